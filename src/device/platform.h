@@ -1,0 +1,40 @@
+#pragma once
+// The few volume and file operations the device link needs from the system, as a table
+// that tests can replace. Paths are UTF-8; "X:\NAME" names a file at the root of drive X.
+
+#include <cstdint>
+
+using PlatformFile = intptr_t;
+constexpr PlatformFile PLATFORM_NO_FILE = -1;
+
+// Uncached reads must start at a multiple of this, span a multiple of it and land in a
+// buffer aligned to UNBUFFERED_ALIGNMENT.
+constexpr uint32_t UNBUFFERED_SECTOR = 512;
+constexpr uint32_t UNBUFFERED_ALIGNMENT = 4096;
+
+struct PlatformOps {
+    // Existing drive letters, bit 0 for A:.
+    uint32_t (*logicalDrives)();
+    // True only for a removable disk volume.
+    bool (*driveRemovable)(char letter);
+    // Opens an existing dumper file for reading past the system's file cache.
+    PlatformFile (*openUncached)(const char* path);
+    // Reads `length` bytes at `position` into `buffer`; all three must be sector-aligned
+    // (refused otherwise). Stores the count delivered; false when the read failed.
+    bool (*readUncached)(PlatformFile file, uint64_t position, void* buffer, uint32_t length,
+                         uint32_t* delivered);
+    void (*closeFile)(PlatformFile file);
+    // Creates or truncates, writes in one go and flushes to the device before closing.
+    uint32_t (*writeWholeFile)(const char* path, const void* data, uint32_t length);
+    // Local files (.nes, .sav): buffered, wide-character names where the system needs them.
+    uint32_t (*readFileAt)(const char* path, void* buffer, uint32_t length, uint64_t offset);
+    uint32_t (*saveFileAtomic)(const char* path, const void* data, uint32_t length);
+    int64_t (*localFileSize)(const char* path);
+};
+
+// The backend CMake chose for this system.
+const PlatformOps& nativePlatform();
+
+// The table in use; nativePlatform() until replaced.
+const PlatformOps& platform();
+void setPlatform(const PlatformOps& ops);
