@@ -14,53 +14,59 @@ struct Expected {
     const char* name;
     uint32_t key;
     uint32_t result;
-    const char16_t* title;
-    const char16_t* releaseDate;
-    const char16_t* publisher;
-    const char16_t* titleJp;
-    int32_t mirType;
-    uint32_t prgCRC;
-    uint32_t prgSize;
-    uint32_t chrCRC;
-    uint32_t chrSize;
-    int32_t mmcType;
-    const char16_t* ramNote;
+    CartridgeInfo info;
 };
 
 void checkLookup(const Expected& e, uint32_t result, const CartridgeInfo& info) {
     check::currentCase = e.name;
     CHECK_EQ(result, e.result);
-    CHECK_TEXT(info.title, e.title);
-    CHECK_TEXT(info.releaseDate, e.releaseDate);
-    CHECK_TEXT(info.publisher, e.publisher);
-    CHECK_TEXT(info.titleJp, e.titleJp);
-    CHECK_EQ(info.mirType, e.mirType);
-    CHECK_EQ(info.prgCRC, e.prgCRC);
-    CHECK_EQ(info.prgSize, e.prgSize);
-    CHECK_EQ(info.chrCRC, e.chrCRC);
-    CHECK_EQ(info.chrSize, e.chrSize);
-    CHECK_EQ(info.mmcType, e.mmcType);
-    CHECK_TEXT(info.ramNote, e.ramNote);
+    CHECK_TEXT(info.title, e.info.title);
+    CHECK_TEXT(info.releaseDate, e.info.releaseDate);
+    CHECK_TEXT(info.publisher, e.info.publisher);
+    CHECK_TEXT(info.titleJp, e.info.titleJp);
+    CHECK_EQ(info.mirType, e.info.mirType);
+    CHECK_EQ(info.prgCRC, e.info.prgCRC);
+    CHECK_EQ(info.prgSize, e.info.prgSize);
+    CHECK_EQ(info.chrCRC, e.info.chrCRC);
+    CHECK_EQ(info.chrSize, e.info.chrSize);
+    CHECK_EQ(info.mmcType, e.info.mmcType);
+    CHECK_TEXT(info.ramNote, e.info.ramNote);
 }
 
 void shippedTables() {
     const Expected cases[] = {
-        {"worked example: Super Mario Bros. (World) before the Duck Hunt row", 0xD79B6C3D, 32768,
-         u"Super Mario Bros. (World)", u"1985/9/13", u"任天堂", u"スーパーマリオブラザーズ", 0,
-         0x5CF548D3, 32768, 0x867B51AD, 8192, 0, u"-"},
-        {"zero-byte key finds row 10, not a placeholder, and no release row", 0xD8F49994, 32768,
-         u"1991 Du Ma Racing (Asia) (Unl)", nullptr, nullptr, nullptr, 0, 0x3458C352, 32768,
-         0xF5BC7286, 32768, 172, nullptr},
-        {"Dragon Quest IV row 0: release row replaces mirroring", 0x689842E4, 524288,
-         u"Dragon Quest IV - Michibikareshi Monotachi (Japan) (Rev A)", u"1990/2/11", u"エニックス",
-         u"ドラゴンクエストⅣ 導かれし者たち [V1.1]", 3, 0x0794F2A5, 524288, 0, 0, 1, u"SRAM 8KB"},
-        {"Dragon Quest IV second key reaches the same release row", 0xC930254E, 524288,
-         u"Dragon Quest IV - Michibikareshi Monotachi (Japan) (Rev A)", u"1990/2/11", u"エニックス",
-         u"ドラゴンクエストⅣ 導かれし者たち [V1.1]", 3, 0x0794F2A5, 524288, 0, 0, 1, u"SRAM 8KB"},
-        {"Othello takes release row 190, not 191", 0x2756A8A6, 32768, u"Othello (Japan)",
-         u"1986/11/13", u"河田", u"オセロ", 1, 0x81A743F5, 32768, 0x2F7856C8, 8192, 185, u"-"},
-        {"Rad Racer II has no release row", 0x7410338E, 65536, u"Rad Racer II (USA)", nullptr,
-         nullptr, nullptr, 4, 0xAB90E397, 65536, 0x07DF55D8, 65536, 4, nullptr},
+        {"worked example: Super Mario Bros. (World) before the Duck Hunt row",
+         0xD79B6C3D,
+         32768,
+         {u"Super Mario Bros. (World)", u"1985/9/13", u"任天堂", u"スーパーマリオブラザーズ", 0,
+          0x5CF548D3, 32768, 0x867B51AD, 8192, 0, u"-"}},
+        {"zero-byte key finds row 10, not a placeholder, and no release row",
+         0xD8F49994,
+         32768,
+         {u"1991 Du Ma Racing (Asia) (Unl)", nullptr, nullptr, nullptr, 0, 0x3458C352, 32768,
+          0xF5BC7286, 32768, 172, nullptr}},
+        {"Dragon Quest IV row 0: release row replaces mirroring",
+         0x689842E4,
+         524288,
+         {u"Dragon Quest IV - Michibikareshi Monotachi (Japan) (Rev A)", u"1990/2/11",
+          u"エニックス", u"ドラゴンクエストⅣ 導かれし者たち [V1.1]", 3, 0x0794F2A5, 524288, 0, 0, 1,
+          u"SRAM 8KB"}},
+        {"Dragon Quest IV second key reaches the same release row",
+         0xC930254E,
+         524288,
+         {u"Dragon Quest IV - Michibikareshi Monotachi (Japan) (Rev A)", u"1990/2/11",
+          u"エニックス", u"ドラゴンクエストⅣ 導かれし者たち [V1.1]", 3, 0x0794F2A5, 524288, 0, 0, 1,
+          u"SRAM 8KB"}},
+        {"Othello takes release row 190, not 191",
+         0x2756A8A6,
+         32768,
+         {u"Othello (Japan)", u"1986/11/13", u"河田", u"オセロ", 1, 0x81A743F5, 32768, 0x2F7856C8,
+          8192, 185, u"-"}},
+        {"Rad Racer II has no release row",
+         0x7410338E,
+         65536,
+         {u"Rad Racer II (USA)", nullptr, nullptr, nullptr, 4, 0xAB90E397, 65536, 0x07DF55D8, 65536,
+          4, nullptr}},
     };
     for (const Expected& e : cases) {
         CartridgeInfo info{};
@@ -91,12 +97,18 @@ const ReleaseEntry fixtureReleases[] = {
 
 void orderRules() {
     const Expected cases[] = {
-        {"placeholder reached first gives 0 with its fields", 0x11, 0, u"placeholder first",
-         nullptr, nullptr, nullptr, 1, 0, 0, 0, 0, 7, nullptr},
-        {"first rom row and first release row win", 0x22, 32768, u"first of two", u"1990/1/2",
-         u"甲", u"一", 3, 0xA0, 32768, 0xC1, 8192, 9, u"SRAM 8KB"},
-        {"no release row keeps first-level mirroring and mapper", 0x33, 131072, u"no release",
-         nullptr, nullptr, nullptr, 4, 0xA2, 131072, 0, 0, 5, nullptr},
+        {"placeholder reached first gives 0 with its fields",
+         0x11,
+         0,
+         {u"placeholder first", nullptr, nullptr, nullptr, 1, 0, 0, 0, 0, 7, nullptr}},
+        {"first rom row and first release row win",
+         0x22,
+         32768,
+         {u"first of two", u"1990/1/2", u"甲", u"一", 3, 0xA0, 32768, 0xC1, 8192, 9, u"SRAM 8KB"}},
+        {"no release row keeps first-level mirroring and mapper",
+         0x33,
+         131072,
+         {u"no release", nullptr, nullptr, nullptr, 4, 0xA2, 131072, 0, 0, 5, nullptr}},
     };
     const std::size_t romCount = sizeof fixtureRoms / sizeof fixtureRoms[0];
     const std::size_t releaseCount = sizeof fixtureReleases / sizeof fixtureReleases[0];

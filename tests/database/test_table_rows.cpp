@@ -48,54 +48,46 @@ void checkText(const char* field, const char16_t* actual, const std::string& exp
                         expected + "\"");
 }
 
-void romRows(const char* path) {
+// Checks every row of the file at `path` against the same row of `table`.
+template <typename Entry, typename CheckRow>
+void checkRows(const char* path, const Entry* table, std::size_t tableSize, std::size_t columns,
+               CheckRow checkRow) {
     const std::vector<Row> rows = readRows(path);
     check::currentCase = path;
-    CHECK_EQ(romTableSize, rows.size());
-    for (std::size_t i = 0; i < rows.size() && i < romTableSize; ++i) {
-        const Row& r = rows[i];
-        const RomEntry& e = romTable[i];
+    CHECK_EQ(tableSize, rows.size());
+    for (std::size_t i = 0; i < rows.size() && i < tableSize; ++i) {
         check::currentCase = std::string(path) + " row " + std::to_string(i);
-        if (r.size() != 9) {
-            CHECK_EQ(r.size(), 9);
-            continue;
-        }
-        checkText("title", e.title, r[0]);
-        CHECK_EQ(e.mirType, number(r[1]));
-        CHECK_EQ(e.battery, number(r[2]));
-        CHECK_EQ(e.prgCRC, number(r[3]));
-        CHECK_EQ(e.prgSize, number(r[4]));
-        CHECK_EQ(e.chrCRC, number(r[5]));
-        CHECK_EQ(e.chrSize, number(r[6]));
-        CHECK_EQ(e.idCRC, number(r[7]));
-        CHECK_EQ(e.mmcType, number(r[8]));
+        if (rows[i].size() == columns)
+            checkRow(rows[i], table[i]);
+        else
+            CHECK_EQ(rows[i].size(), columns);
     }
 }
 
-void releaseRows(const char* path) {
-    const std::vector<Row> rows = readRows(path);
-    check::currentCase = path;
-    CHECK_EQ(releaseTableSize, rows.size());
-    for (std::size_t i = 0; i < rows.size() && i < releaseTableSize; ++i) {
-        const Row& r = rows[i];
-        const ReleaseEntry& e = releaseTable[i];
-        check::currentCase = std::string(path) + " row " + std::to_string(i);
-        if (r.size() != 11) {
-            CHECK_EQ(r.size(), 11);
-            continue;
-        }
-        checkText("titleEn", e.titleEn, r[0]);
-        checkText("releaseDate", e.releaseDate, r[1]);
-        checkText("publisher", e.publisher, r[2]);
-        checkText("titleJp", e.titleJp, r[3]);
-        CHECK_EQ(e.mirType, number(r[4]));
-        CHECK_EQ(e.prgCRC, number(r[5]));
-        CHECK_EQ(e.prgKB, number(r[6]));
-        CHECK_EQ(e.chrCRC, number(r[7]));
-        CHECK_EQ(e.chrKB, number(r[8]));
-        CHECK_EQ(e.mmcType, number(r[9]));
-        checkText("ramNote", e.ramNote, r[10]);
-    }
+void checkRom(const Row& r, const RomEntry& e) {
+    checkText("title", e.title, r[0]);
+    CHECK_EQ(e.mirType, number(r[1]));
+    CHECK_EQ(e.battery, number(r[2]));
+    CHECK_EQ(e.prgCRC, number(r[3]));
+    CHECK_EQ(e.prgSize, number(r[4]));
+    CHECK_EQ(e.chrCRC, number(r[5]));
+    CHECK_EQ(e.chrSize, number(r[6]));
+    CHECK_EQ(e.idCRC, number(r[7]));
+    CHECK_EQ(e.mmcType, number(r[8]));
+}
+
+void checkRelease(const Row& r, const ReleaseEntry& e) {
+    checkText("titleEn", e.titleEn, r[0]);
+    checkText("releaseDate", e.releaseDate, r[1]);
+    checkText("publisher", e.publisher, r[2]);
+    checkText("titleJp", e.titleJp, r[3]);
+    CHECK_EQ(e.mirType, number(r[4]));
+    CHECK_EQ(e.prgCRC, number(r[5]));
+    CHECK_EQ(e.prgKB, number(r[6]));
+    CHECK_EQ(e.chrCRC, number(r[7]));
+    CHECK_EQ(e.chrKB, number(r[8]));
+    CHECK_EQ(e.mmcType, number(r[9]));
+    checkText("ramNote", e.ramNote, r[10]);
 }
 
 } // namespace
@@ -105,7 +97,7 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: %s ROM_TSV RELEASE_TSV\n", argv[0]);
         return 2;
     }
-    romRows(argv[1]);
-    releaseRows(argv[2]);
+    checkRows(argv[1], romTable, romTableSize, 9, checkRom);
+    checkRows(argv[2], releaseTable, releaseTableSize, 11, checkRelease);
     return check::report("test_table_rows");
 }
