@@ -1,0 +1,19 @@
+#include "catalogue.h"
+
+#include <QFileInfo>
+
+QString catalogueCandidate(QLocale::Language language, const QString& folder) {
+    switch (language) {
+    case QLocale::Japanese:
+        return folder + QStringLiteral("/vexa3_jpn.qm");
+    case QLocale::Chinese:
+        return folder + QStringLiteral("/vexa3_chs.qm");
+    default:
+        return folder + QStringLiteral("/vexa3_en.qm");
+    }
+}
+
+QString chooseCatalogue(QLocale::Language language, const QString& folder) {
+    const QString candidate = catalogueCandidate(language, folder);
+    return QFileInfo::exists(candidate) ? candidate : QString();
+}

@@ -1,0 +1,11 @@
+#pragma once
+// Which translation catalogue the program loads, from the system language.
+
+#include <QLocale>
+#include <QString>
+
+// The one candidate for `language` in `folder` (vexa3_jpn.qm, vexa3_chs.qm or vexa3_en.qm).
+QString catalogueCandidate(QLocale::Language language, const QString& folder);
+
+// The candidate when it exists, otherwise an empty text: no other catalogue is a fallback.
+QString chooseCatalogue(QLocale::Language language, const QString& folder);

@@ -1,0 +1,176 @@
+#include "settings.h"
+
+#include "combo_entry.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QVBoxLayout>
+
+namespace {
+
+void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
+    for (std::size_t row = 0; row < count; ++row)
+        list->addItem(QString::fromLatin1(table[row].label));
+    list->setCurrentIndex(0);
+}
+
+// Selects the first row holding `value` and stores that value; false when no row holds it.
+bool selectByValue(QComboBox* list, const ComboEntry* table, std::size_t count, int value,
+                   int* stored) {
+    for (std::size_t row = 0; row < count; ++row) {
+        if (table[row].value == value) {
+            list->setCurrentIndex(table[row].index);
+            *stored = table[row].value;
+            return true;
+        }
+    }
+    return false;
+}
+
+} // namespace
+
+Settings::Settings(QWidget* parent) : QGroupBox(parent) {
+    setTitle(tr("Settings"));
+    createWidgets();
+    layOut();
+    fillLists();
+    connectSignals();
+}
+
+void Settings::createWidgets() {
+    labelColumn = new QVBoxLayout;
+    listColumn = new QVBoxLayout;
+    checkLayout = new QVBoxLayout;
+    columnsLayout = new QHBoxLayout;
+    outerLayout = new QVBoxLayout;
+
+    mmcLabel = new QLabel(tr("MMC TYPE:"), this);
+    mirLabel = new QLabel(tr("MIR TYPE:"), this);
+    prgLabel = new QLabel(tr("PRG SIZE:"), this);
+    chrLabel = new QLabel(tr("CHR SIZE:"), this);
+    ramLabel = new QLabel(tr("RAM SIZE:"), this);
+
+    mmcList = new QComboBox(this);
+    mirList = new QComboBox(this);
+    prgList = new QComboBox(this);
+    chrList = new QComboBox(this);
+    ramList = new QComboBox(this);
+    mmcList->setObjectName(QStringLiteral("mmcList"));
+    mirList->setObjectName(QStringLiteral("mirList"));
+    prgList->setObjectName(QStringLiteral("prgList"));
+    chrList->setObjectName(QStringLiteral("chrList"));
+    ramList->setObjectName(QStringLiteral("ramList"));
+    check = new QCheckBox(tr("Enable old NES adapter support"), this);
+    check->setObjectName(QStringLiteral("oldAdapter"));
+    check->setTristate(false);
+    check->setChecked(false);
+    checkType = false;
+}
+
+void Settings::layOut() {
+    for (QLabel* label : {mmcLabel, mirLabel, prgLabel, chrLabel, ramLabel})
+        labelColumn->addWidget(label);
+    for (QComboBox* list : {mmcList, mirList, prgList, chrList, ramList})
+        listColumn->addWidget(list);
+    columnsLayout->addLayout(labelColumn);
+    columnsLayout->addLayout(listColumn);
+    checkLayout->addWidget(check);
+    outerLayout->addLayout(columnsLayout);
+    outerLayout->addLayout(checkLayout);
+    setLayout(outerLayout);
+}
+
+void Settings::fillLists() {
+    for (int mapper = 0; mapper < 256; ++mapper)
+        mmcList->insertItem(mapper, QString::number(mapper));
+    mmcList->setCurrentIndex(0);
+    mmcType = 0;
+
+    fillList(mirList, mirroringTable, mirroringTableSize);
+    mirType = mirroringTable[0].value;
+    fillList(prgList, prgSizeTable, prgSizeTableSize);
+    prgSize = prgSizeTable[0].value;
+    fillList(chrList, chrSizeTable, chrSizeTableSize);
+    chrSize = chrSizeTable[0].value;
+    fillList(ramList, ramSizeTable, ramSizeTableSize);
+    ramSize = ramSizeTable[0].value;
+}
+
+void Settings::connectSignals() {
+    connect(mmcList, qOverload<int>(&QComboBox::activated), this, &Settings::setMmcType);
+    connect(mirList, qOverload<int>(&QComboBox::activated), this, &Settings::setMirType);
+    connect(prgList, qOverload<int>(&QComboBox::activated), this, &Settings::setPrgSize);
+    connect(chrList, qOverload<int>(&QComboBox::activated), this, &Settings::setChrSize);
+    connect(ramList, qOverload<int>(&QComboBox::activated), this, &Settings::setRamSize);
+    connect(check, &QCheckBox::stateChanged, this, &Settings::setCheck);
+}
+
+void Settings::selectMmcType(int mapper) {
+    if (mapper < 0 || mapper >= mmcList->count())
+        return;
+    mmcList->setCurrentIndex(mapper);
+    mmcType = mapper;
+}
+
+void Settings::selectMirType(int code) {
+    selectByValue(mirList, mirroringTable, mirroringTableSize, code, &mirType);
+}
+
+void Settings::selectPrgSize(int bytes) {
+    selectByValue(prgList, prgSizeTable, prgSizeTableSize, bytes, &prgSize);
+}
+
+void Settings::selectChrSize(int bytes) {
+    selectByValue(chrList, chrSizeTable, chrSizeTableSize, bytes, &chrSize);
+}
+
+void Settings::selectRamSize(int bytes) {
+    selectByValue(ramList, ramSizeTable, ramSizeTableSize, bytes, &ramSize);
+}
+
+void Settings::setPrgCRC(int crc) {
+    prgCRC = crc;
+}
+
+void Settings::setMmcType(int type) {
+    mmcType = type;
+}
+void Settings::setMirType(int type) {
+    mirType = mirroringTable[type].value;
+}
+void Settings::setChrSize(int index) {
+    chrSize = chrSizeTable[index].value;
+}
+void Settings::setPrgSize(int index) {
+    prgSize = prgSizeTable[index].value;
+}
+void Settings::setRamSize(int index) {
+    ramSize = ramSizeTable[index].value;
+}
+void Settings::setCheck(int index) {
+    checkType = (index == Qt::Checked);
+}
+
+int Settings::getMmcType() {
+    return mmcType;
+}
+int Settings::getMirType() {
+    return mirType;
+}
+int Settings::getPrgSize() {
+    return prgSize;
+}
+int Settings::getChrSize() {
+    return chrSize;
+}
+int Settings::getRamSize() {
+    return ramSize;
+}
+bool Settings::getCheckType() {
+    return checkType;
+}
+int Settings::getPrgCRC() {
+    return prgCRC;
+}

@@ -1,0 +1,454 @@
+<?xml version="1.0" encoding="utf-8"?>
+<!DOCTYPE TS>
+<TS version="2.1" language="zh_CN">
+<context>
+    <name>FamicomThread</name>
+    <message>
+        <source>Load file failed.</source>
+        <translation>加载文件失败。</translation>
+    </message>
+    <message>
+        <source>Unknow operate.</source>
+        <translation>未知的操作。</translation>
+    </message>
+    <message>
+        <source>PRG CRC: 0x</source>
+        <translation>PRG 校验值：0x</translation>
+    </message>
+    <message>
+        <source>CHR CRC: 0x</source>
+        <translation>CHR 校验值：0x</translation>
+    </message>
+    <message>
+        <source>Save file error.</source>
+        <translation>保存文件出错。</translation>
+    </message>
+    <message>
+        <source>Can not open Vexa Dumper.</source>
+        <translation>无法打开 Vexa 读写器。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>设备初始化出错。</translation>
+    </message>
+</context>
+<context>
+    <name>FirmwareUpdateTab</name>
+    <message>
+        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
+        <translation>按“更新固件”以更新固件。</translation>
+    </message>
+    <message>
+        <source>Update Firmware</source>
+        <translation>更新固件</translation>
+    </message>
+    <message>
+        <source>Starting update firmware , pelase wait...</source>
+        <translation>开始更新固件，请稍候……</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作失败。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功！</translation>
+    </message>
+</context>
+<context>
+    <name>MainTab</name>
+    <message>
+        <source><byte value="xd"/>
+--Cartridge information--</source>
+        <translation><byte value="xd"/>
+--卡带信息--</translation>
+    </message>
+    <message>
+        <source>Title: </source>
+        <translation>标题：</translation>
+    </message>
+    <message>
+        <source>Description: </source>
+        <translation>说明：</translation>
+    </message>
+    <message>
+        <source>Publisher: </source>
+        <translation>发行商：</translation>
+    </message>
+    <message>
+        <source>Year: </source>
+        <translation>年份：</translation>
+    </message>
+    <message>
+        <source>PRG Size: </source>
+        <translation>PRG 容量：</translation>
+    </message>
+    <message>
+        <source>KB</source>
+        <translation>KB</translation>
+    </message>
+    <message>
+        <source>CHR Size: </source>
+        <translation>CHR 容量：</translation>
+    </message>
+    <message>
+        <source>Find black Cartridge.</source>
+        <translation>发现空白卡带。</translation>
+    </message>
+    <message>
+        <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
+        <translation>也可能是卡带已损坏或未插入卡带。</translation>
+    </message>
+    <message>
+        <source>Cartridge information is not in built-in database.</source>
+        <translation>内置数据库中没有此卡带的信息。</translation>
+    </message>
+    <message>
+        <source>Try manual-setting and dump.</source>
+        <translation>请尝试手动设置后再读取。</translation>
+    </message>
+    <message>
+        <source>Debug information: </source>
+        <translation>调试信息：</translation>
+    </message>
+    <message>
+        <source>Can not open Vexa Dumper.</source>
+        <translation>无法打开 Vexa 读写器。</translation>
+    </message>
+    <message>
+        <source>Initialize device error.</source>
+        <translation>设备初始化出错。</translation>
+    </message>
+    <message>
+        <source>Read cartridge error.</source>
+        <translation>读取卡带出错。</translation>
+    </message>
+    <message>
+        <source>The cassette is unstable, try to re-plug.</source>
+        <translation>卡带接触不稳定，请重新插拔。</translation>
+    </message>
+    <message>
+        <source>Korvel Driver Series for FC/NES 3.0 started.</source>
+        <translation>Korvel FC/NES 驱动程序 3.0 已启动。</translation>
+    </message>
+    <message>
+        <source>Cancel</source>
+        <translation>取消</translation>
+    </message>
+    <message>
+        <source>Info</source>
+        <translation>信息</translation>
+    </message>
+    <message>
+        <source>Dump</source>
+        <translation>读取</translation>
+    </message>
+    <message>
+        <source>Read RAM</source>
+        <translation>读取存档</translation>
+    </message>
+    <message>
+        <source>FLASH</source>
+        <translation>烧录</translation>
+    </message>
+    <message>
+        <source>Write RAM</source>
+        <translation>写入存档</translation>
+    </message>
+    <message>
+        <source>Show cartridge information!</source>
+        <translation>显示卡带信息！</translation>
+    </message>
+    <message>
+        <source>Dump ROM from cartridge!</source>
+        <translation>从卡带读取 ROM！</translation>
+    </message>
+    <message>
+        <source>Read SRAM from cartridge!</source>
+        <translation>从卡带读取 SRAM！</translation>
+    </message>
+    <message>
+        <source>Flash ROM to a writeable cartridge!</source>
+        <translation>将 ROM 烧录到可写卡带！</translation>
+    </message>
+    <message>
+        <source>Write SRAM to cartridge!</source>
+        <translation>将 SRAM 写入卡带！</translation>
+    </message>
+    <message>
+        <source>&gt;Operation failure.</source>
+        <translation>&gt;操作失败。</translation>
+    </message>
+    <message>
+        <source>&gt;Success!</source>
+        <translation>&gt;成功！</translation>
+    </message>
+    <message>
+        <source>/mapper/</source>
+        <translation>/mapper/</translation>
+    </message>
+    <message>
+        <source>.nut</source>
+        <translation>.nut</translation>
+    </message>
+    <message>
+        <source>Not exists script file :</source>
+        <translation>脚本文件不存在：</translation>
+    </message>
+    <message>
+        <source>Please set ram size.</source>
+        <translation>请设置 RAM 容量。</translation>
+    </message>
+    <message>
+        <source>Read ROM to...</source>
+        <translation>将 ROM 读取到……</translation>
+    </message>
+    <message>
+        <source>FC/NES Rom (*.nes)</source>
+        <translation>FC/NES ROM (*.nes)</translation>
+    </message>
+    <message>
+        <source>Reading data from ROM to file:</source>
+        <translation>正在从 ROM 读取数据到文件：</translation>
+    </message>
+    <message>
+        <source>Read SRAM to...</source>
+        <translation>将 SRAM 读取到……</translation>
+    </message>
+    <message>
+        <source>FC/NES Save (*.sav)</source>
+        <translation>FC/NES 存档 (*.sav)</translation>
+    </message>
+    <message>
+        <source>Reading save to file:</source>
+        <translation>正在读取存档到文件：</translation>
+    </message>
+    <message>
+        <source>Get Save File.</source>
+        <translation>选择存档文件。</translation>
+    </message>
+    <message>
+        <source>FC/NES Save Files (*.sav)</source>
+        <translation>FC/NES 存档文件 (*.sav)</translation>
+    </message>
+    <message>
+        <source>Writing save to cartridge from file:</source>
+        <translation>正在从文件写入存档到卡带：</translation>
+    </message>
+    <message>
+        <source>Get ROM File.</source>
+        <translation>选择 ROM 文件。</translation>
+    </message>
+    <message>
+        <source>FC/NES ROM Files (*.nes)</source>
+        <translation>FC/NES ROM 文件 (*.nes)</translation>
+    </message>
+    <message>
+        <source>ROM file length error.</source>
+        <translation>ROM 文件长度错误。</translation>
+    </message>
+    <message>
+        <source>ROM File format not suppor.</source>
+        <translation>不支持该 ROM 文件格式。</translation>
+    </message>
+    <message>
+        <source>Writing rom to cartridge from file:</source>
+        <translation>正在从文件烧录 ROM 到卡带：</translation>
+    </message>
+</context>
+<context>
+    <name>QObject</name>
+    <message>
+        <source>Start erase PRG...</source>
+        <translation>开始擦除 PRG……</translation>
+    </message>
+    <message>
+        <source>Erase PRG finish.</source>
+        <translation>PRG 擦除完成。</translation>
+    </message>
+    <message>
+        <source>Start erase CHR...</source>
+        <translation>开始擦除 CHR……</translation>
+    </message>
+    <message>
+        <source>Erase CHR finish.</source>
+        <translation>CHR 擦除完成。</translation>
+    </message>
+    <message>
+        <source>Start flash PRG...</source>
+        <translation>开始烧录 PRG……</translation>
+    </message>
+    <message>
+        <source>Flash PRG finish.</source>
+        <translation>PRG 烧录完成。</translation>
+    </message>
+    <message>
+        <source>Start flash CHR...</source>
+        <translation>开始烧录 CHR……</translation>
+    </message>
+    <message>
+        <source>Flash CHR finish.</source>
+        <translation>CHR 烧录完成。</translation>
+    </message>
+    <message>
+        <source>Unknow operate!</source>
+        <translation>未知的操作！</translation>
+    </message>
+    <message>
+        <source>dump core script error
+</source>
+        <translation>读取核心脚本出错
+</translation>
+    </message>
+    <message>
+        <source>Start dump PRG...</source>
+        <translation>开始读取 PRG……</translation>
+    </message>
+    <message>
+        <source>Dump PRG finish.</source>
+        <translation>PRG 读取完成。</translation>
+    </message>
+    <message>
+        <source>Start dump CHR...</source>
+        <translation>开始读取 CHR……</translation>
+    </message>
+    <message>
+        <source>Dump CHR finish.</source>
+        <translation>CHR 读取完成。</translation>
+    </message>
+    <message>
+        <source>Start read SRAM...</source>
+        <translation>开始读取 SRAM……</translation>
+    </message>
+    <message>
+        <source>SRAM read finish.</source>
+        <translation>SRAM 读取完成。</translation>
+    </message>
+    <message>
+        <source>Start write SRAM...</source>
+        <translation>开始写入 SRAM……</translation>
+    </message>
+    <message>
+        <source>SRAM write finish.</source>
+        <translation>SRAM 写入完成。</translation>
+    </message>
+</context>
+<context>
+    <name>Settings</name>
+    <message>
+        <source>Settings</source>
+        <translation>设置</translation>
+    </message>
+    <message>
+        <source>MMC TYPE:</source>
+        <translation>Mapper 类型：</translation>
+    </message>
+    <message>
+        <source>MIR TYPE:</source>
+        <translation>镜像方式：</translation>
+    </message>
+    <message>
+        <source>PRG SIZE:</source>
+        <translation>PRG 容量：</translation>
+    </message>
+    <message>
+        <source>CHR SIZE:</source>
+        <translation>CHR 容量：</translation>
+    </message>
+    <message>
+        <source>RAM SIZE:</source>
+        <translation>RAM 容量：</translation>
+    </message>
+    <message>
+        <source>Enable old NES adapter support</source>
+        <translation>启用旧款 NES 转接器支持</translation>
+    </message>
+</context>
+<context>
+    <name>TabAbout</name>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+    <message>
+        <source>Korvel Cartridge Driver/Dumper</source>
+        <translation>Korvel 卡带驱动/读写器</translation>
+    </message>
+    <message>
+        <source>* Squirrel 3.1 stable - Copyright (c) 2003-2016 Alberto Demichelis, released under the MIT License
+  Squirrel programming language by Alberto Demichelis
+
+</source>
+        <translation>* Squirrel 3.1 stable - 版权所有 (c) 2003-2016 Alberto Demichelis，依 MIT 许可证发布
+  Squirrel 编程语言，作者 Alberto Demichelis
+
+</translation>
+    </message>
+    <message>
+        <source>* Qt </source>
+        <translation>* Qt </translation>
+    </message>
+    <message>
+        <source> Copyright (C) The Qt Company Ltd. and other contributors, used under the GNU LGPL version 3
+  published by The Qt Company</source>
+        <translation> 版权所有 (C) The Qt Company Ltd. 及其他贡献者，依 GNU LGPL 第 3 版使用
+  发行方 The Qt Company</translation>
+    </message>
+    <message>
+        <source>Vexa Cartridge Dumper</source>
+        <translation>Vexa 卡带读写器</translation>
+    </message>
+    <message>
+        <source>Made by the vexa3 project. Free software, provided without any warranty.</source>
+        <translation>由 vexa3 项目制作。自由软件，不提供任何担保。</translation>
+    </message>
+    <message>
+        <source>Web site: </source>
+        <translation>网站：</translation>
+    </message>
+    <message>
+        <source>Email: </source>
+        <translation>电子邮件：</translation>
+    </message>
+    <message>
+        <source>This program and device, called set, enables to:
+- make game backups from owned cartridges and play them on PC,
+- transfer game saves between cartridge and PC,
+- test written by yourself games directly on console 
+  (rewritable cartridge required).
+</source>
+        <translation>本程序与设备（合称套件）可以：
+- 备份您拥有的卡带中的游戏并在电脑上游玩，
+- 在卡带与电脑之间传输游戏存档，
+- 直接在主机上测试您自己编写的游戏 
+  （需要可重写卡带）。
+</translation>
+    </message>
+</context>
+<context>
+    <name>TabDialog</name>
+    <message>
+        <source>Vexa Driver 3.0 build - </source>
+        <translation>Vexa 驱动程序 3.0 构建 - </translation>
+    </message>
+    <message>
+        <source>FC</source>
+        <translation>FC</translation>
+    </message>
+    <message>
+        <source>Update</source>
+        <translation>更新</translation>
+    </message>
+    <message>
+        <source>About</source>
+        <translation>关于</translation>
+    </message>
+</context>
+<context>
+    <name>UpdateThread</name>
+    <message>
+        <source>Update firmware successful.</source>
+        <translation>固件更新成功。</translation>
+    </message>
+</context>
+</TS>
