@@ -1,0 +1,69 @@
+// Mapper 1, MMC1 (SxROM): SAROM, SBROM, SCROM, SEROM, SGROM, SKROM, SLROM, SNROM, SOROM,
+// SUROM, SXROM and their kin. PRG 32 KiB to 512 KiB in 16 KiB banks (SUROM/SXROM pick the
+// 256 KiB half with bit 4 of the CHR registers), CHR ROM up to 128 KiB in 4 KiB banks or
+// CHR RAM, battery save RAM of 8 KiB (SOROM 16 KiB, SXROM 32 KiB, banked by the CHR registers).
+
+const CONTROL = 0x8000;
+const CHR0 = 0xA000;
+const CHR1 = 0xC000;
+const PRG = 0xE000;
+
+// PRG mode 3 (16 KiB at $8000, last bank fixed at $C000), CHR in two 4 KiB banks.
+const CONTROL_4K_CHR = 0x1C;
+// Bit 4 of the PRG register switches the save RAM off.
+const RAM_OFF = 0x10;
+
+// Resets the shift register, then shifts the five bits in, lowest first; the address of the
+// fifth write selects the register.
+function mmc1_write(d, register, value)
+{
+    cpu_write(d, 0x8000, 0x80,
+                 register, value & 1, register, (value >> 1) & 1, register, (value >> 2) & 1,
+                 register, (value >> 3) & 1, register, (value >> 4) & 1);
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    if (prg_size <= 0 || prg_size % 0x4000 != 0)
+        throw "MMC1 PRG must be a multiple of 16 KiB, not " + prg_size;
+    mmc1_write(d, CONTROL, CONTROL_4K_CHR);
+    local outer = -1;
+    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
+        if ((bank & 0x10) != outer) {
+            outer = bank & 0x10;
+            mmc1_write(d, CHR0, outer);
+            mmc1_write(d, CHR1, outer);
+        }
+        mmc1_write(d, PRG, RAM_OFF | (bank & 0x0F));
+        cpu_read(d, 0x8000, 0x4000);
+    }
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    if (chr_size % 0x1000 != 0)
+        throw "MMC1 CHR must be a multiple of 4 KiB, not " + chr_size;
+    mmc1_write(d, CONTROL, CONTROL_4K_CHR);
+    for (local bank = 0; bank < chr_size / 0x1000; bank++) {
+        mmc1_write(d, CHR0, bank);
+        ppu_read(d, 0x0000, 0x1000);
+    }
+}
+
+// Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation.
+function ram_dump(d, ram_size, unused)
+{
+    local banks = ram_size > 0x2000 ? ram_size / 0x2000 : 1;
+    local bank_size = ram_size > 0x2000 ? 0x2000 : ram_size;
+    mmc1_write(d, CONTROL, CONTROL_4K_CHR);
+    mmc1_write(d, PRG, 0);
+    for (local bank = 0; bank < banks; bank++) {
+        // SOROM selects its 8 KiB half with CHR bit 3, SXROM its quarter with bits 2-3; bit 4
+        // stays clear so SNROM keeps its RAM switched on.
+        local select = banks == 2 ? bank << 3 : bank << 2;
+        mmc1_write(d, CHR0, select);
+        mmc1_write(d, CHR1, select);
+        ram_read_write(d, 0x6000, bank_size);
+    }
+    mmc1_write(d, PRG, RAM_OFF);
+}

@@ -1,0 +1,103 @@
+// Mapper 4, MMC3 (TxROM): TBROM, TEROM, TFROM, TGROM, TKROM, TLROM, TNROM, TSROM and their kin.
+// PRG 32 KiB to 512 KiB in 8 KiB banks, CHR ROM up to 256 KiB in 1 KiB banks or CHR RAM,
+// battery save RAM of 8 KiB at $6000 switched on and off through $A001.
+// Flash: rewritable MMC3 boards with PRG and CHR as JEDEC flash chips. The PRG windows are
+// 8 KiB and R0's CHR window 2 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach the chips'
+// command addresses 0x555 / 0x2AA whatever bank is selected.
+
+const BANK_SELECT = 0x8000;
+const BANK_DATA = 0x8001;
+const RAM_PROTECT = 0xA001;
+
+const PRG_CMD1 = 0x8555;
+const PRG_CMD2 = 0x82AA;
+const CHR_CMD1 = 0x0555;
+const CHR_CMD2 = 0x02AA;
+
+function check_prg(prg_size)
+{
+    if (prg_size <= 0 || prg_size % 0x4000 != 0)
+        throw "MMC3 PRG must be a multiple of 16 KiB, not " + prg_size;
+}
+
+function check_chr(chr_size)
+{
+    if (chr_size % 0x2000 != 0)
+        throw "MMC3 CHR must be a multiple of 8 KiB, not " + chr_size;
+}
+
+// PRG mode 0: R6 at $8000, R7 at $A000; together one 16 KiB window.
+function select_prg(d, bank)
+{
+    cpu_write(d, BANK_SELECT, 6, BANK_DATA, bank, BANK_SELECT, 7, BANK_DATA, bank + 1);
+}
+
+// CHR mode 0: R0/R1 are 2 KiB banks at $0000/$0800, R2-R5 1 KiB banks at $1000-$1C00;
+// `bank` counts 1 KiB units and starts an 8 KiB window.
+function select_chr(d, bank)
+{
+    cpu_write(d, BANK_SELECT, 0, BANK_DATA, bank, BANK_SELECT, 1, BANK_DATA, bank + 2,
+                 BANK_SELECT, 2, BANK_DATA, bank + 4, BANK_SELECT, 3, BANK_DATA, bank + 5);
+    cpu_write(d, BANK_SELECT, 4, BANK_DATA, bank + 6, BANK_SELECT, 5, BANK_DATA, bank + 7);
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    check_prg(prg_size);
+    for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
+        select_prg(d, bank);
+        cpu_read(d, 0x8000, 0x4000);
+    }
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    check_chr(chr_size);
+    for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
+        select_chr(d, bank);
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
+
+// Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation; the RAM
+// is switched on only for the transfer, so a later power cut cannot scribble on it.
+function ram_dump(d, ram_size, unused)
+{
+    if (ram_size <= 0 || ram_size > 0x2000)
+        throw "MMC3 save RAM must be at most 8 KiB, not " + ram_size;
+    cpu_write(d, RAM_PROTECT, 0x80);
+    ram_read_write(d, 0x6000, ram_size);
+    cpu_write(d, RAM_PROTECT, 0x00);
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    cpu_write_flash(d, PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x80,
+                       PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x10);
+}
+
+function ppu_erase(d, chr_size, unused)
+{
+    ppu_write(d, CHR_CMD1, 0xAA, CHR_CMD2, 0x55, CHR_CMD1, 0x80,
+                 CHR_CMD1, 0xAA, CHR_CMD2, 0x55, CHR_CMD1, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused)
+{
+    check_prg(prg_size);
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
+        select_prg(d, bank);
+        prg_flash(d, 0x8000, 0x4000);
+    }
+}
+
+function ppu_flash(d, chr_size, unused)
+{
+    check_chr(chr_size);
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
+        select_chr(d, bank);
+        chr_flash(d, 0x0000, 0x2000);
+    }
+}
