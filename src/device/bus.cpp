@@ -97,14 +97,20 @@ uint32_t sramWrite(uint32_t address, const uint8_t* data, uint32_t length) {
 }
 
 // Before the first initDevice nothing reaches the dumper.
-uint32_t idleTransfer(uint32_t, const uint8_t*, uint32_t) { return 0; }
-uint32_t idleRead(uint32_t, uint8_t*, uint32_t) { return 0; }
-uint32_t idleList(const int32_t*, const int32_t*, uint32_t) { return 0; }
+uint32_t idleTransfer(uint32_t, const uint8_t*, uint32_t) {
+    return 0;
+}
+uint32_t idleRead(uint32_t, uint8_t*, uint32_t) {
+    return 0;
+}
+uint32_t idleList(const int32_t*, const int32_t*, uint32_t) {
+    return 0;
+}
 
 } // namespace
 
-DeviceHookTable DeviceHooks = {idleTransfer, idleRead,  idleList,      idleList,
-                               idleRead,     idleList,  idleTransfer, idleTransfer};
+DeviceHookTable DeviceHooks = {idleTransfer, idleRead, idleList,     idleList,
+                               idleRead,     idleList, idleTransfer, idleTransfer};
 
 uint32_t initDevice(uint8_t oldAdapter) {
     uint8_t block[COMMAND_BLOCK_SIZE] = {};
@@ -112,8 +118,8 @@ uint32_t initDevice(uint8_t oldAdapter) {
     block[BLOCK_OPERATION] = CMD_INIT;
     block[BLOCK_OLD_ADAPTER] = oldAdapter;
     block[BLOCK_DATA] = oldAdapter;
-    DeviceHooks = {chrFlash, busRead, cpuWrite, cpuWriteFlash, busRead, ppuWrite, prgFlash,
-                   sramWrite};
+    DeviceHooks = {chrFlash, busRead,  cpuWrite, cpuWriteFlash,
+                   busRead,  ppuWrite, prgFlash, sramWrite};
     return sendCommand(block, sizeof block);
 }
 

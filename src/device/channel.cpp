@@ -20,7 +20,9 @@ constexpr uint32_t STAGING_WINDOW = 2048;
 
 struct DumperPath {
     char text[32];
-    explicit DumperPath(const char* format) { std::snprintf(text, sizeof text, format, driveLetter); }
+    explicit DumperPath(const char* format) {
+        std::snprintf(text, sizeof text, format, driveLetter);
+    }
 };
 
 // Memory aligned for uncached reads, owned for one read.

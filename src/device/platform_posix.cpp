@@ -71,7 +71,8 @@ bool mountRemovable(const std::string& majorMinor, const std::string& fsType,
     if (fileExists(byNumber))
         return blockDeviceRemovable(byNumber);
     if (source.compare(0, 5, "/dev/") == 0) {
-        const std::string byName = sysfsRoot + "/class/block/" + source.substr(source.rfind('/') + 1);
+        const std::string byName =
+            sysfsRoot + "/class/block/" + source.substr(source.rfind('/') + 1);
         if (fileExists(byName))
             return blockDeviceRemovable(byName);
     }
@@ -237,9 +238,9 @@ int64_t posixLocalFileSize(const char* path) {
 }
 
 const PlatformOps POSIX_PLATFORM = {
-    posixLogicalDrives, posixDriveRemovable, posixOpenUncached,   posixReadUncached,
-    posixCloseFile,     posixWriteWholeFile, posixReadFileAt,     posixSaveFileAtomic,
-    posixLocalFileSize,
+    posixLogicalDrives, posixDriveRemovable, posixOpenUncached,
+    posixReadUncached,  posixCloseFile,      posixWriteWholeFile,
+    posixReadFileAt,    posixSaveFileAtomic, posixLocalFileSize,
 };
 
 } // namespace

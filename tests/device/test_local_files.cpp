@@ -1,0 +1,125 @@
+// Local .nes/.sav files and the native backend's own rules.
+#include <algorithm>
+#include <cstring>
+#include <filesystem>
+#include <iterator>
+#include <vector>
+
+#include "channel.h"
+#include "check.h"
+#include "fake_platform.h"
+#include "platform.h"
+#include "save_failure.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::vector<std::string> folderEntries(const std::string& folder) {
+    std::vector<std::string> names;
+    for (const auto& entry : fs::directory_iterator(fs::u8path(folder)))
+        names.push_back(entry.path().filename().u8string());
+    return names;
+}
+
+} // namespace
+
+TEST_CASE("saving creates or replaces the file and leaves nothing else behind") {
+    resetFakeMachine({});
+    const std::string folder = scratchPath("saves");
+    fs::create_directories(fs::u8path(folder));
+    const std::string path = folder + "/game.sav";
+    const std::vector<uint8_t> first = patternBytes(8192), second(100, 0x77);
+    CHECK_EQ(saveFileAtomic(path.c_str(), first.data(), 8192), 8192u);
+    CHECK(readFileBytes(path) == first);
+    CHECK_EQ(saveFileAtomic(path.c_str(), second.data(), 100), 100u);
+    CHECK(readFileBytes(path) == second);
+    CHECK_EQ(localFileSize(path.c_str()), 100);
+    CHECK(folderEntries(folder) == std::vector<std::string>{"game.sav"});
+}
+
+TEST_CASE("a failed save keeps the old file whole") {
+    resetFakeMachine({});
+    const std::string folder = scratchPath("failing");
+    fs::create_directories(fs::u8path(folder));
+    const std::string path = folder + "/cart.nes";
+    const std::vector<uint8_t> old(1000, 0x11), fresh = patternBytes(64 * 1024);
+    CHECK_EQ(saveFileAtomic(path.c_str(), old.data(), 1000), 1000u);
+    {
+        const auto failure = breakNextSave(path);
+        CHECK_EQ(saveFileAtomic(path.c_str(), fresh.data(), 64 * 1024), 0u);
+    }
+    CHECK(readFileBytes(path) == old);
+    CHECK(folderEntries(folder) == std::vector<std::string>{"cart.nes"});
+}
+
+TEST_CASE("local files with Japanese and Chinese names are written and read by name") {
+    resetFakeMachine({});
+    const std::string folder = scratchPath("\xE3\x83\x80\xE3\x83\xB3\xE3\x83\x97"); // ダンプ
+    fs::create_directories(fs::u8path(folder));
+    const char* names[] = {"\xE3\x82\xB9\xE3\x83\xBC\xE3\x83\x91\xE3\x83\xBC\xE3\x83\x9E\xE3\x83"
+                           "\xAA\xE3\x82\xAA.nes",                      // スーパーマリオ.nes
+                           "\xE9\xAD\x82\xE6\x96\x97\xE7\xBD\x97.sav"}; // 魂斗罗.sav
+    for (const char* name : names) {
+        const std::string path = folder + "/" + name;
+        const std::vector<uint8_t> data = patternBytes(40000);
+        CHECK_ROW(name, saveFileAtomic(path.c_str(), data.data(), 40000) == 40000);
+        CHECK_ROW(name, localFileSize(path.c_str()) == 40000);
+        uint8_t header[16] = {};
+        CHECK_ROW(name, readFileAt(path.c_str(), header, 16, 0x8000) == 16);
+        CHECK_ROW(name, std::memcmp(header, data.data() + 0x8000, 16) == 0);
+        CHECK_ROW(name, readFileAt(path.c_str(), header, 16, 39990) == 10);
+    }
+    std::vector<std::string> entries = folderEntries(folder);
+    std::sort(entries.begin(), entries.end());
+    std::vector<std::string> expected(std::begin(names), std::end(names));
+    std::sort(expected.begin(), expected.end());
+    CHECK(entries == expected);
+}
+
+TEST_CASE("missing local files read nothing and have no size") {
+    resetFakeMachine({});
+    const std::string path = scratchPath("absent.nes");
+    uint8_t buffer[16];
+    CHECK_EQ(readFileAt(path.c_str(), buffer, 16, 0), 0u);
+    CHECK_EQ(readFileAt(path.c_str(), nullptr, 16, 0), 0u);
+    CHECK_EQ(localFileSize(path.c_str()), -1);
+    CHECK_EQ(localFileSize(scratchPath("").c_str()), -1);
+}
+
+TEST_CASE("the native backend refuses an uncached read that is not sector-aligned") {
+    resetFakeMachine({});
+    const std::string path = scratchPath("DUMP.ROM");
+    writeFileBytes(path, patternBytes(0x4000));
+    std::vector<uint8_t> storage(0x3000);
+    auto aligned = reinterpret_cast<uint8_t*>(
+        (reinterpret_cast<uintptr_t>(storage.data()) + UNBUFFERED_ALIGNMENT - 1) /
+        UNBUFFERED_ALIGNMENT * UNBUFFERED_ALIGNMENT);
+    struct Row {
+        const char* name;
+        uint64_t position;
+        uint32_t length;
+        size_t shift;
+        bool ok;
+    };
+    const Row rows[] = {{"aligned", 0x400, 0x800, 0, true},
+                        {"odd position", 0x410, 0x800, 0, false},
+                        {"odd length", 0x400, 0x7FF, 0, false},
+                        {"odd buffer", 0x400, 0x800, 16, false}};
+    const PlatformOps& native = nativePlatform();
+    for (const Row& row : rows) {
+        const PlatformFile file = native.openUncached(path.c_str());
+        CHECK_ROW(row.name, file != PLATFORM_NO_FILE);
+        uint32_t delivered = 12345;
+        const bool ok =
+            native.readUncached(file, row.position, aligned + row.shift, row.length, &delivered);
+        native.closeFile(file);
+        CHECK_ROW(row.name, ok == row.ok);
+        CHECK_ROW(row.name, delivered == (row.ok ? row.length : 0));
+        if (row.ok)
+            CHECK_ROW(row.name,
+                      aligned[0] == patternByte(0x400) && aligned[0x7FF] == patternByte(0xBFF));
+    }
+}
+
+CHECK_MAIN

@@ -1,0 +1,134 @@
+// Linux: which mounts get drive letters, read from fixture copies of mountinfo and sysfs,
+// and the native backend end to end on a folder standing in for the simulator's mount.
+#include <filesystem>
+#include <fstream>
+#include <string>
+#include <vector>
+
+#include "channel.h"
+#include "check.h"
+#include "fake_platform.h"
+#include "platform.h"
+#include "platform_posix.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+void put(const fs::path& file, const std::string& text) {
+    fs::create_directories(file.parent_path());
+    std::ofstream(file) << text;
+}
+
+// A disk (with partitions) in the fixture's sysfs, linked from class/block and dev/block.
+void addDisk(const fs::path& sysfs, const std::string& bus, const std::string& disk, int major,
+             int firstMinor, bool removable, const std::vector<std::string>& parts) {
+    const auto number = [&](int minor) {
+        return std::to_string(major) + ":" + std::to_string(firstMinor + minor);
+    };
+    const fs::path dir = sysfs / "devices" / bus / disk;
+    put(dir / "removable", removable ? "1\n" : "0\n");
+    fs::create_directories(sysfs / "class/block");
+    fs::create_directories(sysfs / "dev/block");
+    fs::create_directory_symlink(dir, sysfs / "class/block" / disk);
+    fs::create_directory_symlink(dir, sysfs / "dev/block" / number(0));
+    int minor = 1;
+    for (const std::string& part : parts) {
+        put(dir / part / "partition", std::to_string(minor) + "\n");
+        fs::create_directory_symlink(dir / part, sysfs / "class/block" / part);
+        fs::create_directory_symlink(dir / part, sysfs / "dev/block" / number(minor));
+        ++minor;
+    }
+}
+
+std::string mountLine(int id, const std::string& number, const std::string& at,
+                      const std::string& type, const std::string& source) {
+    return std::to_string(id) + " 1 " + number + " / " + at +
+           " rw,relatime shared:" + std::to_string(id) + " - " + type + " " + source + " rw\n";
+}
+
+} // namespace
+
+TEST_CASE("only removable disks and the simulator get letters, in mount-table order") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("machine"));
+    const fs::path sysfs = root / "sys";
+    addDisk(sysfs, "ata", "sda", 8, 0, false, {"sda1", "sda2"});
+    addDisk(sysfs, "usb1", "sdb", 8, 16, true, {"sdb1"});
+    addDisk(sysfs, "usb2", "sdc", 8, 32, true, {});
+    addDisk(sysfs, "virtual", "loop0", 7, 0, false, {});
+    std::string table;
+    table += mountLine(20, "8:1", "/", "ext4", "/dev/sda1");
+    table += mountLine(21, "0:20", "/proc", "proc", "proc");
+    table += mountLine(22, "0:30", "/tmp", "tmpfs", "tmpfs");
+    for (int i = 0; i < 30; ++i)
+        table +=
+            mountLine(100 + i, "7:0", "/snap/app/" + std::to_string(i), "squashfs", "/dev/loop0");
+    table += mountLine(23, "8:17", "/media/usb\\040stick", "vfat", "/dev/sdb1");
+    table += mountLine(24, "8:2", "/home", "ext4", "/dev/sda2");
+    table += mountLine(25, "0:55", "/mnt/sim", "fuse.vexa-dumper-sim", "vexa-dumper-sim");
+    table += mountLine(26, "0:56", "/mnt/other", "fuse.sshfs", "host:/");
+    table += mountLine(27, "8:32", "/media/card", "exfat", "/dev/sdc");
+    table += mountLine(28, "0:57", "/net/share", "nfs", "server:/share");
+    put(root / "mountinfo", table);
+
+    setPosixSystemPaths((root / "mountinfo").string(), sysfs.string());
+    const std::vector<PosixVolume> volumes = posixRemovableVolumes();
+    CHECK_EQ(volumes.size(), size_t(3));
+    CHECK(volumes[0].letter == 'D' && volumes[0].mountPoint == "/media/usb stick");
+    CHECK(volumes[1].letter == 'E' && volumes[1].mountPoint == "/mnt/sim");
+    CHECK(volumes[2].letter == 'F' && volumes[2].mountPoint == "/media/card");
+    CHECK_EQ(nativePlatform().logicalDrives(), (1u << 3) | (1u << 4) | (1u << 5));
+    CHECK(nativePlatform().driveRemovable('E'));
+    CHECK(!nativePlatform().driveRemovable('G'));
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+TEST_CASE("letters end at Z: however many removable volumes there are") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("many"));
+    std::string table;
+    for (int i = 0; i < 30; ++i)
+        table += mountLine(i, "0:" + std::to_string(60 + i), "/mnt/s" + std::to_string(i),
+                           "fuse.vexa-dumper-sim", "sim");
+    put(root / "mountinfo", table);
+    setPosixSystemPaths((root / "mountinfo").string(), (root / "sys").string());
+    const std::vector<PosixVolume> volumes = posixRemovableVolumes();
+    CHECK_EQ(volumes.size(), size_t(23));
+    CHECK(volumes.back().letter == 'Z' && volumes.back().mountPoint == "/mnt/s22");
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+TEST_CASE("the native backend finds a simulator mount and talks to files at its root") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("native"));
+    const fs::path volume = root / "sim volume";
+    fs::create_directories(volume);
+    const fs::path fixed = root / "fixed";
+    fs::create_directories(fixed);
+    writeFileBytes((fixed / "K-DRIVER.DMP").string(), patternBytes(0x8010));
+    writeFileBytes((volume / "K-DRIVER.DMP").string(), patternBytes(0x8010));
+    writeFileBytes((volume / "DUMP.ROM").string(), patternBytes(0x10000));
+    put(root / "mountinfo", mountLine(30, "0:40", fixed.string(), "ext4", "/dev/sda9") +
+                                mountLine(31, "0:41", "/mnt/x\\134y", "tmpfs", "tmpfs") +
+                                mountLine(32, "0:42", root.string() + "/sim\\040volume",
+                                          "fuse.vexa-dumper-sim", "vexa-dumper-sim"));
+    setPosixSystemPaths((root / "mountinfo").string(), (root / "sys").string());
+    setPlatform(nativePlatform());
+
+    CHECK(openDumper());
+    CHECK_EQ(driveLetter, 'D');
+    std::vector<uint8_t> bank(0x2010);
+    CHECK_EQ(readDumpData(0xE000, bank.data() + 16, 0x2000), 0x2000u);
+    CHECK_EQ(bank[16 + 0x1FFF], patternByte(0xFFFF));
+    uint8_t byte = 0;
+    CHECK_EQ(readDumpData(0x8123, &byte, 1), 1u);
+    CHECK_EQ(byte, patternByte(0x8123));
+    uint8_t block[512] = {};
+    block[1] = 0x0E;
+    CHECK_EQ(sendCommand(block, 512), 512u);
+    CHECK_EQ(localFileSize((volume / "CMD.CMD").string().c_str()), 512);
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+CHECK_MAIN
