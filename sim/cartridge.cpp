@@ -1,0 +1,125 @@
+#include "cartridge.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+
+namespace {
+
+constexpr size_t HEADER_SIZE = 16;
+constexpr size_t TRAINER_SIZE = 512;
+
+uint64_t splitmix64(uint64_t x) {
+    x += 0x9E3779B97F4A7C15ull;
+    x = (x ^ (x >> 30)) * 0xBF58476D1CE4E5B9ull;
+    x = (x ^ (x >> 27)) * 0x94D049BB133111EBull;
+    return x ^ (x >> 31);
+}
+
+void fillMemory(std::vector<uint8_t>& memory, const char* kind, uint64_t seed, int mapper) {
+    for (size_t i = 0; i < memory.size(); i += 8) {
+        const uint64_t word = splitmix64(seed ^ (i * 0x100000001B3ull));
+        for (size_t k = 0; k < 8 && i + k < memory.size(); ++k)
+            memory[i + k] = uint8_t(word >> (8 * k));
+    }
+    for (size_t kib = 0; kib * 1024 < memory.size(); ++kib) {
+        uint8_t* tag = memory.data() + kib * 1024;
+        char text[16];
+        std::snprintf(text, sizeof text, "%s#%04u", kind, unsigned(kib % 10000));
+        std::memcpy(tag, text, 8);
+        tag[8] = uint8_t(kib);
+        tag[9] = uint8_t(kib >> 8);
+        tag[10] = uint8_t(kib / 2);
+        tag[11] = uint8_t(kib / 4);
+        tag[12] = uint8_t(kib / 8);
+        tag[13] = uint8_t(kib / 16);
+        tag[14] = uint8_t(kib / 32);
+        tag[15] = uint8_t(mapper);
+    }
+}
+
+} // namespace
+
+bool mapperSupported(int mapper) {
+    return mapper == 0 || mapper == 1 || mapper == 2 || mapper == 3 || mapper == 4 || mapper == 7;
+}
+
+bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::string& error) {
+    if (image.size() < HEADER_SIZE || std::memcmp(image.data(), "NES\x1A", 4) != 0) {
+        error = "not an iNES image (no \"NES\\x1A\" header)";
+        return false;
+    }
+    const uint8_t flags6 = image[6];
+    const uint8_t flags7 = image[7];
+    const size_t prgSize = size_t(image[4]) * PRG_UNIT;
+    const size_t chrSize = size_t(image[5]) * CHR_UNIT;
+    const size_t start = HEADER_SIZE + ((flags6 & 0x04) ? TRAINER_SIZE : 0);
+    if (prgSize == 0) {
+        error = "the header gives no PRG ROM";
+        return false;
+    }
+    if (image.size() < start + prgSize + chrSize) {
+        error = "the image is " + std::to_string(image.size()) + " bytes, the header needs " +
+                std::to_string(start + prgSize + chrSize);
+        return false;
+    }
+    cart.mapper = (flags7 & 0xF0) | (flags6 >> 4);
+    if (!mapperSupported(cart.mapper)) {
+        error = "mapper " + std::to_string(cart.mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)";
+        return false;
+    }
+    cart.prg.assign(image.begin() + start, image.begin() + start + prgSize);
+    cart.chr.assign(image.begin() + start + prgSize, image.begin() + start + prgSize + chrSize);
+    cart.battery = (flags6 & 0x02) != 0;
+    cart.mirroring = (flags6 & 0x08)   ? Mirroring::FourScreen
+                     : (flags6 & 0x01) ? Mirroring::Vertical
+                                       : Mirroring::Horizontal;
+    const size_t end = start + prgSize + chrSize;
+    cart.flash = image.size() >= end + sizeof FLASH_MARKER &&
+                 std::memcmp(image.data() + end, FLASH_MARKER, sizeof FLASH_MARKER) == 0;
+    return true;
+}
+
+std::vector<uint8_t> cartridgeImage(const Cartridge& cart) {
+    std::vector<uint8_t> image(HEADER_SIZE, 0);
+    std::memcpy(image.data(), "NES\x1A", 4);
+    image[4] = uint8_t(cart.prg.size() / PRG_UNIT);
+    image[5] = uint8_t(cart.chr.size() / CHR_UNIT);
+    uint8_t flags6 = uint8_t((cart.mapper & 0x0F) << 4);
+    if (cart.mirroring == Mirroring::Vertical)
+        flags6 |= 0x01;
+    if (cart.mirroring == Mirroring::FourScreen)
+        flags6 |= 0x08;
+    if (cart.battery)
+        flags6 |= 0x02;
+    image[6] = flags6;
+    image[7] = uint8_t(cart.mapper & 0xF0);
+    image.insert(image.end(), cart.prg.begin(), cart.prg.end());
+    image.insert(image.end(), cart.chr.begin(), cart.chr.end());
+    if (cart.flash)
+        image.insert(image.end(), std::begin(FLASH_MARKER), std::end(FLASH_MARKER));
+    return image;
+}
+
+Cartridge synthesizeCartridge(int mapper, uint32_t prgSize, uint32_t chrSize) {
+    Cartridge cart;
+    cart.mapper = mapper;
+    cart.prg.resize(prgSize);
+    cart.chr.resize(chrSize);
+    const uint64_t seed = splitmix64((uint64_t(mapper) << 48) ^ (uint64_t(prgSize) << 20) ^ chrSize);
+    fillMemory(cart.prg, "PRG", seed, mapper);
+    fillMemory(cart.chr, "CHR", splitmix64(seed), mapper);
+    return cart;
+}
+
+Cartridge demoCartridge() {
+    Cartridge cart = synthesizeCartridge(4, 256 * 1024, 128 * 1024);
+    cart.battery = true;
+    return cart;
+}
+
+int tagKib(const uint8_t* data, const char* kind) {
+    if (std::memcmp(data, kind, 3) != 0 || data[3] != '#')
+        return -1;
+    return data[8] | (data[9] << 8);
+}

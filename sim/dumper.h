@@ -1,0 +1,63 @@
+#pragma once
+// The dumper's firmware: checks and executes command files, and computes the contents of the
+// response file (K-DRIVER.DMP) and the data file (DUMP.ROM) from the board at that moment.
+
+#include "board.h"
+#include "cartridge.h"
+#include "flash_chip.h"
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <random>
+#include <string>
+
+using TraceSink = std::function<void(const std::string& line)>;
+
+struct DumperSettings {
+    EraseTiming timing;
+    double unstable = 0; // probability that a read of DUMP.ROM comes back with one byte changed
+    uint64_t seed = 0;   // 0: seed the key blocks and the faults from the system
+};
+
+class Dumper {
+public:
+    static constexpr uint32_t DATA_FILE_SIZE = 0x10000;     // PPU bus 0-$3FFF, CPU bus $4000-
+    static constexpr uint32_t RESPONSE_FILE_SIZE = 0x8800;  // key block at 0, device info at 0x8000
+    static constexpr uint32_t KEY_BLOCK_SIZE = 16;
+    static constexpr uint32_t DEVICE_INFO_OFFSET = 0x8000;
+
+    // `cart` null: the slot is empty and both buses read 0xFF.
+    Dumper(const Cartridge* cart, const Clock& clock, DumperSettings settings, TraceSink trace);
+
+    // Runs the blocks in order; the first refused block ends the file. Returns the number of
+    // blocks executed.
+    size_t executeCommandFile(const uint8_t* data, size_t length);
+
+    size_t readData(uint64_t offset, uint8_t* out, size_t length);
+    size_t readResponse(uint64_t offset, uint8_t* out, size_t length);
+
+    Board* board() { return board_.get(); }
+    bool oldAdapter() const { return oldAdapter_; }
+
+private:
+    // Empty string: executed; else the reason for refusing it.
+    std::string executeBlock(const uint8_t* block, std::string& result);
+    std::string flash(bool chr, uint16_t address, const uint8_t* payload, uint16_t count);
+    void trace(const std::string& line) const;
+    void writeDeviceInfo();
+
+    std::unique_ptr<Board> board_;
+    DumperSettings settings_;
+    TraceSink trace_;
+    std::array<uint8_t, RESPONSE_FILE_SIZE> response_{};
+    std::mt19937_64 random_;
+    bool oldAdapter_ = false;
+    bool flashConfigured_ = false;
+    uint16_t flashConfig_[4] = {};
+};
+
+// "$8000", "$0555": the way the trace and the errors show bus addresses.
+std::string hexAddress(uint32_t address);

@@ -1,0 +1,394 @@
+// vexa-dumper-sim: mount, run, make-cart.
+
+#include "cartridge.h"
+#include "crc_forge.h"
+#include "dumper.h"
+#include "volume.h"
+
+#include "channel.h"
+
+#include <cerrno>
+#include <csignal>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <memory>
+#include <string>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+#include <vector>
+
+namespace {
+
+constexpr int EXIT_USAGE = 2;
+constexpr const char* MOUNT_ENV = "VEXA_SIM_MOUNT";
+
+const char* const USAGE =
+    "usage: vexa-dumper-sim mount DIR [--cart FILE.nes | --demo] [--sram FILE.sav] [--erase-ms N]\n"
+    "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
+    "                       [--trace FILE]\n"
+    "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
+    "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--flash]\n"
+    "                       [--mirroring h|v|4] [--id-crc HEX] -o FILE.nes\n";
+
+struct Failure {
+    std::string message;
+};
+
+[[noreturn]] void fail(const std::string& message) { throw Failure{message}; }
+
+std::string takeValue(const std::vector<std::string>& args, size_t& i) {
+    if (i + 1 >= args.size())
+        fail(args[i] + " needs a value");
+    return args[++i];
+}
+
+// Whole-string number parse; `base` 0 accepts 0x.
+unsigned long long parseNumber(const std::string& text, const std::string& option, int base = 10) {
+    char* end = nullptr;
+    errno = 0;
+    const unsigned long long value = std::strtoull(text.c_str(), &end, base);
+    if (text.empty() || text[0] == '-' || *end || errno)
+        fail(option + ": \"" + text + "\" is not a number");
+    return value;
+}
+
+// Bytes, or KiB with K, MiB with M; a bare number below 8192 counts as KiB ("--prg 32").
+uint32_t parseSize(const std::string& text, const std::string& option) {
+    std::string digits = text;
+    uint64_t unit = 0;
+    if (!digits.empty() && (digits.back() == 'K' || digits.back() == 'k'))
+        unit = 1024;
+    else if (!digits.empty() && (digits.back() == 'M' || digits.back() == 'm'))
+        unit = 1024 * 1024;
+    if (unit)
+        digits.pop_back();
+    const uint64_t n = parseNumber(digits, option);
+    if (!unit)
+        unit = n < 8192 ? 1024 : 1;
+    if (n * unit > 0xFFFFFFFFull)
+        fail(option + ": " + text + " is too large");
+    return uint32_t(n * unit);
+}
+
+std::vector<uint8_t> readWholeFile(const std::string& path, const char* what) {
+    const int64_t size = localFileSize(path.c_str());
+    if (size < 0)
+        fail("cannot read " + std::string(what) + " " + path);
+    if (size > 64 * 1024 * 1024)
+        fail(std::string(what) + " " + path + " is too large");
+    std::vector<uint8_t> bytes(static_cast<size_t>(size));
+    if (size > 0 && readFileAt(path.c_str(), bytes.data(), uint32_t(size), 0) != uint32_t(size))
+        fail("cannot read " + std::string(what) + " " + path);
+    return bytes;
+}
+
+// --- make-cart ---------------------------------------------------------------------------
+
+int makeCart(const std::vector<std::string>& args) {
+    int mapper = -1;
+    uint32_t prgSize = 0, chrSize = 0;
+    bool prgGiven = false, chrGiven = false, battery = false, flash = false, idGiven = false;
+    Mirroring mirroring = Mirroring::Horizontal;
+    uint32_t idCrc = 0;
+    std::string output;
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--mapper") {
+            const unsigned long long n = parseNumber(takeValue(args, i), a);
+            if (n > 255)
+                fail("--mapper: " + std::to_string(n) + " is not a mapper number (0-255)");
+            mapper = int(n);
+        } else if (a == "--prg") {
+            prgSize = parseSize(takeValue(args, i), a);
+            prgGiven = true;
+        } else if (a == "--chr") {
+            chrSize = parseSize(takeValue(args, i), a);
+            chrGiven = true;
+        } else if (a == "--battery") {
+            battery = true;
+        } else if (a == "--flash") {
+            flash = true;
+        } else if (a == "--mirroring") {
+            const std::string m = takeValue(args, i);
+            if (m == "h")
+                mirroring = Mirroring::Horizontal;
+            else if (m == "v")
+                mirroring = Mirroring::Vertical;
+            else if (m == "4")
+                mirroring = Mirroring::FourScreen;
+            else
+                fail("--mirroring: \"" + m + "\" is not h, v or 4");
+        } else if (a == "--id-crc") {
+            std::string hex = takeValue(args, i);
+            if (hex.size() > 2 && hex[0] == '0' && (hex[1] == 'x' || hex[1] == 'X'))
+                hex = hex.substr(2);
+            const unsigned long long n = parseNumber(hex, a, 16);
+            if (hex.size() > 8 || n > 0xFFFFFFFFull)
+                fail("--id-crc: \"" + hex + "\" is not a 32-bit hexadecimal value");
+            idCrc = uint32_t(n);
+            idGiven = true;
+        } else if (a == "-o") {
+            output = takeValue(args, i);
+        } else {
+            fail("make-cart: unknown option " + a);
+        }
+    }
+    if (mapper < 0 || !prgGiven || !chrGiven || output.empty())
+        fail("make-cart needs --mapper N, --prg SIZE, --chr SIZE and -o FILE.nes");
+    if (!mapperSupported(mapper))
+        fail("mapper " + std::to_string(mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)");
+    if (prgSize == 0 || prgSize % PRG_UNIT || prgSize / PRG_UNIT > 255)
+        fail("--prg: PRG size must be 16 KiB to 4080 KiB in steps of 16 KiB");
+    if (chrSize % CHR_UNIT || chrSize / CHR_UNIT > 255)
+        fail("--chr: CHR size must be 0 (CHR RAM) to 2040 KiB in steps of 8 KiB");
+    if (mapper == 4 && prgSize < 2 * PRG_UNIT)
+        fail("--prg: an MMC3 board needs at least 32 KiB of PRG");
+
+    Cartridge cart = synthesizeCartridge(mapper, prgSize, chrSize);
+    cart.battery = battery;
+    cart.flash = flash;
+    cart.mirroring = mirroring;
+    if (idGiven)
+        forgeIdCrc(cart, idCrc);
+    const std::vector<uint8_t> image = cartridgeImage(cart);
+    if (saveFileAtomic(output.c_str(), image.data(), uint32_t(image.size())) != image.size())
+        fail("cannot write " + output + ": " + std::strerror(errno));
+    return 0;
+}
+
+// --- mount and run -------------------------------------------------------------------------
+
+struct MountOptions {
+    std::string mountPoint;
+    std::string cartPath;
+    bool demo = false;
+    bool empty = false;
+    std::string sramPath;
+    std::string tracePath;
+    DumperSettings dumper;
+    uint64_t throughput = 0;
+    std::vector<std::string> command; // run only
+};
+
+MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
+    MountOptions o;
+    size_t i = 0;
+    for (; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--") {
+            ++i;
+            break;
+        } else if (a == "--cart") {
+            o.cartPath = takeValue(args, i);
+        } else if (a == "--demo") {
+            o.demo = true;
+        } else if (a == "--empty") {
+            o.empty = true;
+        } else if (a == "--sram") {
+            o.sramPath = takeValue(args, i);
+        } else if (a == "--trace") {
+            o.tracePath = takeValue(args, i);
+        } else if (a == "--erase-ms") {
+            o.dumper.timing.eraseMs = int64_t(parseNumber(takeValue(args, i), a));
+        } else if (a == "--stuck-erase") {
+            o.dumper.timing.stuck = true;
+        } else if (a == "--unstable") {
+            const std::string v = takeValue(args, i);
+            char* end = nullptr;
+            const double p = std::strtod(v.c_str(), &end);
+            if (v.empty() || *end || !(p >= 0 && p <= 1))
+                fail("--unstable: \"" + v + "\" is not a probability from 0 to 1");
+            o.dumper.unstable = p;
+        } else if (a == "--throughput") {
+            o.throughput = parseNumber(takeValue(args, i), a);
+            if (o.throughput == 0)
+                fail("--throughput: give a rate above 0 bytes per second");
+        } else if (!run && o.mountPoint.empty() && a.rfind("--", 0) != 0) {
+            o.mountPoint = a;
+        } else {
+            fail(std::string(run ? "run" : "mount") + ": unknown option " + a);
+        }
+    }
+    if (run) {
+        o.command.assign(args.begin() + long(i), args.end());
+        if (o.command.empty())
+            fail("run needs -- COMMAND [ARGS...]");
+    } else if (i < args.size()) {
+        fail("mount takes no command; use run");
+    } else if (o.mountPoint.empty()) {
+        fail("mount needs a folder: mount DIR");
+    }
+    if (int(!o.cartPath.empty()) + int(o.demo) + int(o.empty) != 1)
+        fail("give exactly one of --cart FILE.nes, --demo, --empty");
+    return o;
+}
+
+Cartridge loadCartridge(const MountOptions& o) {
+    if (o.demo)
+        return demoCartridge();
+    Cartridge cart;
+    std::string error;
+    if (!parseCartridge(readWholeFile(o.cartPath, "cartridge image"), cart, error))
+        fail(o.cartPath + ": " + error);
+    return cart;
+}
+
+void loadSaveRam(Board& board, const std::string& path) {
+    const int64_t size = localFileSize(path.c_str());
+    if (size < 0)
+        return; // no battery file yet: the RAM starts cleared and the file appears at unmount
+    if (size == 0)
+        return;
+    if (size != SAVE_RAM_SIZE)
+        fail("save file " + path + " holds " + std::to_string(size) + " bytes, not " +
+             std::to_string(SAVE_RAM_SIZE));
+    board.saveRam() = readWholeFile(path, "save file");
+}
+
+extern "C" void wakeLoop(int) {}
+
+std::string makeTempMountPoint() {
+    const char* tmp = std::getenv("TMPDIR");
+    std::string pattern = std::string(tmp && *tmp ? tmp : "/tmp") + "/vexa-dumper-sim.XXXXXX";
+    if (!mkdtemp(pattern.data()))
+        fail("cannot create a temporary mount folder: " + std::string(std::strerror(errno)));
+    return pattern;
+}
+
+pid_t startCommand(const std::vector<std::string>& command, const std::string& mountPoint,
+                   const sigset_t& originalMask) {
+    const pid_t child = fork();
+    if (child < 0)
+        fail("cannot start " + command[0] + ": " + std::strerror(errno));
+    if (child == 0) {
+        signal(SIGUSR1, SIG_DFL);
+        sigprocmask(SIG_SETMASK, &originalMask, nullptr);
+        setenv(MOUNT_ENV, mountPoint.c_str(), 1);
+        std::vector<char*> argv;
+        for (const std::string& s : command)
+            argv.push_back(const_cast<char*>(s.c_str()));
+        argv.push_back(nullptr);
+        execvp(argv[0], argv.data());
+        std::fprintf(stderr, "vexa-dumper-sim: cannot run %s: %s\n", argv[0], std::strerror(errno));
+        _exit(127);
+    }
+    return child;
+}
+
+int mountAndServe(const MountOptions& o) {
+    std::unique_ptr<Cartridge> cart;
+    if (!o.empty)
+        cart = std::make_unique<Cartridge>(loadCartridge(o));
+    if (!o.sramPath.empty() && (!cart || !cart->battery))
+        fail("--sram: the cartridge has no battery save RAM");
+
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
+    if (!o.tracePath.empty()) {
+        traceFile.reset(std::fopen(o.tracePath.c_str(), "w"));
+        if (!traceFile)
+            fail("cannot write the trace file " + o.tracePath + ": " + std::strerror(errno));
+    }
+    std::FILE* traceOut = traceFile.get();
+    TraceSink trace;
+    if (traceOut)
+        trace = [traceOut](const std::string& line) {
+            std::fprintf(traceOut, "%s\n", line.c_str());
+            std::fflush(traceOut);
+        };
+
+    SteadyClock clock;
+    Dumper dumper(cart.get(), clock, o.dumper, trace);
+    if (!o.sramPath.empty())
+        loadSaveRam(*dumper.board(), o.sramPath);
+
+    // Signals are taken with sigwait on this thread; the volume's thread gets SIGUSR1 only.
+    struct sigaction wake {};
+    wake.sa_handler = wakeLoop; // no SA_RESTART: the loop's read() must return EINTR
+    sigaction(SIGUSR1, &wake, nullptr);
+    sigset_t waited, originalMask;
+    sigemptyset(&waited);
+    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGCHLD, SIGUSR2})
+        sigaddset(&waited, s);
+    sigprocmask(SIG_BLOCK, &waited, &originalMask);
+
+    const bool run = !o.command.empty();
+    const std::string mountPoint = run ? makeTempMountPoint() : o.mountPoint;
+    struct TempFolder {
+        std::string path;
+        ~TempFolder() {
+            if (!path.empty())
+                rmdir(path.c_str());
+        }
+    } tempFolder{run ? mountPoint : std::string()};
+
+    Volume volume(dumper, o.throughput, trace);
+    std::string error;
+    if (!volume.mount(mountPoint, error))
+        fail(error);
+    volume.start();
+
+    int status = 0;
+    pid_t child = -1;
+    try {
+        if (run)
+            child = startCommand(o.command, mountPoint, originalMask);
+    } catch (const Failure&) {
+        volume.stop();
+        throw;
+    }
+    for (;;) {
+        int signal = 0;
+        if (sigwait(&waited, &signal) != 0)
+            continue;
+        if (signal == SIGCHLD && child > 0) {
+            int wstatus = 0;
+            if (waitpid(child, &wstatus, WNOHANG) == child) {
+                status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
+                break;
+            }
+        } else if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) {
+            if (child > 0)
+                kill(child, signal); // the command ends first, then the volume goes
+            else
+                break;
+        } else if (signal == SIGUSR2 && child <= 0) {
+            break; // unmounted from outside
+        }
+    }
+    volume.stop();
+    if (!o.sramPath.empty()) {
+        const std::vector<uint8_t>& ram = dumper.board()->saveRam();
+        if (saveFileAtomic(o.sramPath.c_str(), ram.data(), uint32_t(ram.size())) != ram.size())
+            fail("cannot save the save RAM to " + o.sramPath + ": " + std::strerror(errno));
+    }
+    // The signals stay blocked: the loop's SIGUSR2 is still pending and would end the process.
+    return status;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    if (args.empty()) {
+        std::fputs(USAGE, stderr);
+        return EXIT_USAGE;
+    }
+    const std::string verb = args[0];
+    args.erase(args.begin());
+    try {
+        if (verb == "-h" || verb == "--help") {
+            std::fputs(USAGE, stdout);
+            return 0;
+        }
+        if (verb == "make-cart")
+            return makeCart(args);
+        if (verb == "mount" || verb == "run")
+            return mountAndServe(parseMountOptions(args, verb == "run"));
+        fail("unknown command " + verb + " (mount, run or make-cart)");
+    } catch (const Failure& f) {
+        std::fprintf(stderr, "vexa-dumper-sim: %s\n", f.message.c_str());
+        return EXIT_USAGE;
+    }
+}
