@@ -1,0 +1,189 @@
+// The cartridge settings panel: defaults, user choices, code selections and the value tables.
+
+#include "combo_entry.h"
+#include "settings.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QSignalSpy>
+#include <QtTest>
+
+namespace {
+
+// Chooses `row` with the keyboard, the way a user does: activated() fires for each step.
+void chooseRow(QComboBox* list, int row) {
+    QTest::keyClick(list, Qt::Key_Home);
+    for (int i = 0; i < row; ++i)
+        QTest::keyClick(list, Qt::Key_Down);
+    QCOMPARE(list->currentIndex(), row);
+}
+
+} // namespace
+
+class SettingsTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startsFromFixedDefaults() {
+        Settings panel;
+        QCOMPARE(panel.title(), QStringLiteral("Settings"));
+        QCOMPARE(panel.getMmcType(), 0);
+        QCOMPARE(panel.getMirType(), 3);
+        QCOMPARE(panel.getPrgSize(), 16384);
+        QCOMPARE(panel.getChrSize(), 0);
+        QCOMPARE(panel.getRamSize(), 0);
+        QCOMPARE(panel.getCheckType(), false);
+        QCOMPARE(panel.getPrgCRC(), 0);
+        auto* mmc = panel.findChild<QComboBox*>(QStringLiteral("mmcList"));
+        QCOMPARE(mmc->count(), 256);
+        for (int row : {0, 7, 255})
+            QCOMPARE(mmc->itemText(row), QString::number(row));
+        QVERIFY(!panel.findChild<QCheckBox*>()->isChecked());
+    }
+
+    void userChoiceStoresRowValue_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("row");
+        QTest::addColumn<QString>("label");
+        QTest::addColumn<int>("value");
+        const struct {
+            const char* list;
+            std::vector<std::pair<const char*, int>> rows;
+        } tables[] = {
+            {"mirList", {{"AUTO", 3}, {"HORIZONTAL", 1}, {"VERTICAL", 0}, {"4-SCREEN", 4}}},
+            {"prgList",
+             {{"16 K", 16384},
+              {"32 K", 32768},
+              {"64 K", 65536},
+              {"128 K", 131072},
+              {"256 K", 262144},
+              {"512 K", 524288},
+              {"1024 K", 1048576},
+              {"2048 K", 2097152}}},
+            {"chrList",
+             {{"NONE", 0},
+              {"8 K", 8192},
+              {"16 K", 16384},
+              {"32 K", 32768},
+              {"64 K", 65536},
+              {"128 K", 131072},
+              {"256 K", 262144},
+              {"512 K", 524288},
+              {"1024 K", 1048576}}},
+            {"ramList", {{"NONE", 0}, {"8K", 8192}, {"16K", 16384}, {"32K", 32768}}},
+        };
+        for (const auto& table : tables) {
+            int row = 0;
+            for (const auto& [label, value] : table.rows) {
+                QTest::addRow("%s %s", table.list, label)
+                    << QString::fromLatin1(table.list) << row++ << QString::fromLatin1(label)
+                    << value;
+            }
+        }
+    }
+
+    void userChoiceStoresRowValue() {
+        QFETCH(QString, list);
+        QFETCH(int, row);
+        QFETCH(QString, label);
+        QFETCH(int, value);
+        Settings panel;
+        auto* combo = panel.findChild<QComboBox*>(list);
+        QCOMPARE(combo->itemText(row), label);
+        // Start away from the row so the choice is a change.
+        chooseRow(combo, row == 0 ? 1 : 0);
+        chooseRow(combo, row);
+        const int stored = list == QLatin1String("mirList")   ? panel.getMirType()
+                           : list == QLatin1String("prgList") ? panel.getPrgSize()
+                           : list == QLatin1String("chrList") ? panel.getChrSize()
+                                                              : panel.getRamSize();
+        QCOMPARE(stored, value);
+    }
+
+    void tablesNumberTheirRows() {
+        const struct {
+            const ComboEntry* rows;
+            std::size_t count;
+            std::size_t expected;
+        } tables[] = {{mirroringTable, mirroringTableSize, 4},
+                      {prgSizeTable, prgSizeTableSize, 8},
+                      {chrSizeTable, chrSizeTableSize, 9},
+                      {ramSizeTable, ramSizeTableSize, 4}};
+        for (const auto& table : tables) {
+            QCOMPARE(table.count, table.expected);
+            for (std::size_t row = 0; row < table.count; ++row)
+                QCOMPARE(table.rows[row].index, static_cast<int>(row));
+        }
+    }
+
+    void userMapperChoice() {
+        Settings panel;
+        chooseRow(panel.findChild<QComboBox*>(QStringLiteral("mmcList")), 4);
+        QCOMPARE(panel.getMmcType(), 4);
+    }
+
+    void checkBoxFollowsState() {
+        Settings panel;
+        auto* box = panel.findChild<QCheckBox*>();
+        box->click();
+        QCOMPARE(panel.getCheckType(), true);
+        box->click();
+        QCOMPARE(panel.getCheckType(), false);
+    }
+
+    void selectByValue_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<int>("value");
+        QTest::addColumn<int>("expectedRow");
+        // Rows start at the defaults; a value no row holds leaves them there.
+        QTest::newRow("PRG 147456 held by no row") << "prgList" << 147456 << 0;
+        QTest::newRow("PRG 2 MiB") << "prgList" << 2097152 << 7;
+        QTest::newRow("CHR 0 is NONE") << "chrList" << 0 << 0;
+        QTest::newRow("CHR 128 KiB") << "chrList" << 131072 << 5;
+        QTest::newRow("mirroring 0 is VERTICAL") << "mirList" << 0 << 2;
+        QTest::newRow("mirroring 4 is 4-SCREEN") << "mirList" << 4 << 3;
+        QTest::newRow("mirroring 2 does not exist") << "mirList" << 2 << 0;
+        QTest::newRow("RAM 8 KiB") << "ramList" << 8192 << 1;
+        QTest::newRow("RAM 4 KiB held by no row") << "ramList" << 4096 << 0;
+        QTest::newRow("mapper 255") << "mmcList" << 255 << 255;
+        QTest::newRow("mapper 4") << "mmcList" << 4 << 4;
+    }
+
+    void selectByValue() {
+        QFETCH(QString, list);
+        QFETCH(int, value);
+        QFETCH(int, expectedRow);
+        Settings panel;
+        auto* combo = panel.findChild<QComboBox*>(list);
+        QSignalSpy userSignal(combo, qOverload<int>(&QComboBox::activated));
+        int stored = 0;
+        if (list == QLatin1String("prgList")) {
+            panel.selectPrgSize(value);
+            stored = panel.getPrgSize();
+            QCOMPARE(stored, prgSizeTable[expectedRow].value);
+        } else if (list == QLatin1String("chrList")) {
+            panel.selectChrSize(value);
+            QCOMPARE(panel.getChrSize(), chrSizeTable[expectedRow].value);
+        } else if (list == QLatin1String("mirList")) {
+            panel.selectMirType(value);
+            QCOMPARE(panel.getMirType(), mirroringTable[expectedRow].value);
+        } else if (list == QLatin1String("ramList")) {
+            panel.selectRamSize(value);
+            QCOMPARE(panel.getRamSize(), ramSizeTable[expectedRow].value);
+        } else {
+            panel.selectMmcType(value);
+            QCOMPARE(panel.getMmcType(), expectedRow);
+        }
+        QCOMPARE(combo->currentIndex(), expectedRow);
+        QCOMPARE(userSignal.count(), 0);
+    }
+
+    void prgChecksumIsStoredOnly() {
+        Settings panel;
+        panel.setPrgCRC(static_cast<int>(0x0794F2A5u));
+        QCOMPARE(static_cast<uint32_t>(panel.getPrgCRC()), 0x0794F2A5u);
+    }
+};
+
+QTEST_MAIN(SettingsTest)
+#include "ui_settings.moc"
