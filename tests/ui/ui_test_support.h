@@ -29,7 +29,7 @@ public:
                 dialog->reject();
             } else {
                 dialog->selectFile(path);
-                dialog->accept();
+                static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
             }
         });
         timer.start(10);

@@ -1,0 +1,212 @@
+// The window, the firmware update and About tabs, the build date and the catalogue choice.
+
+#include "build_date.h"
+#include "catalogue.h"
+#include "console.h"
+#include "firmware_update_tab.h"
+#include "tab_about.h"
+#include "tab_dialog.h"
+#include "ui_test_support.h"
+
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QRegularExpression>
+#include <QSignalSpy>
+#include <QTabWidget>
+#include <QTemporaryDir>
+#include <QTranslator>
+#include <QtTest>
+
+namespace {
+
+const QString RULE = QStringLiteral("<hr>");
+const QString BIN_DIR = QStringLiteral(VEXA_BIN_DIR);
+
+QStringList tabTitles(const TabDialog& window) {
+    auto* tabs = window.findChild<QTabWidget*>();
+    QStringList titles;
+    for (int i = 0; i < tabs->count(); ++i)
+        titles << tabs->tabText(i);
+    return titles;
+}
+
+} // namespace
+
+class WindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void buildDateDropsThePaddingBlank_data() {
+        QTest::addColumn<QString>("compiler");
+        QTest::addColumn<QString>("shown");
+        QTest::newRow("single-digit day") << "Oct  3 2019" << "Oct 3 2019";
+        QTest::newRow("two-digit day") << "Oct 13 2019" << "Oct 13 2019";
+    }
+
+    void buildDateDropsThePaddingBlank() {
+        QFETCH(QString, compiler);
+        QFETCH(QString, shown);
+        QCOMPARE(formatBuildDate(compiler.toLatin1().constData()), shown);
+    }
+
+    void windowHoldsThreeTabs() {
+        TabDialog window;
+        const QRegularExpression title(
+            QStringLiteral("^Vexa Driver 3\\.0 build - [A-Z][a-z]{2} [1-9][0-9]? [0-9]{4}$"));
+        QVERIFY2(title.match(window.windowTitle()).hasMatch(), qPrintable(window.windowTitle()));
+        QCOMPARE(tabTitles(window), (QStringList{"FC", "Update", "About"}));
+        QCOMPARE(window.findChild<QTabWidget*>()->currentIndex(), 0);
+    }
+
+    void catalogueChoice_data() {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QStringList>("present");
+        QTest::addColumn<QString>("chosen");
+        const QStringList all{"vexa3_chs.qm", "vexa3_jpn.qm", "vexa3_en.qm"};
+        QTest::newRow("Japanese") << QLocale::Japanese << all << "vexa3_jpn.qm";
+        QTest::newRow("Chinese") << QLocale::Chinese << all << "vexa3_chs.qm";
+        QTest::newRow("German takes English") << QLocale::German << all << "vexa3_en.qm";
+        QTest::newRow("English") << QLocale::English << all << "vexa3_en.qm";
+        QTest::newRow("Japanese without its catalogue, no fallback")
+            << QLocale::Japanese << QStringList{"vexa3_en.qm", "vexa3_chs.qm"} << "";
+        QTest::newRow("Chinese without its catalogue, no fallback")
+            << QLocale::Chinese << QStringList{"vexa3_en.qm"} << "";
+        QTest::newRow("nothing present") << QLocale::French << QStringList{} << "";
+    }
+
+    void catalogueChoice() {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QStringList, present);
+        QFETCH(QString, chosen);
+        QTemporaryDir folder;
+        for (const QString& name : present) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+        }
+        const QString expected = chosen.isEmpty() ? QString() : folder.filePath(chosen);
+        QCOMPARE(chooseCatalogue(language, folder.path()), expected);
+    }
+
+    void catalogueChoiceFollowsLocaleScripts() {
+        // Traditional script and Taiwan are Chinese too: only the one Chinese catalogue.
+        for (const char* name : {"zh_CN", "zh_TW", "zh_HK"})
+            QCOMPARE(catalogueCandidate(QLocale(QString::fromLatin1(name)).language(), "/x"),
+                     QStringLiteral("/x/vexa3_chs.qm"));
+    }
+
+    void catalogueTranslatesTheWindow_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::addColumn<QStringList>("tabs");
+        QTest::newRow("Simplified Chinese")
+            << "vexa3_chs.qm" << QStringList{"FC", "更新", "关于"};
+        QTest::newRow("Japanese") << "vexa3_jpn.qm"
+                                  << QStringList{"FC", "更新", "バージョン情報"};
+        QTest::newRow("English") << "vexa3_en.qm" << QStringList{"FC", "Update", "About"};
+    }
+
+    void catalogueTranslatesTheWindow() {
+        QFETCH(QString, catalogue);
+        QFETCH(QStringList, tabs);
+        QTranslator translator;
+        QVERIFY(translator.load(BIN_DIR + QLatin1Char('/') + catalogue));
+        QCoreApplication::installTranslator(&translator);
+        {
+            TabDialog window;
+            QCOMPARE(tabTitles(window), tabs);
+            QVERIFY(window.windowTitle().endsWith(buildDate()));
+            QVERIFY(window.windowTitle().length() > buildDate().length());
+        }
+        // The script path parts must stay paths in every language.
+        QCOMPARE(QCoreApplication::translate("MainTab", "/mapper/"), QStringLiteral("/mapper/"));
+        QCOMPARE(QCoreApplication::translate("MainTab", ".nut"), QStringLiteral(".nut"));
+        QCoreApplication::removeTranslator(&translator);
+    }
+
+    void firmwareTabStartsIdle() {
+        FirmwareUpdateTab tab;
+        QCOMPARE(logLines(tab.findChild<Console*>()),
+                 QStringList{"Press \"Update Firmware\" to update firmware."});
+        auto* bar = tab.findChild<QProgressBar*>();
+        QCOMPARE(bar->maximum(), 1);
+        QCOMPARE(bar->value(), 0);
+        QVERIFY(tab.findChild<QPushButton*>()->isEnabled());
+    }
+
+    void firmwareUpdateSequence() {
+        FirmwareUpdateTab tab;
+        auto* button = tab.findChild<QPushButton*>();
+        auto* bar = tab.findChild<QProgressBar*>();
+        QSignalSpy progress(bar, &QProgressBar::valueChanged);
+        const QStringList oneRun{"Starting update firmware , pelase wait...",
+                                 "Update firmware successful.", ">Success!", RULE};
+        QStringList expected{"Press \"Update Firmware\" to update firmware."};
+        for (int press = 0; press < 2; ++press) {
+            button->click();
+            // Disabled from the press until the result has been reported.
+            QVERIFY(!button->isEnabled());
+            QCOMPARE(logLines(tab.findChild<Console*>()).constLast(), oneRun.first());
+            QTRY_VERIFY(button->isEnabled());
+            expected << oneRun;
+            QCOMPARE(logLines(tab.findChild<Console*>()), expected);
+            QCOMPARE(bar->value(), 0);
+            QCOMPARE(bar->maximum(), 1);
+        }
+        // Each run shows 1 of 1, then the reset to 0 of 1.
+        QList<int> values;
+        for (const QList<QVariant>& call : progress)
+            values << call.at(0).toInt();
+        QCOMPARE(values, (QList<int>{1, 0, 1, 0}));
+    }
+
+    void firmwarePrintError_data() {
+        QTest::addColumn<int>("err");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", RULE};
+        QTest::newRow("success") << 1 << QStringList{">Success!", RULE};
+        QTest::newRow("other") << 7 << QStringList{RULE};
+    }
+
+    void firmwarePrintError() {
+        QFETCH(int, err);
+        QFETCH(QStringList, lines);
+        FirmwareUpdateTab tab;
+        tab.setEnabledButtons(false);
+        tab.setProgress(3, 9);
+        tab.print_error(err);
+        QCOMPARE(logLines(tab.findChild<Console*>()).mid(1), lines);
+        QVERIFY(tab.findChild<QPushButton*>()->isEnabled());
+        QCOMPARE(tab.findChild<QProgressBar*>()->value(), 0);
+        QCOMPARE(tab.findChild<QProgressBar*>()->maximum(), 1);
+    }
+
+    void aboutTabCreditsAndLinks() {
+        TabAbout about;
+        const QList<QLabel*> labels = about.findChildren<QLabel*>();
+        QCOMPARE(labels.size(), 6);
+        const QString credits = labels.at(0)->text();
+        QVERIFY(credits.startsWith(QStringLiteral("* Squirrel 3.1 stable")));
+        QVERIFY(credits.contains(QStringLiteral("Alberto Demichelis")));
+        QVERIFY(credits.contains(QStringLiteral("* Qt ") + QStringLiteral(QT_VERSION_STR)));
+        QCOMPARE(labels.at(1)->text(), QStringLiteral("Vexa Cartridge Dumper"));
+        QVERIFY(labels.at(5)->text().startsWith(
+            QStringLiteral("This program and device, called set, enables to:\n")));
+        int links = 0;
+        for (QLabel* label : labels) {
+            if (label->openExternalLinks()) {
+                ++links;
+                QVERIFY(label->text().contains(QStringLiteral("vexa3.example.org")));
+            } else {
+                QVERIFY(!label->text().contains(QStringLiteral("<a ")));
+            }
+        }
+        QCOMPARE(links, 2);
+        QVERIFY(labels.at(3)->text().contains(
+            QStringLiteral("href=\"https://vexa3.example.org\"")));
+        QVERIFY(labels.at(4)->text().contains(
+            QStringLiteral("href=\"mailto:support@vexa3.example.org\"")));
+    }
+};
+
+QTEST_MAIN(WindowTest)
+#include "ui_window.moc"
