@@ -1,0 +1,392 @@
+// The Squirrel host and the native functions, against a recording stand-in for DeviceHooks.
+
+#include <QCoreApplication>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "famicom_thread.h"
+#include "fake_hooks.h"
+#include "script.h"
+
+namespace {
+
+struct ScriptRun {
+    bool ok = false;
+    QStringList log;
+    QList<QPair<int, int>> progress;
+};
+
+} // namespace
+
+class TestScriptHost : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void squirrelHas64BitIntegers();
+    void natives_data();
+    void natives();
+    void cutWidths_data();
+    void cutWidths();
+    void failedWriteRaisesWithoutText();
+    void readsFillTheImageInOrder();
+    void idCrcIsSignExtended_data();
+    void idCrcIsSignExtended();
+    void missingEntryFunction_data();
+    void missingEntryFunction();
+    void cpuDumpErrorDecidesOnlyWithoutChr_data();
+    void cpuDumpErrorDecidesOnlyWithoutChr();
+    void brokenScripts_data();
+    void brokenScripts();
+    void printIsCutAt1022Characters();
+    void unknownOperation();
+    void flashCallsEveryPhaseInOrder();
+    void cancelDuringEraseStopsSilently();
+
+private:
+    // Lays the image out as a run would and runs `source` as the mapper script.
+    ScriptRun run(const QByteArray& source, int operation, int prg, int chr, int ram = 0);
+    // Calls `call` inside an entry function and returns the line it printed: "ok" or the error.
+    QString callNative(int operation, const QString& call, int prg, int chr);
+    QString writeScript(const QByteArray& source);
+
+    QTemporaryDir dir_;
+    FamicomThread worker_;
+    int scripts_ = 0;
+};
+
+void TestScriptHost::init()
+{
+    installFakeHooks();
+    worker_.cancelFlag = 0;
+    worker_.idCRC = 0;
+}
+
+QString TestScriptHost::writeScript(const QByteArray& source)
+{
+    const QString path = dir_.filePath(QString("s%1.nut").arg(++scripts_));
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
+        qFatal("cannot write %s", qPrintable(path));
+    return path;
+}
+
+ScriptRun TestScriptHost::run(const QByteArray& source, int operation, int prg, int chr, int ram)
+{
+    worker_.scriptPath = writeScript(source);
+    worker_.operation = operation;
+    worker_.chrSize = chr;
+    worker_.ramSize = ram;
+    if (operation == read_ram || operation == write_ram) {
+        worker_.prgSize = ram;
+        worker_.prgPos = worker_.chrPos = 0;
+        worker_.totalSize = ram;
+    } else {
+        worker_.prgSize = prg;
+        worker_.prgPos = 16;
+        worker_.chrPos = 16 + prg;
+        worker_.totalSize = 16 + prg + chr;
+    }
+    worker_.buffer.assign(size_t(worker_.totalSize), 0);
+
+    QSignalSpy logSpy(&worker_, &FamicomThread::log);
+    QSignalSpy progressSpy(&worker_, &FamicomThread::set_progress);
+    ScriptRun result;
+    result.ok = runMapperScript(&worker_);
+    for (const auto& args : logSpy)
+        result.log << args.at(0).toString();
+    for (const auto& args : progressSpy)
+        result.progress << qMakePair(args.at(0).toInt(), args.at(1).toInt());
+    return result;
+}
+
+QString TestScriptHost::callNative(int operation, const QString& call, int prg, int chr)
+{
+    static const char* entries[] = {"cpu_dump", "cpu_flash", "ram_dump", "ram_dump"};
+    const QString source = QString("function %1(d, a, b) {\n"
+                                   "    try { %2; print(\"ok\"); }\n"
+                                   "    catch (e) { print(e == null ? \"no text\" : e); }\n"
+                                   "}\n")
+                               .arg(entries[operation], call);
+    const ScriptRun result = run(source.toUtf8(), operation, prg, chr, prg);
+    for (const QString& line : result.log)
+        if (!line.startsWith("Start") && !line.contains("finish"))
+            return line;
+    return QString("nothing printed: ") + result.log.join('|');
+}
+
+void TestScriptHost::squirrelHas64BitIntegers()
+{
+    QCOMPARE(sizeof(SQInteger), size_t(8));
+    const ScriptRun result = run("function cpu_dump(d, a, b) { print((1 << 40) + 5); }", read_rom,
+                                 0x4000, 0);
+    QVERIFY(result.ok);
+    QCOMPARE(result.log.at(1), QString("1099511627781"));
+}
+
+void TestScriptHost::natives_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("printed");
+
+    const QString number = "argument number error";
+    const QString type = "argument type error";
+    const QString pointer = "1st argument must be d (userpointer)";
+    const QString exceeds = "transfer exceeds image";
+    QTest::newRow("cpu_read two arguments") << int(read_rom) << "cpu_read(d, 0x8000)" << number;
+    QTest::newRow("cpu_read float length") << int(read_rom) << "cpu_read(d, 0x8000, 1.0)" << type;
+    QTest::newRow("cpu_read string address") << int(read_rom) << "cpu_read(d, \"a\", 16)" << type;
+    QTest::newRow("cpu_read null d") << int(read_rom) << "cpu_read(null, 0x8000, 16)" << pointer;
+    QTest::newRow("types before d") << int(read_rom) << "cpu_read(null, 0x8000, null)" << type;
+    QTest::newRow("cpu_read fits") << int(read_rom) << "cpu_read(d, 0x8000, 0x4000)" << "ok";
+    QTest::newRow("cpu_read past image end") << int(read_rom) << "cpu_read(d, 0x8000, 0x8001)" << exceeds;
+    QTest::newRow("ppu_read past CHR") << int(read_rom) << "ppu_read(d, 0, 0x2001)" << exceeds;
+    QTest::newRow("cpu_write one pair") << int(read_rom) << "cpu_write(d, 0x8000, 0)" << "ok";
+    QTest::newRow("cpu_write any first") << int(read_rom) << "cpu_write(0, 0x8000, 0)" << "ok";
+    QTest::newRow("cpu_write lone address") << int(read_rom) << "cpu_write(d, 0x8000, 0, 0xA000)" << type;
+    QTest::newRow("cpu_write two arguments") << int(read_rom) << "cpu_write(d, 0x8000)" << number;
+    QTest::newRow("cpu_write string value") << int(read_rom) << "cpu_write(d, 0x8000, \"1\")" << type;
+    QTest::newRow("flash_configure three") << int(write_flash) << "flash_configure(d, 1, 2, 3)" << number;
+    QTest::newRow("flash_configure float") << int(write_flash) << "flash_configure(d, 1, 2, 3, 4.0)" << type;
+    QTest::newRow("ppu_write lone address") << int(write_flash) << "ppu_write(d, 0x0555, 1, 2)" << type;
+    QTest::newRow("cpu_write_flash ok") << int(write_flash) << "cpu_write_flash(d, 0x8555, 0xAA)" << "ok";
+    QTest::newRow("prg_flash past image end") << int(write_flash) << "prg_flash(d, 0x8000, 0x8001)" << exceeds;
+    QTest::newRow("chr_flash past end") << int(write_flash) << "chr_flash(d, 0, 0x2001)" << exceeds;
+    QTest::newRow("chr_flash null d") << int(write_flash) << "chr_flash(1, 0, 16)" << pointer;
+    QTest::newRow("ram read past end") << int(read_ram) << "ram_read_write(d, 0x6000, 0x6001)" << exceeds;
+    QTest::newRow("ram write past end") << int(write_ram) << "ram_read_write(d, 0x6000, 0x10000)" << exceeds;
+    QTest::newRow("ram write fits") << int(write_ram) << "ram_read_write(d, 0x6000, 0x6000)" << "ok";
+}
+
+void TestScriptHost::natives()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, call);
+    QFETCH(QString, printed);
+    // 24 KiB of PRG (or save RAM) and 8 KiB of CHR.
+    QCOMPARE(callNative(operation, call, 0x6000, 0x2000), printed);
+    // A refused call never reaches the cartridge; the cpu_flash row's erase polls do.
+    int calls = 0;
+    for (const HookCall& c : fakeHooks.calls)
+        calls += c.length != 1 || c.slot == 'w' || c.slot == 'f';
+    QCOMPARE(calls, printed == "ok" ? 1 : 0);
+}
+
+void TestScriptHost::cutWidths_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("slot");
+    QTest::addColumn<uint>("address");
+    QTest::addColumn<uint>("length");
+    QTest::addColumn<int>("cursorAfter");
+
+    QTest::newRow("cpu_read 16-bit address") << int(read_rom) << "cpu_read(d, 0x18000, 0x2000)" << "r" << 0x8000u << 0x2000u << 16 + 0x2000;
+    QTest::newRow("ppu_read 14-bit address") << int(read_rom) << "ppu_read(d, 0x6000, 0x400)" << "p" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
+    QTest::newRow("cpu_read 65536 is 0") << int(read_rom) << "cpu_read(d, 0x8000, 0x10000)" << "r" << 0x8000u << 0u << 16;
+    QTest::newRow("prg_flash 65536 is 0") << int(write_flash) << "prg_flash(d, 0x8000, 0x10000)" << "P" << 0x8000u << 0u << 16;
+    QTest::newRow("chr_flash cut") << int(write_flash) << "chr_flash(d, 0x12000, 0x400)" << "C" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
+    QTest::newRow("ram write 32-bit") << int(write_ram) << "ram_read_write(d, 0x16000, 16)" << "S" << 0x16000u << 16u << 16;
+    QTest::newRow("ram read 16-bit") << int(read_ram) << "ram_read_write(d, 0x16000, 16)" << "r" << 0x6000u << 16u << 16;
+}
+
+void TestScriptHost::cutWidths()
+{
+    QFETCH(int, operation);
+    QFETCH(QString, call);
+    QFETCH(QString, slot);
+    QFETCH(uint, address);
+    QFETCH(uint, length);
+    QFETCH(int, cursorAfter);
+    QCOMPARE(callNative(operation, call, 0x10000, 0x2000), QString("ok"));
+    QCOMPARE(fakeHooks.calls.back().slot, slot.at(0).toLatin1());
+    QCOMPARE(fakeHooks.calls.back().address, address);
+    QCOMPARE(fakeHooks.calls.back().length, length);
+    const bool chr = slot == "p" || slot == "C";
+    QCOMPARE(chr ? worker_.chrPos : worker_.prgPos, cursorAfter);
+}
+
+void TestScriptHost::failedWriteRaisesWithoutText()
+{
+    fakeHooks.listResult = 0;
+    const QString printed = callNative(read_rom, "cpu_write(d, 0x8000, 1)", 0x8000, 0);
+    QCOMPARE(printed, QString("no text"));
+}
+
+void TestScriptHost::readsFillTheImageInOrder()
+{
+    const ScriptRun result = run("function cpu_dump(d, s, id) {\n"
+                                 "    cpu_write(d, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9);\n"
+                                 "    cpu_read(d, 0x8000, 0x4000);\n"
+                                 "    cpu_read(d, 0xC000, 0x4000);\n"
+                                 "}\n",
+                                 read_rom, 0x8000, 0);
+    QVERIFY(result.ok);
+    const int total = 16 + 0x8000;
+    QCOMPARE(result.progress, (QList<QPair<int, int>>{{16400, total}, {32784, total}}));
+    for (int i = 0; i < 0x8000; ++i)
+        QCOMPARE(worker_.buffer[size_t(16 + i)], fakeBusByte(uint32_t(0x8000 + i)));
+    QCOMPARE(fakeHooks.calls.front().length, 8u); // the ninth pair is ignored
+    QCOMPARE(fakeHooks.calls.front().values.back(), 8);
+}
+
+void TestScriptHost::idCrcIsSignExtended_data()
+{
+    QTest::addColumn<uint>("idCrc");
+    QTest::addColumn<QString>("seen");
+    QTest::newRow("high bit set") << 0x80000001u << "-2147483647";
+    QTest::newRow("all ones") << 0xFFFFFFFFu << "-1";
+    QTest::newRow("high bit clear") << 0x7FFFFFFFu << "2147483647";
+}
+
+void TestScriptHost::idCrcIsSignExtended()
+{
+    QFETCH(uint, idCrc);
+    QFETCH(QString, seen);
+    worker_.idCRC = idCrc;
+    const ScriptRun result = run("function cpu_dump(d, s, id) { print(s + \" \" + id); }\n"
+                                 "function ppu_dump(d, s, id) { print(s + \" \" + id); }\n",
+                                 read_rom, 0x8000, 0x2000);
+    QVERIFY(result.ok);
+    QCOMPARE(result.log, (QStringList{"Start dump PRG...", "32768 " + seen, "Dump PRG finish.",
+                                      "Start dump CHR...", "8192 " + seen, "Dump CHR finish."}));
+}
+
+void TestScriptHost::missingEntryFunction_data()
+{
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QStringList>("log");
+    QTest::newRow("read RAM") << int(read_ram) << QStringList{"Start read SRAM...", "SRAM read finish."};
+    QTest::newRow("write RAM") << int(write_ram) << QStringList{"Start write SRAM...", "SRAM write finish."};
+    QTest::newRow("dump") << int(read_rom) << QStringList{"Start dump PRG...", "Dump PRG finish."};
+}
+
+void TestScriptHost::missingEntryFunction()
+{
+    QFETCH(int, operation);
+    QFETCH(QStringList, log);
+    const ScriptRun result = run("function other(d, a, b) {}\n", operation, 0x2000, 0, 0x2000);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.log, log);
+}
+
+void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr_data()
+{
+    QTest::addColumn<int>("chr");
+    QTest::addColumn<bool>("ok");
+    QTest::newRow("with CHR") << 0x2000 << true;
+    QTest::newRow("without CHR") << 0 << false;
+}
+
+void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr()
+{
+    QFETCH(int, chr);
+    QFETCH(bool, ok);
+    const ScriptRun result = run("function cpu_dump(d, s, id) { cpu_read(d, 0x8000); }\n"
+                                 "function ppu_dump(d, s, id) { ppu_read(d, 0, s); }\n",
+                                 read_rom, 0x8000, chr);
+    QCOMPARE(result.ok, ok);
+    QCOMPARE(result.log.first(), QString("Start dump PRG..."));
+    QVERIFY(result.log.filter("argument number error").size() == 1);
+    QVERIFY(result.log.contains("CALLSTACK\n") || !result.log.filter("CALLSTACK").isEmpty());
+    QCOMPARE(result.log.contains("Dump CHR finish."), chr != 0);
+    QCOMPARE(result.log.last(), QString(chr ? "Dump CHR finish." : "Dump PRG finish."));
+}
+
+void TestScriptHost::brokenScripts_data()
+{
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("compile error") << QByteArray("function cpu_dump(d, s, id) {\n  local = ;\n}\n")
+                                   << " line = (2) column = (";
+    QTest::newRow("error at top level") << QByteArray("throw \"top\";\n") << "AN ERROR HAS OCCURRED [top]";
+    QTest::newRow("missing file") << QByteArray() << QString();
+}
+
+void TestScriptHost::brokenScripts()
+{
+    QFETCH(QByteArray, source);
+    QFETCH(QString, report);
+    ScriptRun result;
+    if (report.isEmpty()) {
+        worker_.scriptPath = dir_.filePath("absent.nut");
+        worker_.operation = read_rom;
+        QSignalSpy logSpy(&worker_, &FamicomThread::log);
+        result.ok = runMapperScript(&worker_);
+        for (const auto& args : logSpy)
+            result.log << args.at(0).toString();
+        QCOMPARE(result.log, QStringList{"dump core script error\n"});
+    } else {
+        result = run(source, read_rom, 0x8000, 0);
+        QVERIFY2(result.log.join('|').contains(report), qPrintable(result.log.join('|')));
+    }
+    QVERIFY(!result.ok);
+    QCOMPARE(result.log.last(), QString("dump core script error\n"));
+    QVERIFY(fakeHooks.calls.empty());
+}
+
+void TestScriptHost::printIsCutAt1022Characters()
+{
+    const ScriptRun result = run("function cpu_dump(d, s, id) {\n"
+                                 "    local t = \"\";\n"
+                                 "    for (local i = 0; i < 2000; i++) t += (i % 10);\n"
+                                 "    print(t);\n"
+                                 "    print(\"caf\\xc3\\xa9\\nline\");\n"
+                                 "}\n",
+                                 read_rom, 0x8000, 0);
+    QCOMPARE(result.log.size(), 4);
+    QString expected;
+    for (int i = 0; i < 1022; ++i)
+        expected += QChar('0' + i % 10);
+    QCOMPARE(result.log.at(1), expected);
+    QCOMPARE(result.log.at(2), QString::fromUtf8("caf\xc3\xa9\nline"));
+}
+
+void TestScriptHost::unknownOperation()
+{
+    worker_.operation = 4;
+    worker_.scriptPath = writeScript("print(\"loaded\");\n");
+    QSignalSpy logSpy(&worker_, &FamicomThread::log);
+    QVERIFY(!runMapperScript(&worker_));
+    QCOMPARE(logSpy.size(), 1);
+    QCOMPARE(logSpy.at(0).at(0).toString(), QString("Unknow operate!"));
+}
+
+void TestScriptHost::flashCallsEveryPhaseInOrder()
+{
+    const ScriptRun result = run(
+        "print([\"cpu_read\", \"ppu_read\", \"ram_read_write\", \"cpu_write\", \"ppu_write\",\n"
+        "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\"]\n"
+        "      .filter(@(i, n) n in getroottable()).reduce(@(a, b) a + \" \" + b));\n"
+        "function cpu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
+        "function ppu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
+        "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a); }\n"
+        "function ppu_flash(d, a, b) { throw \"chr failed\"; }\n",
+        write_flash, 0x4000, 0x2000);
+    QVERIFY(!result.ok); // the last call decides
+    const QStringList lines = result.log.filter(QRegularExpression("^(Start|Erase|Flash|e |cpu_write)"));
+    QCOMPARE(lines, (QStringList{"cpu_write ppu_write flash_configure cpu_write_flash prg_flash chr_flash",
+                                 "Start erase PRG...", "e 16384 16384", "Erase PRG finish.",
+                                 "Start erase CHR...", "e 8192 8192", "Erase CHR finish.",
+                                 "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...",
+                                 "Flash CHR finish."}));
+    QCOMPARE(worker_.prgPos, 16 + 0x4000);
+}
+
+void TestScriptHost::cancelDuringEraseStopsSilently()
+{
+    fakeHooks.eraseStatus = 0x40;
+    worker_.cancelFlag = 1;
+    const ScriptRun result = run("function cpu_erase(d, a, b) {}\n"
+                                 "function cpu_flash(d, a, b) { print(\"flashed\"); }\n",
+                                 write_flash, 0x4000, 0);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.log, QStringList{"Start erase PRG..."});
+    QCOMPARE(fakeHooks.calls.size(), size_t(1));
+    QCOMPARE(fakeHooks.calls[0].address, 0xE000u);
+}
+
+QTEST_GUILESS_MAIN(TestScriptHost)
+#include "test_script_host.moc"
