@@ -39,6 +39,14 @@ bool takeInteger(HSQUIRRELVM vm, SQInteger index, SQInteger& value)
     return true;
 }
 
+// A failed command raises an error without a message of its own; clearing the last error
+// keeps a stale one from an earlier, handled failure out of the report.
+SQInteger failWithoutText(HSQUIRRELVM vm)
+{
+    sq_reseterror(vm);
+    return SQ_ERROR;
+}
+
 struct Transfer {
     FamicomThread* worker = nullptr;
     SQInteger address = 0;
@@ -123,8 +131,7 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook)
         values[count] = int32_t(value);
         ++count;
     }
-    // A failed command raises an error without a message of its own.
-    return hook(addresses, values, count) == 0 ? SQ_ERROR : 0;
+    return hook(addresses, values, count) == 0 ? failWithoutText(vm) : 0;
 }
 
 // Polls the chip once a second until it reads erased; false when cancelled meanwhile.
@@ -356,5 +363,5 @@ SQInteger nativeFlashConfigure(HSQUIRRELVM vm)
             return sq_throwerror(vm, "argument type error");
         values[i] = int32_t(value);
     }
-    return flashConfigure(values) == 0 ? SQ_ERROR : 0;
+    return flashConfigure(values) == 0 ? failWithoutText(vm) : 0;
 }
