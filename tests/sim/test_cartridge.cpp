@@ -1,0 +1,76 @@
+// iNES images, the synthetic content of make-cart, and the forged identification CRC.
+
+#include "check.h"
+#include "sim_fixtures.h"
+
+#include "crc_forge.h"
+#include "database.h"
+
+#include <string>
+#include <vector>
+
+namespace {
+
+TEST_CASE("an image round-trips with its flags; a plain .nes is a ROM board") {
+    Cartridge cart = makeCart(4, 64, 32, true, true, Mirroring::Vertical);
+    Cartridge back;
+    std::string error;
+    std::vector<uint8_t> image = cartridgeImage(cart);
+    CHECK(parseCartridge(image, back, error));
+    CHECK(back.mapper == 4 && back.battery && back.flash && back.mirroring == Mirroring::Vertical);
+    CHECK(back.prg == cart.prg && back.chr == cart.chr);
+    image.resize(image.size() - sizeof FLASH_MARKER);
+    CHECK(parseCartridge(image, back, error));
+    CHECK(!back.flash);
+}
+
+TEST_CASE("malformed images are refused with a reason") {
+    const std::vector<uint8_t> good = cartridgeImage(makeCart(0, 32, 8));
+    std::vector<uint8_t> badMagic = good, truncated = good, mapper5 = good, noPrg = good;
+    badMagic[3] = 0x1B;
+    truncated.resize(good.size() - 1);
+    mapper5[6] = 0x50;
+    noPrg[4] = 0;
+    for (const auto& image : {std::vector<uint8_t>(10, 0), badMagic, truncated, mapper5, noPrg}) {
+        Cartridge cart;
+        std::string error;
+        CHECK(!parseCartridge(image, cart, error));
+        CHECK(!error.empty() && error.find('\n') == std::string::npos);
+    }
+}
+
+TEST_CASE("synthetic content is deterministic, tagged, and differs between banks") {
+    const Cartridge a = makeCart(1, 256, 64), b = makeCart(1, 256, 64);
+    CHECK(a.prg == b.prg && a.chr == b.chr);
+    CHECK(makeCart(1, 128, 64).prg != std::vector<uint8_t>(a.prg.begin(), a.prg.begin() + 128 * 1024));
+    for (size_t kib = 0; kib < 256; ++kib)
+        CHECK_EQ(tagKib(a.prg.data() + kib * 1024, "PRG"), int(kib));
+    CHECK_EQ(tagKib(a.chr.data() + 63 * 1024, "CHR"), 63);
+    CHECK(!std::equal(a.prg.begin() + TAG_SIZE, a.prg.begin() + 1024, a.prg.begin() + 16384 + TAG_SIZE));
+}
+
+TEST_CASE("--id-crc forges the CRC-32 of the 8 KiB at $E000 after power-on") {
+    struct Case {
+        int mapper;
+        uint32_t prgKib, chrKib;
+        uint32_t target;
+    };
+    for (const Case& c : {Case{0, 16, 8, 0xDEADBEEF}, Case{1, 512, 0, 0x00000000},
+                          Case{2, 128, 0, 0xFFFFFFFF}, Case{3, 32, 32, 0x12345678},
+                          Case{4, 256, 128, 0x89ABCDEF}, Case{7, 256, 0, 0x0BADF00D}}) {
+        Cartridge cart = makeCart(c.mapper, c.prgKib, c.chrKib);
+        forgeIdCrc(cart, c.target);
+        FakeClock clock;
+        auto board = createBoard(cart, clock, EraseTiming{});
+        uint8_t window[8192];
+        for (uint32_t i = 0; i < sizeof window; ++i)
+            window[i] = board->cpuRead(uint16_t(0xE000 + i));
+        const std::string row = "mapper " + std::to_string(c.mapper);
+        CHECK_ROW(row, crc32(window, sizeof window) == c.target);
+        CHECK_ROW(row, tagKib(window, "PRG") >= 0); // the tag stays readable
+    }
+}
+
+} // namespace
+
+CHECK_MAIN
