@@ -1,0 +1,84 @@
+#!/bin/sh
+# The command line of vexa-dumper-sim: exit statuses, one-line errors, nothing left mounted,
+# the .sav never harmed by a failed mount, mount/unmount from outside and on signals.
+# usage: command_line.sh VEXA_DUMPER_SIM CLIENT WORKDIR
+set -u
+sim=$1 work=$3
+. "$(dirname "$0")/mount_guard.sh"
+
+# Exit status 2 with exactly one line on stderr.
+expect_error() {
+    "$@" >"$work/out" 2>"$work/err"
+    status=$?
+    [ $status = 2 ] || fail "status $status, not 2: $*"
+    [ "$(wc -l <"$work/err")" = 1 ] || fail "not one line of error: $* -> $(cat "$work/err")"
+}
+wait_for_mount() {
+    for _ in $(seq 100); do
+        [ -n "$(sim_mounts)" ] && return 0
+        sleep 0.1
+    done
+    fail "the volume did not appear"
+}
+
+"$sim" make-cart --mapper 0 --prg 32K --chr 8K --battery -o "$work/nrom.nes" || fail "make-cart"
+printf 'keep me' >"$work/short.sav"
+head -c 8192 /dev/zero | tr '\0' '\132' >"$work/keep.sav"
+
+expect_error "$sim" make-cart --mapper 5 --prg 32K --chr 8K -o "$work/x.nes"
+expect_error "$sim" make-cart --mapper 0 --prg 24K --chr 8K -o "$work/x.nes"
+expect_error "$sim" make-cart --mapper 0 --prg 32K -o "$work/x.nes"
+expect_error "$sim" make-cart --mapper 0 --prg 32K --chr 8K --id-crc xyz -o "$work/x.nes"
+[ ! -e "$work/x.nes" ] || fail "a failed make-cart left a file"
+expect_error "$sim" mount "$work/nrom.nes" --cart "$work/nrom.nes"
+expect_error "$sim" mount "$work/nowhere" --demo
+expect_error "$sim" mount "$work" --demo --cart "$work/nrom.nes"
+expect_error "$sim" run --demo --unstable 2 -- true
+expect_error "$sim" run --demo
+expect_error "$sim" run --cart "$work/missing.nes" -- true
+head -c 100 "$work/nrom.nes" >"$work/cut.nes"
+expect_error "$sim" run --cart "$work/cut.nes" -- true
+expect_error "$sim" run --cart "$work/nrom.nes" --sram "$work/short.sav" -- true
+[ "$(cat "$work/short.sav")" = "keep me" ] || fail "a refused .sav was changed"
+mkdir "$work/busy"
+expect_error "$sim" run --cart "$work/nrom.nes" --sram "$work/keep.sav" --trace "$work/busy" -- true
+[ "$(tr -d 'Z' <"$work/keep.sav" | wc -c)" = 0 ] || fail "a failed mount touched the .sav"
+no_mount_left
+
+# The command's status comes back; a killed command is 128 + its signal.
+run_sim --demo -- sh -c 'exit 3'
+[ $? = 3 ] || fail "run did not pass on the command's status"
+run_sim --demo -- sh -c 'kill -KILL $$'
+[ $? = 137 ] || fail "run did not report the killed command"
+run_sim --empty -- sh -c 'od -An -tx1 -j 57344 -N 4 "$VEXA_SIM_MOUNT/DUMP.ROM"' >"$work/empty.txt"
+[ "$(tr -d ' \n' <"$work/empty.txt")" = ffffffff ] || fail "an empty slot does not read 0xFF"
+no_mount_left
+
+# SIGTERM to run goes to the command; the volume comes down after it.
+"$sim" run --demo -- sleep 30 &
+pid=$!
+wait_for_mount
+kill -TERM $pid
+wait $pid
+[ $? = 143 ] || fail "run did not end with the command on SIGTERM"
+no_mount_left
+
+# mount stays until unmounted from outside, then saves the battery RAM.
+mkdir "$work/mnt"
+"$sim" mount "$work/mnt" --cart "$work/nrom.nes" --sram "$work/new.sav" &
+pid=$!
+wait_for_mount
+[ "$(ls "$work/mnt" | tr '\n' ' ')" = "CMD.CMD DUMP.ROM K-DRIVER.DMP " ] || fail "volume files: $(ls "$work/mnt")"
+fusermount3 -u "$work/mnt" || fail "fusermount3 -u"
+wait $pid
+[ $? = 0 ] || fail "mount did not exit 0 after fusermount3 -u"
+[ "$(stat -c %s "$work/new.sav")" = 8192 ] || fail "no 8 KiB .sav after unmount"
+
+"$sim" mount "$work/mnt" --demo &
+pid=$!
+wait_for_mount
+kill -INT $pid
+wait $pid
+[ $? = 0 ] || fail "mount did not exit 0 on SIGINT"
+no_mount_left
+echo "command line: passed"
