@@ -1,0 +1,223 @@
+// The run of FamicomThread against a folder that stands in for the dumper's volume.
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QtTest>
+
+#include "database.h"
+#include "fake_platform.h"
+#include "famicom_thread.h"
+#include "worker_run.h"
+
+namespace {
+
+const char* DUMP_SCRIPT = "function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n"
+                          "function ppu_dump(d, s, id) { ppu_read(d, 0, s); }\n"
+                          "function ram_dump(d, s, x) { ram_read_write(d, 0x6000, s); }\n";
+
+QByteArray bytesOf(const std::vector<uint8_t>& v)
+{
+    return QByteArray(reinterpret_cast<const char*>(v.data()), int(v.size()));
+}
+
+} // namespace
+
+class TestFamicomThread : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init();
+    void freshObject();
+    void noDumperAndStaleCancel();
+    void initFailureLeavesTheFileAlone();
+    void dumpHeaderAndChecksums_data();
+    void dumpHeaderAndChecksums();
+    void saveFailureIsReported();
+    void writeRamFileSize_data();
+    void writeRamFileSize();
+    void unknownOperation();
+    void restartedRunsEachEndOnce();
+
+private:
+    void insertDumper();
+    QString scratch(const char* name) { return QString::fromStdString(scratchPath(name)); }
+
+    FamicomThread worker_;
+};
+
+void TestFamicomThread::init()
+{
+    resetFakeMachine({});
+    writeFileBytes(scratchPath("dump.nut"),
+                   std::vector<uint8_t>(DUMP_SCRIPT, DUMP_SCRIPT + strlen(DUMP_SCRIPT)));
+    worker_.scriptPath = scratch("dump.nut");
+    worker_.fileName = scratch("out.bin");
+    worker_.operation = read_rom;
+    worker_.mmcType = 0;
+    worker_.prgSize = 0x8000;
+    worker_.chrSize = 0x2000;
+    worker_.ramSize = 0;
+    worker_.mirType = MIR_AUTO;
+}
+
+void TestFamicomThread::insertDumper()
+{
+    resetFakeMachine({{'E', DriveKind::Removable}});
+    const std::string drive = driveFolder('E');
+    writeFileBytes(drive + "/K-DRIVER.DMP", std::vector<uint8_t>(0x8800, 0));
+    writeFileBytes(drive + "/DUMP.ROM", patternBytes(0x10000));
+    writeFileBytes(scratchPath("dump.nut"),
+                   std::vector<uint8_t>(DUMP_SCRIPT, DUMP_SCRIPT + strlen(DUMP_SCRIPT)));
+    worker_.scriptPath = scratch("dump.nut");
+    worker_.fileName = scratch("out.bin");
+}
+
+void TestFamicomThread::freshObject()
+{
+    FamicomThread fresh;
+    QVERIFY(fresh.fileName.isEmpty());
+    QVERIFY(fresh.scriptPath.isEmpty());
+    QCOMPARE(fresh.cancelFlag.load(), 0);
+    fresh.canceled();
+    QCOMPARE(fresh.cancelFlag.load(), 1);
+}
+
+void TestFamicomThread::noDumperAndStaleCancel()
+{
+    worker_.canceled();
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(outcome.log, QStringList{"Can not open Vexa Dumper."});
+    QCOMPARE(worker_.cancelFlag.load(), 0);
+    QVERIFY(!QFile::exists(worker_.fileName));
+}
+
+void TestFamicomThread::initFailureLeavesTheFileAlone()
+{
+    insertDumper();
+    // A folder where the command file should go: every command fails.
+    QVERIFY(QDir().mkpath(QString::fromStdString(driveFolder('E') + "/CMD.CMD")));
+    writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.log, QStringList{"Initialize device error."});
+    QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+void TestFamicomThread::dumpHeaderAndChecksums_data()
+{
+    QTest::addColumn<int>("mapper");
+    QTest::addColumn<int>("mirroring");
+    QTest::addColumn<int>("ram");
+    QTest::addColumn<int>("chr");
+    QTest::addColumn<QByteArray>("flags"); // header bytes 4 to 7
+
+    QTest::newRow("MMC3 vertical battery") << 4 << int(MIR_VERTICAL) << 8192 << 0x2000 << QByteArray("\x02\x01\x43\x00", 4);
+    QTest::newRow("255 four-screen") << 255 << int(MIR_4SCREEN) << 0 << 0x2000 << QByteArray("\x02\x01\xF8\xF0", 4);
+    QTest::newRow("auto as horizontal") << 1 << int(MIR_AUTO) << 0 << 0x2000 << QByteArray("\x02\x01\x10\x00", 4);
+    QTest::newRow("horizontal") << 1 << int(MIR_HORIZONTAL) << 0 << 0x2000 << QByteArray("\x02\x01\x10\x00", 4);
+    QTest::newRow("no CHR") << 0 << int(MIR_VERTICAL) << 0 << 0 << QByteArray("\x02\x00\x01\x00", 4);
+}
+
+void TestFamicomThread::dumpHeaderAndChecksums()
+{
+    QFETCH(int, mapper);
+    QFETCH(int, mirroring);
+    QFETCH(int, ram);
+    QFETCH(int, chr);
+    QFETCH(QByteArray, flags);
+    insertDumper();
+    worker_.mmcType = mapper;
+    worker_.mirType = mirroring;
+    worker_.ramSize = ram;
+    worker_.chrSize = chr;
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 1);
+
+    const std::vector<uint8_t> bus = patternBytes(0x10000);
+    const QByteArray prg = bytesOf(bus).mid(0x8000, 0x8000);
+    const QByteArray chrBytes = bytesOf(bus).left(chr);
+    const QByteArray expected = QByteArray("NES\x1A", 4) + flags + QByteArray(8, 0) + prg + chrBytes;
+    QCOMPARE(bytesOf(readFileBytes(worker_.fileName.toStdString())), expected);
+    const QString prgCrc = QString::number(crc32(prg.constData(), uint32_t(prg.size())), 16);
+    const QString chrCrc = chr ? QString::number(crc32(chrBytes.constData(), uint32_t(chr)), 16) : "0";
+    QCOMPARE(outcome.log.filter("CRC"), (QStringList{"PRG CRC: 0x" + prgCrc, "CHR CRC: 0x" + chrCrc}));
+}
+
+void TestFamicomThread::saveFailureIsReported()
+{
+    insertDumper();
+    worker_.fileName = scratch("no-such-folder/out.nes");
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 0);
+    // The checksums come before the failed save.
+    QCOMPARE(outcome.log.mid(outcome.log.size() - 3).join('|'),
+             outcome.log.filter("CRC").join('|') + "|Save file error.");
+    QVERIFY(!QFile::exists(worker_.fileName));
+}
+
+void TestFamicomThread::writeRamFileSize_data()
+{
+    QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("result");
+    QTest::newRow("shorter") << 8191 << 0;
+    QTest::newRow("exact") << 8192 << 1;
+    QTest::newRow("longer") << 9000 << 1;
+}
+
+void TestFamicomThread::writeRamFileSize()
+{
+    QFETCH(int, fileSize);
+    QFETCH(int, result);
+    insertDumper();
+    const std::vector<uint8_t> save = patternBytes(uint32_t(fileSize));
+    writeFileBytes(worker_.fileName.toStdString(), save);
+    worker_.operation = write_ram;
+    worker_.ramSize = 8192;
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, result);
+    if (result == 0) {
+        QCOMPARE(outcome.log, QStringList{"Load file failed."});
+        return;
+    }
+    QCOMPARE(worker_.prgSize, 8192);
+    // The last command written: one byte write per save-RAM byte, from the file's start.
+    const std::vector<uint8_t> command = readFileBytes(driveFolder('E') + "/CMD.CMD");
+    QCOMPARE(command.size(), size_t(8192) * 512);
+    for (size_t k = 0; k < 8192; k += 1021) {
+        QCOMPARE(command[k * 512 + 4] | command[k * 512 + 5] << 8, int(0x6000 + k));
+        QCOMPARE(command[k * 512 + 12], save[k]);
+    }
+}
+
+void TestFamicomThread::unknownOperation()
+{
+    insertDumper();
+    worker_.operation = 9;
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(outcome.log, QStringList{"Unknow operate."});
+}
+
+void TestFamicomThread::restartedRunsEachEndOnce()
+{
+    insertDumper();
+    for (int i = 0; i < 20; ++i) {
+        worker_.operation = i % 3 == 0 ? read_ram : read_rom;
+        worker_.ramSize = 0x2000;
+        if (i % 2)
+            worker_.canceled();
+        const WorkerOutcome outcome = runWorker(worker_, [&](const QString&) { worker_.canceled(); });
+        QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+        QCOMPARE(outcome.result, 1); // Cancel only stops an erase
+    }
+}
+
+QTEST_GUILESS_MAIN(TestFamicomThread)
+#include "test_famicom_thread.moc"
