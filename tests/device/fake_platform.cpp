@@ -125,6 +125,12 @@ std::vector<uint8_t> readFileBytes(const std::string& path) {
                                 std::istreambuf_iterator<char>());
 }
 
+uint8_t* alignedStart(std::vector<uint8_t>& storage) {
+    const auto p = reinterpret_cast<uintptr_t>(storage.data());
+    return storage.data() +
+           (UNBUFFERED_ALIGNMENT - p % UNBUFFERED_ALIGNMENT) % UNBUFFERED_ALIGNMENT;
+}
+
 uint8_t patternByte(uint32_t offset) {
     return static_cast<uint8_t>(offset ^ (offset >> 8) ^ ((offset >> 10) * 37));
 }

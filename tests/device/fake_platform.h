@@ -44,6 +44,9 @@ std::string scratchPath(const std::string& name);
 void writeFileBytes(const std::string& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> readFileBytes(const std::string& path);
 
+// First address in `storage` aligned for uncached reads.
+uint8_t* alignedStart(std::vector<uint8_t>& storage);
+
 // Bytes whose value differs between any two offsets 256 or 1024 apart.
 uint8_t patternByte(uint32_t offset);
 std::vector<uint8_t> patternBytes(uint32_t size);

@@ -21,11 +21,7 @@ bool opened(char letter) {
 // Memory aligned for uncached reads, so a read can go straight into it.
 struct AlignedArea {
     std::vector<uint8_t> storage = std::vector<uint8_t>(0x12000);
-    uint8_t* at(size_t extra) {
-        auto p = reinterpret_cast<uintptr_t>(storage.data());
-        p = (p + UNBUFFERED_ALIGNMENT - 1) / UNBUFFERED_ALIGNMENT * UNBUFFERED_ALIGNMENT;
-        return reinterpret_cast<uint8_t*>(p) + extra;
-    }
+    uint8_t* at(size_t extra) { return alignedStart(storage) + extra; }
 };
 
 } // namespace

@@ -92,9 +92,7 @@ TEST_CASE("the native backend refuses an uncached read that is not sector-aligne
     const std::string path = scratchPath("DUMP.ROM");
     writeFileBytes(path, patternBytes(0x4000));
     std::vector<uint8_t> storage(0x3000);
-    auto aligned = reinterpret_cast<uint8_t*>(
-        (reinterpret_cast<uintptr_t>(storage.data()) + UNBUFFERED_ALIGNMENT - 1) /
-        UNBUFFERED_ALIGNMENT * UNBUFFERED_ALIGNMENT);
+    uint8_t* aligned = alignedStart(storage);
     struct Row {
         const char* name;
         uint64_t position;

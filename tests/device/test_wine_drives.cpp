@@ -72,9 +72,7 @@ TEST_CASE("every read shape reaches ReadFile aligned and delivers the bytes aske
     for (const Row& row : rows) {
         useRecordingBackend();
         std::vector<uint8_t> storage(0x6000, 0xCC);
-        auto base = reinterpret_cast<uintptr_t>(storage.data());
-        base = (base + UNBUFFERED_ALIGNMENT - 1) / UNBUFFERED_ALIGNMENT * UNBUFFERED_ALIGNMENT;
-        uint8_t* buffer = reinterpret_cast<uint8_t*>(base) + row.shift;
+        uint8_t* buffer = alignedStart(storage) + row.shift;
         const uint32_t got = row.response ? readResponse(row.offset, buffer, row.length)
                                           : readDumpData(row.offset, buffer, row.length);
         CHECK_ROW(row.name, got == row.length);
