@@ -42,10 +42,18 @@ protected:
         if (++shiftCount_ < 5)
             return;
         switch ((address >> 13) & 3) {
-        case 0: control_ = shift_; break;
-        case 1: chr0_ = shift_; break;
-        case 2: chr1_ = shift_; break;
-        case 3: prg_ = shift_; break;
+        case 0:
+            control_ = shift_;
+            break;
+        case 1:
+            chr0_ = shift_;
+            break;
+        case 2:
+            chr1_ = shift_;
+            break;
+        case 3:
+            prg_ = shift_;
+            break;
         }
         shift_ = 0;
         shiftCount_ = 0;
@@ -59,7 +67,9 @@ protected:
         uint32_t offset;
         switch ((control_ >> 2) & 3) {
         case 0:
-        case 1: offset = (bank & 0x0E) * 16 * KIB + (address - 0x8000u); break;
+        case 1:
+            offset = (bank & 0x0E) * 16 * KIB + (address - 0x8000u);
+            break;
         case 2:
             offset = (address < 0xC000 ? 0 : bank) * 16 * KIB + (address & 0x3FFF);
             break;
@@ -155,7 +165,8 @@ protected:
             else if (headerMirroring_ != Mirroring::FourScreen)
                 mirroring_ = (value & 1) ? Mirroring::Horizontal : Mirroring::Vertical;
             break;
-        default: break; // $C000-$FFFF: the scanline IRQ, which has nothing to do here
+        default:
+            break; // $C000-$FFFF: the scanline IRQ, which has nothing to do here
         }
     }
 
@@ -165,10 +176,18 @@ protected:
         const bool swapped = select_ & 0x40;
         uint32_t bank;
         switch ((address >> 13) & 3) {
-        case 0: bank = swapped ? secondLast : (banks_[6] & 0x3F); break;
-        case 1: bank = banks_[7] & 0x3F; break;
-        case 2: bank = swapped ? (banks_[6] & 0x3F) : secondLast; break;
-        default: bank = last; break;
+        case 0:
+            bank = swapped ? secondLast : (banks_[6] & 0x3F);
+            break;
+        case 1:
+            bank = banks_[7] & 0x3F;
+            break;
+        case 2:
+            bank = swapped ? (banks_[6] & 0x3F) : secondLast;
+            break;
+        default:
+            bank = last;
+            break;
         }
         return bank * 8 * KIB + (address & 0x1FFF);
     }
@@ -236,19 +255,32 @@ void Board::powerOn() {
         chrChip_->resetCommandState();
 }
 
-uint32_t Board::prgAddress(uint16_t address) const { return prgOffset(address) % prgSize(); }
+uint32_t Board::prgAddress(uint16_t address) const {
+    return prgOffset(address) % prgSize();
+}
 
-uint32_t Board::chrAddress(uint16_t address) const { return chrOffset(address) % chrSize(); }
+uint32_t Board::chrAddress(uint16_t address) const {
+    return chrOffset(address) % chrSize();
+}
 
 uint16_t Board::nametableIndex(uint16_t address) const {
     const uint16_t table = (address >> 10) & 3;
     uint16_t page = table;
     switch (mirroring()) {
-    case Mirroring::Horizontal: page = table >> 1; break;
-    case Mirroring::Vertical: page = table & 1; break;
-    case Mirroring::SingleLow: page = 0; break;
-    case Mirroring::SingleHigh: page = 1; break;
-    case Mirroring::FourScreen: break;
+    case Mirroring::Horizontal:
+        page = table >> 1;
+        break;
+    case Mirroring::Vertical:
+        page = table & 1;
+        break;
+    case Mirroring::SingleLow:
+        page = 0;
+        break;
+    case Mirroring::SingleHigh:
+        page = 1;
+        break;
+    case Mirroring::FourScreen:
+        break;
     }
     return uint16_t(page * KIB + (address & 0x03FF));
 }
@@ -294,13 +326,26 @@ void Board::ppuWrite(uint16_t address, uint8_t value) {
 std::unique_ptr<Board> createBoard(const Cartridge& cart, const Clock& clock, EraseTiming timing) {
     std::unique_ptr<Board> board;
     switch (cart.mapper) {
-    case 0: board = std::make_unique<NromBoard>(cart, clock, timing); break;
-    case 1: board = std::make_unique<Mmc1Board>(cart, clock, timing); break;
-    case 2: board = std::make_unique<UxromBoard>(cart, clock, timing); break;
-    case 3: board = std::make_unique<CnromBoard>(cart, clock, timing); break;
-    case 4: board = std::make_unique<Mmc3Board>(cart, clock, timing); break;
-    case 7: board = std::make_unique<AxromBoard>(cart, clock, timing); break;
-    default: return nullptr;
+    case 0:
+        board = std::make_unique<NromBoard>(cart, clock, timing);
+        break;
+    case 1:
+        board = std::make_unique<Mmc1Board>(cart, clock, timing);
+        break;
+    case 2:
+        board = std::make_unique<UxromBoard>(cart, clock, timing);
+        break;
+    case 3:
+        board = std::make_unique<CnromBoard>(cart, clock, timing);
+        break;
+    case 4:
+        board = std::make_unique<Mmc3Board>(cart, clock, timing);
+        break;
+    case 7:
+        board = std::make_unique<AxromBoard>(cart, clock, timing);
+        break;
+    default:
+        return nullptr;
     }
     board->powerOn();
     return board;

@@ -73,4 +73,6 @@ std::unique_ptr<Board> createBoard(const Cartridge& cart, const Clock& clock, Er
 
 // CPU reads where nothing drives the bus ($0000-$5FFF, disabled save RAM) see the high byte of
 // the address, the last byte the CPU itself put on the bus.
-inline uint8_t openBus(uint16_t address) { return uint8_t(address >> 8); }
+inline uint8_t openBus(uint16_t address) {
+    return uint8_t(address >> 8);
+}

@@ -65,7 +65,8 @@ bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::str
     }
     cart.mapper = (flags7 & 0xF0) | (flags6 >> 4);
     if (!mapperSupported(cart.mapper)) {
-        error = "mapper " + std::to_string(cart.mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)";
+        error =
+            "mapper " + std::to_string(cart.mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)";
         return false;
     }
     cart.prg.assign(image.begin() + start, image.begin() + start + prgSize);
@@ -106,7 +107,8 @@ Cartridge synthesizeCartridge(int mapper, uint32_t prgSize, uint32_t chrSize) {
     cart.mapper = mapper;
     cart.prg.resize(prgSize);
     cart.chr.resize(chrSize);
-    const uint64_t seed = splitmix64((uint64_t(mapper) << 48) ^ (uint64_t(prgSize) << 20) ^ chrSize);
+    const uint64_t seed =
+        splitmix64((uint64_t(mapper) << 48) ^ (uint64_t(prgSize) << 20) ^ chrSize);
     fillMemory(cart.prg, "PRG", seed, mapper);
     fillMemory(cart.chr, "CHR", splitmix64(seed), mapper);
     return cart;

@@ -15,14 +15,22 @@ uint16_t field16(const uint8_t* block, size_t offset) {
 
 const char* operationName(uint8_t operation) {
     switch (operation) {
-    case CMD_INIT: return "INIT";
-    case CMD_CPU_WRITE: return "CPU_WRITE";
-    case CMD_CPU_WRITE_FLASH: return "CPU_WRITE_FLASH";
-    case CMD_PPU_WRITE: return "PPU_WRITE";
-    case CMD_PRG_FLASH: return "PRG_FLASH";
-    case CMD_CHR_FLASH: return "CHR_FLASH";
-    case CMD_FLASH_CONFIG: return "FLASH_CONFIG";
-    default: return nullptr;
+    case CMD_INIT:
+        return "INIT";
+    case CMD_CPU_WRITE:
+        return "CPU_WRITE";
+    case CMD_CPU_WRITE_FLASH:
+        return "CPU_WRITE_FLASH";
+    case CMD_PPU_WRITE:
+        return "PPU_WRITE";
+    case CMD_PRG_FLASH:
+        return "PRG_FLASH";
+    case CMD_CHR_FLASH:
+        return "CHR_FLASH";
+    case CMD_FLASH_CONFIG:
+        return "FLASH_CONFIG";
+    default:
+        return nullptr;
     }
 }
 
@@ -57,7 +65,8 @@ void Dumper::writeDeviceInfo() {
     std::memcpy(info, "VEXA-SIM", 8);
     info[8] = 1;
     info[9] = 0;
-    info[10] = uint8_t((board_ ? 1 : 0) | (board_ && board_->flash() ? 2 : 0) | (oldAdapter_ ? 4 : 0));
+    info[10] =
+        uint8_t((board_ ? 1 : 0) | (board_ && board_->flash() ? 2 : 0) | (oldAdapter_ ? 4 : 0));
     info[11] = uint8_t(board_ ? board_->mapper() : 0);
 }
 

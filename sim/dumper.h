@@ -24,8 +24,8 @@ struct DumperSettings {
 
 class Dumper {
 public:
-    static constexpr uint32_t DATA_FILE_SIZE = 0x10000;     // PPU bus 0-$3FFF, CPU bus $4000-
-    static constexpr uint32_t RESPONSE_FILE_SIZE = 0x8800;  // key block at 0, device info at 0x8000
+    static constexpr uint32_t DATA_FILE_SIZE = 0x10000;    // PPU bus 0-$3FFF, CPU bus $4000-
+    static constexpr uint32_t RESPONSE_FILE_SIZE = 0x8800; // key block at 0, device info at 0x8000
     static constexpr uint32_t KEY_BLOCK_SIZE = 16;
     static constexpr uint32_t DEVICE_INFO_OFFSET = 0x8000;
 

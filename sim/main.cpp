@@ -36,7 +36,9 @@ struct Failure {
     std::string message;
 };
 
-[[noreturn]] void fail(const std::string& message) { throw Failure{message}; }
+[[noreturn]] void fail(const std::string& message) {
+    throw Failure{message};
+}
 
 std::string takeValue(const std::vector<std::string>& args, size_t& i) {
     if (i + 1 >= args.size())

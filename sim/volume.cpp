@@ -41,7 +41,9 @@ FileId fileOf(const char* path) {
     return FileId::None;
 }
 
-Volume& volume() { return *static_cast<Volume*>(fuse_get_context()->private_data); }
+Volume& volume() {
+    return *static_cast<Volume*>(fuse_get_context()->private_data);
+}
 
 // The command being written through one open file.
 struct CommandFile {
@@ -49,7 +51,9 @@ struct CommandFile {
     bool written = false;
 };
 
-CommandFile* commandFile(fuse_file_info* fi) { return reinterpret_cast<CommandFile*>(fi->fh); }
+CommandFile* commandFile(fuse_file_info* fi) {
+    return reinterpret_cast<CommandFile*>(fi->fh);
+}
 
 void* onInit(fuse_conn_info*, fuse_config* cfg) {
     // Every lookup and attribute request reaches us: the files change behind the kernel's back.
@@ -83,7 +87,8 @@ int onGetattr(const char* path, struct stat* st, fuse_file_info*) {
         st->st_mode = S_IFREG | 0444;
         st->st_size = Dumper::DATA_FILE_SIZE;
         return 0;
-    case FileId::None: break;
+    case FileId::None:
+        break;
     }
     return -ENOENT;
 }
@@ -112,13 +117,17 @@ int openFile(const char* path, fuse_file_info* fi) {
         fi->direct_io = 1; // every read must reach the board
         fi->keep_cache = 0;
         return 0;
-    case FileId::Root: return -EISDIR;
-    case FileId::None: break;
+    case FileId::Root:
+        return -EISDIR;
+    case FileId::None:
+        break;
     }
     return -ENOENT;
 }
 
-int onOpen(const char* path, fuse_file_info* fi) { return openFile(path, fi); }
+int onOpen(const char* path, fuse_file_info* fi) {
+    return openFile(path, fi);
+}
 
 int onCreate(const char* path, mode_t, fuse_file_info* fi) {
     if (fileOf(path) != FileId::Command)
@@ -160,7 +169,9 @@ int onFlush(const char* path, fuse_file_info* fi) {
     return 0;
 }
 
-int onFsync(const char*, int, fuse_file_info*) { return 0; }
+int onFsync(const char*, int, fuse_file_info*) {
+    return 0;
+}
 
 int onRelease(const char* path, fuse_file_info* fi) {
     if (fileOf(path) == FileId::Command && fi->fh) {
@@ -176,16 +187,24 @@ int onRead(const char* path, char* out, size_t size, off_t offset, fuse_file_inf
     size_t count = 0;
     uint8_t* bytes = reinterpret_cast<uint8_t*>(out);
     switch (fileOf(path)) {
-    case FileId::Data: count = v.dumper().readData(uint64_t(offset), bytes, size); break;
-    case FileId::Response: count = v.dumper().readResponse(uint64_t(offset), bytes, size); break;
-    case FileId::Command: return 0;
-    default: return -ENOENT;
+    case FileId::Data:
+        count = v.dumper().readData(uint64_t(offset), bytes, size);
+        break;
+    case FileId::Response:
+        count = v.dumper().readResponse(uint64_t(offset), bytes, size);
+        break;
+    case FileId::Command:
+        return 0;
+    default:
+        return -ENOENT;
     }
     v.throttle(count);
     return int(count);
 }
 
-int onUnlink(const char*) { return -EACCES; }
+int onUnlink(const char*) {
+    return -EACCES;
+}
 
 fuse_operations makeOperations() {
     fuse_operations ops{};

@@ -54,14 +54,24 @@ run_sim --empty -- sh -c 'od -An -tx1 -j 57344 -N 4 "$VEXA_SIM_MOUNT/DUMP.ROM"' 
 [ "$(tr -d ' \n' <"$work/empty.txt")" = ffffffff ] || fail "an empty slot does not read 0xFF"
 no_mount_left
 
+# Starts the simulator in the background, sends SIGNAL once the volume is up and expects STATUS
+# with nothing left mounted.
+# usage: signal_ends SIGNAL STATUS ARGS...
+signal_ends() {
+    sig=$1 expected=$2
+    shift 2
+    "$sim" "$@" &
+    pid=$!
+    wait_for_mount
+    kill -"$sig" $pid
+    wait $pid
+    status=$?
+    [ $status = "$expected" ] || fail "status $status, not $expected, after SIG$sig: $*"
+    no_mount_left
+}
+
 # SIGTERM to run goes to the command; the volume comes down after it.
-"$sim" run --demo -- sleep 30 &
-pid=$!
-wait_for_mount
-kill -TERM $pid
-wait $pid
-[ $? = 143 ] || fail "run did not end with the command on SIGTERM"
-no_mount_left
+signal_ends TERM 143 run --demo -- sleep 30
 
 # mount stays until unmounted from outside, then saves the battery RAM.
 mkdir "$work/mnt"
@@ -74,11 +84,5 @@ wait $pid
 [ $? = 0 ] || fail "mount did not exit 0 after fusermount3 -u"
 [ "$(stat -c %s "$work/new.sav")" = 8192 ] || fail "no 8 KiB .sav after unmount"
 
-"$sim" mount "$work/mnt" --demo &
-pid=$!
-wait_for_mount
-kill -INT $pid
-wait $pid
-[ $? = 0 ] || fail "mount did not exit 0 on SIGINT"
-no_mount_left
+signal_ends INT 0 mount "$work/mnt" --demo
 echo "command line: passed"

@@ -42,6 +42,7 @@ struct BankCase {
 };
 
 const std::vector<BankCase>& bankCases() {
+    // clang-format off
     static const std::vector<BankCase> cases = {
         {"NROM-128 mirrors its 16 KiB", 0, 16, 8, {}, {{'C', 0x8000, 0}, {'C', 0xC000, 0}, {'C', 0xFC00, 15}, {'P', 0x1C00, 7}}},
         {"NROM-256", 0, 32, 8, {}, {{'C', 0xC000, 16}, {'C', 0xFC00, 31}}},
@@ -67,6 +68,7 @@ const std::vector<BankCase>& bankCases() {
         {"AxROM power-on", 7, 256, 0, {}, {{'C', 0x8000, 0}, {'C', 0xE000, 24}}},
         {"AxROM 32 KiB bank", 7, 256, 0, {{0x8000, 0x13}}, {{'C', 0x8000, 96}, {'C', 0xE000, 120}}},
     };
+    // clang-format on
     return cases;
 }
 
@@ -77,7 +79,8 @@ TEST_CASE("register writes select the expected banks") {
         for (const Write& w : c.writes)
             board->cpuWrite(w.address, w.value);
         for (const Expect& e : c.expect) {
-            const int kib = e.bus == 'C' ? prgKibAt(*board, e.address) : chrKibAt(*board, e.address);
+            const int kib =
+                e.bus == 'C' ? prgKibAt(*board, e.address) : chrKibAt(*board, e.address);
             CHECK_ROW(std::string(c.name) + " at " + std::to_string(e.address) + ": got KiB " +
                           std::to_string(kib),
                       kib == e.kib);
@@ -120,8 +123,9 @@ TEST_CASE("nametable RAM follows the board's mirroring") {
     };
     for (const MirrorCase& c : cases) {
         FakeClock clock;
-        auto board = createBoard(makeCart(c.mapper, 64, c.mapper == 7 ? 0 : 8, false, false, c.header),
-                                 clock, EraseTiming{});
+        auto board =
+            createBoard(makeCart(c.mapper, 64, c.mapper == 7 ? 0 : 8, false, false, c.header),
+                        clock, EraseTiming{});
         for (const Write& w : c.writes)
             board->cpuWrite(w.address, w.value);
         for (int t = 0; t < 4; ++t)

@@ -42,11 +42,13 @@ TEST_CASE("malformed images are refused with a reason") {
 TEST_CASE("synthetic content is deterministic, tagged, and differs between banks") {
     const Cartridge a = makeCart(1, 256, 64), b = makeCart(1, 256, 64);
     CHECK(a.prg == b.prg && a.chr == b.chr);
-    CHECK(makeCart(1, 128, 64).prg != std::vector<uint8_t>(a.prg.begin(), a.prg.begin() + 128 * 1024));
+    CHECK(makeCart(1, 128, 64).prg !=
+          std::vector<uint8_t>(a.prg.begin(), a.prg.begin() + 128 * 1024));
     for (size_t kib = 0; kib < 256; ++kib)
         CHECK_EQ(tagKib(a.prg.data() + kib * 1024, "PRG"), int(kib));
     CHECK_EQ(tagKib(a.chr.data() + 63 * 1024, "CHR"), 63);
-    CHECK(!std::equal(a.prg.begin() + TAG_SIZE, a.prg.begin() + 1024, a.prg.begin() + 16384 + TAG_SIZE));
+    CHECK(!std::equal(a.prg.begin() + TAG_SIZE, a.prg.begin() + 1024,
+                      a.prg.begin() + 16384 + TAG_SIZE));
 }
 
 TEST_CASE("--id-crc forges the CRC-32 of the 8 KiB at $E000 after power-on") {

@@ -30,7 +30,9 @@ Bytes block(uint8_t operation, uint16_t address, uint16_t count, const Bytes& da
     return b;
 }
 
-Bytes cpuWrite(uint16_t address, uint8_t value) { return block(CMD_CPU_WRITE, address, 1, {value}); }
+Bytes cpuWrite(uint16_t address, uint8_t value) {
+    return block(CMD_CPU_WRITE, address, 1, {value});
+}
 
 Bytes operator+(Bytes a, const Bytes& b) {
     a.insert(a.end(), b.begin(), b.end());
@@ -77,16 +79,20 @@ TEST_CASE("a refused block ends the command file") {
         {"byte write with count 0", block(CMD_CPU_WRITE, 0x6001, 0, {0x22})},
         {"byte write with count 2", block(CMD_CPU_WRITE, 0x6001, 2, {0x22, 0x22})},
         {"PPU write with count 2", block(CMD_PPU_WRITE, 0x2001, 2, {0x22, 0x22})},
-        {"flash block with count 0", flashConfig(0x8555, 0x82AA, 0x555, 0x2AA) + block(CMD_PRG_FLASH, 0x8000, 0)},
-        {"flash block with count 481", flashConfig(0x8555, 0x82AA, 0x555, 0x2AA) + block(CMD_PRG_FLASH, 0x8000, 481)},
-        {"flash block before FLASH_CONFIG", block(CMD_INIT, 0, 0) + block(CMD_CHR_FLASH, 0x0000, 8)},
+        {"flash block with count 0",
+         flashConfig(0x8555, 0x82AA, 0x555, 0x2AA) + block(CMD_PRG_FLASH, 0x8000, 0)},
+        {"flash block with count 481",
+         flashConfig(0x8555, 0x82AA, 0x555, 0x2AA) + block(CMD_PRG_FLASH, 0x8000, 481)},
+        {"flash block before FLASH_CONFIG",
+         block(CMD_INIT, 0, 0) + block(CMD_CHR_FLASH, 0x0000, 8)},
         {"incomplete block", Bytes(100, 0x5A)},
     };
     for (const auto& c : cases) {
         FakeClock clock;
         std::vector<std::string> lines;
         const Cartridge cart = makeCart(0, 32, 8, true);
-        Dumper dumper(&cart, clock, DumperSettings{}, [&](const std::string& l) { lines.push_back(l); });
+        Dumper dumper(&cart, clock, DumperSettings{},
+                      [&](const std::string& l) { lines.push_back(l); });
         const Bytes command = cpuWrite(0x6000, 0x11) + c.second + cpuWrite(0x6002, 0x33);
         const Run run = execute(dumper, lines, command);
         const size_t good = (c.second.size() / COMMAND_BLOCK_SIZE > 1) ? 2 : 1;
@@ -159,7 +165,8 @@ struct FlashSetup {
     FakeClock clock;
     Cartridge cart = makeCart(4, 128, 128, false, true);
     std::vector<std::string> lines;
-    Dumper dumper{&cart, clock, DumperSettings{}, [this](const std::string& l) { lines.push_back(l); }};
+    Dumper dumper{&cart, clock, DumperSettings{},
+                  [this](const std::string& l) { lines.push_back(l); }};
     Blowfish cipher;
 
     FlashSetup() {
@@ -195,7 +202,8 @@ Bytes pattern(size_t n, uint8_t seed) {
 
 TEST_CASE("PRG and CHR flash blocks are deciphered and programmed through the banking") {
     FlashSetup s;
-    s.run(s.chipErase(CMD_CPU_WRITE_FLASH, 0x8555, 0x82AA) + s.chipErase(CMD_PPU_WRITE, 0x0555, 0x02AA));
+    s.run(s.chipErase(CMD_CPU_WRITE_FLASH, 0x8555, 0x82AA) +
+          s.chipErase(CMD_PPU_WRITE, 0x0555, 0x02AA));
     uint8_t status;
     s.dumper.readData(0x8000, &status, 1);
     CHECK(status != 0xFF);
@@ -205,7 +213,8 @@ TEST_CASE("PRG and CHR flash blocks are deciphered and programmed through the ba
     s.run(cpuWrite(0x8000, 6) + cpuWrite(0x8001, 3) + flashConfig(0x8555, 0x82AA, 0x0555, 0x02AA) +
           s.flashBlock(CMD_PRG_FLASH, 0x8010, prg) + s.flashBlock(CMD_CHR_FLASH, 0x0400, chr));
     const Board& board = *s.dumper.board();
-    CHECK(Bytes(board.prg().begin() + 3 * 8192 + 0x10, board.prg().begin() + 3 * 8192 + 0x10 + 480) == prg);
+    CHECK(Bytes(board.prg().begin() + 3 * 8192 + 0x10,
+                board.prg().begin() + 3 * 8192 + 0x10 + 480) == prg);
     // Power-on CHR banking: R1 = 2 holds $0800; $0400 is in R0's 2 KiB bank 0.
     CHECK(Bytes(board.chr().begin() + 0x400, board.chr().begin() + 0x405) == chr);
     CHECK_EQ(board.chr()[0x405], 0xFF);
@@ -226,7 +235,8 @@ TEST_CASE("flash command addresses that miss 0x555/0x2AA program nothing") {
     FlashSetup s;
     s.run(s.chipErase(CMD_CPU_WRITE_FLASH, 0x8555, 0x82AA));
     s.clock.now += 2000;
-    s.run(flashConfig(0x8556, 0x82AA, 0x0555, 0x02AA) + s.flashBlock(CMD_PRG_FLASH, 0x8000, pattern(8, 3)));
+    s.run(flashConfig(0x8556, 0x82AA, 0x0555, 0x02AA) +
+          s.flashBlock(CMD_PRG_FLASH, 0x8000, pattern(8, 3)));
     CHECK_EQ(s.dumper.board()->cpuRead(0x8000), 0xFF);
 }
 

@@ -47,6 +47,7 @@ TEST_CASE("command cycles decode the low 11 bits of the chip address") {
 }
 
 TEST_CASE("a wrong unlock sequence does nothing and returns to read mode") {
+    // clang-format off
     const std::vector<std::pair<const char*, std::vector<Cycle>>> cases = {
         {"wrong first address", {{0x554, 0xAA}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x10, 0x00}}},
         {"wrong first value", {{0x555, 0xAB}, {0x2AA, 0x55}, {0x555, 0xA0}, {0x10, 0x00}}},
@@ -55,6 +56,7 @@ TEST_CASE("a wrong unlock sequence does nothing and returns to read mode") {
         {"erase unlock broken", {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AB, 0x55}, {0x555, 0x10}}},
         {"erase with a wrong last value", {{0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x80}, {0x555, 0xAA}, {0x2AA, 0x55}, {0x555, 0x11}}},
     };
+    // clang-format on
     for (const auto& c : cases) {
         FakeClock clock;
         std::vector<uint8_t> memory(32 * 1024, 0xA5);
