@@ -5,6 +5,9 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <squirrel.h>
+#include <sqstdio.h>
+
 #include "famicom_thread.h"
 #include "fake_hooks.h"
 #include "script.h"
@@ -109,7 +112,28 @@ QString TestScriptHost::callNative(int operation, const QString& call, int prg, 
                                    "    catch (e) { print(e == null ? \"no text\" : e); }\n"
                                    "}\n")
                                .arg(entries[operation], call);
-    const ScriptRun result = run(source.toUtf8(), operation, prg, chr, prg);
+    ScriptRun result;
+    if (operation == write_flash) {
+        // Straight to cpu_flash, past the host's erase polls and their one-second waits.
+        result = run("", read_rom, prg, chr);
+        worker_.scriptPath = writeScript(source.toUtf8());
+        QSignalSpy logSpy(&worker_, &FamicomThread::log);
+        HSQUIRRELVM vm = createScriptVM(&worker_);
+        registerNative(vm, "ppu_write", nativePpuWrite);
+        registerNative(vm, "flash_configure", nativeFlashConfigure);
+        registerNative(vm, "cpu_write_flash", nativeCpuWriteFlash);
+        registerNative(vm, "prg_flash", nativePrgFlash);
+        registerNative(vm, "chr_flash", nativeChrFlash);
+        sqstd_dofile(vm, worker_.scriptPath.toUtf8().constData(), SQFalse, SQTrue);
+        callEntry(vm, "cpu_flash", &worker_, {prg, prg});
+        sq_pop(vm, 1);
+        sq_close(vm);
+        result.log.clear();
+        for (const auto& args : logSpy)
+            result.log << args.at(0).toString();
+    } else {
+        result = run(source.toUtf8(), operation, prg, chr, prg);
+    }
     for (const QString& line : result.log)
         if (!line.startsWith("Start") && !line.contains("finish"))
             return line;
