@@ -2,11 +2,9 @@
 
 #include "cartridge_report.h"
 #include "console.h"
+#include "launch_checks.h"
 #include "settings.h"
 
-#include "bus.h"
-#include "channel.h"
-#include "database.h"
 #include "famicom_thread.h"
 
 #include <QCoreApplication>
@@ -17,14 +15,8 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-#include <cstdint>
-#include <vector>
-
 namespace {
 
-constexpr uint32_t ID_WINDOW_ADDRESS = 0xE000;
-constexpr uint32_t ID_WINDOW_SIZE = 8192;
-constexpr uint32_t INES_HEADER_SIZE = 16;
 const QString RULE_LINE = QStringLiteral("<hr><br>");
 
 QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
@@ -162,7 +154,6 @@ bool MainTab::prepareThread(const QString& fileName) {
     // The buttons are disabled during a run; this only guards calls made past them.
     if (thread->isRunning())
         return false;
-    std::vector<uint8_t> window(ID_WINDOW_SIZE, 0);
     const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
                                QString::number(settings->getMmcType()) + tr(".nut");
     if (!QFileInfo(scriptPath).isFile()) {
@@ -183,9 +174,7 @@ bool MainTab::prepareThread(const QString& fileName) {
     thread->checkType = settings->getCheckType();
     thread->ramSize = settings->getRamSize();
 
-    // A short or failed read leaves zeros; the worker checks the dumper itself.
-    DeviceHooks.cpuRead(ID_WINDOW_ADDRESS, window.data(), ID_WINDOW_SIZE);
-    thread->idCRC = crc32(window.data(), ID_WINDOW_SIZE);
+    thread->idCRC = readIdCrc();
     return true;
 }
 
@@ -237,17 +226,12 @@ void MainTab::push_write_flash() {
         this, tr("Get ROM File."), QStringLiteral("."), tr("FC/NES ROM Files (*.nes)"));
     if (fileName.isEmpty())
         return;
-    uint8_t header[INES_HEADER_SIZE] = {};
-    const QByteArray path = fileName.toUtf8();
-    if (readFileAt(path.constData(), header, INES_HEADER_SIZE, 0) < INES_HEADER_SIZE) {
-        info(tr("ROM file length error."));
+    const FlashHeaderCheck header = checkFlashHeader(fileName);
+    if (!header.valid) {
+        info(header.message);
         return;
     }
-    if (header[0] != 'N' || header[1] != 'E' || header[2] != 'S' || header[3] != 0x1A) {
-        info(tr("ROM File format not suppor."));
-        return;
-    }
-    settings->selectMmcType((header[7] & 0xF0) | (header[6] >> 4));
+    settings->selectMmcType(header.mapper);
     if (!prepareThread(fileName))
         return;
     launch(write_flash, tr("Writing rom to cartridge from file:"), fileName);

@@ -1,0 +1,41 @@
+#include "launch_checks.h"
+
+#include "bus.h"
+#include "channel.h"
+#include "database.h"
+
+#include <QByteArray>
+#include <QCoreApplication>
+
+#include <vector>
+
+namespace {
+
+constexpr uint32_t ID_WINDOW_ADDRESS = 0xE000;
+constexpr uint32_t ID_WINDOW_SIZE = 8192;
+constexpr uint32_t INES_HEADER_SIZE = 16;
+
+} // namespace
+
+FlashHeaderCheck checkFlashHeader(const QString& fileName) {
+    FlashHeaderCheck check;
+    uint8_t header[INES_HEADER_SIZE] = {};
+    const QByteArray path = fileName.toUtf8();
+    if (readFileAt(path.constData(), header, INES_HEADER_SIZE, 0) < INES_HEADER_SIZE) {
+        check.message = QCoreApplication::translate("MainTab", "ROM file length error.");
+        return check;
+    }
+    if (header[0] != 'N' || header[1] != 'E' || header[2] != 'S' || header[3] != 0x1A) {
+        check.message = QCoreApplication::translate("MainTab", "ROM File format not suppor.");
+        return check;
+    }
+    check.valid = true;
+    check.mapper = (header[7] & 0xF0) | (header[6] >> 4);
+    return check;
+}
+
+uint32_t readIdCrc() {
+    std::vector<uint8_t> window(ID_WINDOW_SIZE, 0);
+    DeviceHooks.cpuRead(ID_WINDOW_ADDRESS, window.data(), ID_WINDOW_SIZE);
+    return crc32(window.data(), ID_WINDOW_SIZE);
+}
