@@ -19,8 +19,7 @@ constexpr int CHR_UNIT = 8192;
 constexpr uint32_t KEY_BLOCK_SIZE = 16;
 
 void writeInesHeader(uint8_t* header, int mmcType, int prgSize, int chrSize, int ramSize,
-                     int mirType)
-{
+                     int mirType) {
     std::memset(header, 0, INES_HEADER_SIZE);
     std::memcpy(header, "NES\x1A", 4);
     header[4] = uint8_t(prgSize / PRG_UNIT);
@@ -35,19 +34,16 @@ void writeInesHeader(uint8_t* header, int mmcType, int prgSize, int chrSize, int
     header[7] = uint8_t(mmcType & 0xF0);
 }
 
-void releaseBuffer(FamicomThread& w)
-{
+void releaseBuffer(FamicomThread& w) {
     std::vector<uint8_t>().swap(w.buffer);
 }
 
-void logLine(FamicomThread& w, const char* text)
-{
+void logLine(FamicomThread& w, const char* text) {
     emit w.log(FamicomThread::tr(text));
 }
 
 // Reads the first `length` bytes of the request's file into a fresh image.
-bool loadFile(FamicomThread& w, uint32_t length)
-{
+bool loadFile(FamicomThread& w, uint32_t length) {
     w.buffer.assign(length, 0);
     const QByteArray path = w.fileName.toUtf8();
     if (length == 0 || readFileAt(path.constData(), w.buffer.data(), length, 0) != length) {
@@ -58,8 +54,7 @@ bool loadFile(FamicomThread& w, uint32_t length)
     return true;
 }
 
-bool prepareFlashImage(FamicomThread& w)
-{
+bool prepareFlashImage(FamicomThread& w) {
     const int64_t size = localFileSize(w.fileName.toUtf8().constData());
     if (size < INES_HEADER_SIZE || size > INT32_MAX) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
@@ -86,8 +81,7 @@ bool prepareFlashImage(FamicomThread& w)
     return true;
 }
 
-bool prepareImage(FamicomThread& w)
-{
+bool prepareImage(FamicomThread& w) {
     switch (w.operation) {
     case read_rom:
         w.prgPos = INES_HEADER_SIZE;
@@ -112,8 +106,7 @@ bool prepareImage(FamicomThread& w)
     }
 }
 
-bool finishImage(FamicomThread& w)
-{
+bool finishImage(FamicomThread& w) {
     if (w.operation == read_rom) {
         uint8_t* image = w.buffer.data();
         writeInesHeader(image, w.mmcType, w.prgSize, w.chrSize, w.ramSize, w.mirType);
@@ -133,8 +126,7 @@ bool finishImage(FamicomThread& w)
     return true;
 }
 
-bool runOperation(FamicomThread& w)
-{
+bool runOperation(FamicomThread& w) {
     if (!openDumper()) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;
@@ -152,13 +144,11 @@ FamicomThread::FamicomThread(QObject* parent) : QThread(parent) {}
 
 FamicomThread::~FamicomThread() = default;
 
-void FamicomThread::canceled()
-{
+void FamicomThread::canceled() {
     cancelFlag = 1;
 }
 
-void FamicomThread::run()
-{
+void FamicomThread::run() {
     cancelFlag = 0;
     prgPos = 0;
     chrPos = 0;

@@ -26,13 +26,11 @@ constexpr uint32_t PRG_ERASE_POLL_ADDRESS = 0xE000;
 constexpr uint32_t CHR_ERASE_POLL_ADDRESS = 0x0000;
 constexpr int MAX_WRITE_PAIRS = 8;
 
-void hostLog(FamicomThread* worker, const char* text)
-{
+void hostLog(FamicomThread* worker, const char* text) {
     emit worker->log(QCoreApplication::translate("QObject", text));
 }
 
-bool takeInteger(HSQUIRRELVM vm, SQInteger index, SQInteger& value)
-{
+bool takeInteger(HSQUIRRELVM vm, SQInteger index, SQInteger& value) {
     if (sq_gettype(vm, index) != OT_INTEGER)
         return false;
     sq_getinteger(vm, index, &value);
@@ -41,8 +39,7 @@ bool takeInteger(HSQUIRRELVM vm, SQInteger index, SQInteger& value)
 
 // A failed command raises an error without a message of its own; clearing the last error
 // keeps a stale one from an earlier, handled failure out of the report.
-SQInteger failWithoutText(HSQUIRRELVM vm)
-{
+SQInteger failWithoutText(HSQUIRRELVM vm) {
     sq_reseterror(vm);
     return SQ_ERROR;
 }
@@ -54,8 +51,7 @@ struct Transfer {
 };
 
 // Stack index 1 is `this`; the script's arguments start at 2.
-SQInteger takeTransfer(HSQUIRRELVM vm, Transfer& transfer)
-{
+SQInteger takeTransfer(HSQUIRRELVM vm, Transfer& transfer) {
     if (sq_gettop(vm) < 4)
         return sq_throwerror(vm, "argument number error");
     if (!takeInteger(vm, 3, transfer.address))
@@ -71,21 +67,18 @@ SQInteger takeTransfer(HSQUIRRELVM vm, Transfer& transfer)
 
 // The image bytes a transfer of `length` at `cursor` covers, or null when they would
 // leave the image: a script never reaches memory outside it.
-uint8_t* imageAt(FamicomThread* worker, int cursor, uint32_t length)
-{
+uint8_t* imageAt(FamicomThread* worker, int cursor, uint32_t length) {
     if (cursor < 0 || uint64_t(cursor) + length > worker->buffer.size())
         return nullptr;
     return worker->buffer.data() + cursor;
 }
 
-void advance(FamicomThread* worker, Cursor cursor, uint32_t count)
-{
+void advance(FamicomThread* worker, Cursor cursor, uint32_t count) {
     worker->*cursor += int(count);
     emit worker->set_progress(worker->*cursor, worker->totalSize);
 }
 
-SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t addressMask)
-{
+SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t addressMask) {
     Transfer transfer;
     if (SQInteger result = takeTransfer(vm, transfer); result < 0)
         return result;
@@ -99,8 +92,7 @@ SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t a
     return 0;
 }
 
-SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t mask)
-{
+SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t mask) {
     Transfer transfer;
     if (SQInteger result = takeTransfer(vm, transfer); result < 0)
         return result;
@@ -114,8 +106,7 @@ SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t m
     return 0;
 }
 
-SQInteger writeList(HSQUIRRELVM vm, ListHook hook)
-{
+SQInteger writeList(HSQUIRRELVM vm, ListHook hook) {
     const SQInteger top = sq_gettop(vm);
     if (top < 4)
         return sq_throwerror(vm, "argument number error");
@@ -125,7 +116,8 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook)
     for (SQInteger index = 3; index <= top && count < MAX_WRITE_PAIRS; index += 2) {
         SQInteger address = 0;
         SQInteger value = 0;
-        if (!takeInteger(vm, index, address) || index + 1 > top || !takeInteger(vm, index + 1, value))
+        if (!takeInteger(vm, index, address) || index + 1 > top ||
+            !takeInteger(vm, index + 1, value))
             return sq_throwerror(vm, "argument type error");
         addresses[count] = int32_t(address);
         values[count] = int32_t(value);
@@ -135,8 +127,7 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook)
 }
 
 // Polls the chip once a second until it reads erased; false when cancelled meanwhile.
-bool waitErased(FamicomThread* worker, ReadHook DeviceHookTable::*read, uint32_t address)
-{
+bool waitErased(FamicomThread* worker, ReadHook DeviceHookTable::*read, uint32_t address) {
     for (;;) {
         busyWait(ERASE_POLL_MS);
         uint8_t status = 0;
@@ -149,16 +140,14 @@ bool waitErased(FamicomThread* worker, ReadHook DeviceHookTable::*read, uint32_t
 }
 
 SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, const SQChar* name,
-                     const char* finish, std::initializer_list<int32_t> args)
-{
+                     const char* finish, std::initializer_list<int32_t> args) {
     hostLog(worker, start);
     const SQInteger result = callEntry(vm, name, worker, args);
     hostLog(worker, finish);
     return result;
 }
 
-bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker)
-{
+bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     const int prg = worker->prgSize;
     const int chr = worker->chrSize;
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."));
@@ -173,20 +162,19 @@ bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker)
             return false;
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."));
     }
-    SQInteger result = callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."),
-                                  "cpu_flash", QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."),
-                                  {prg, prg});
+    SQInteger result =
+        callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
+                   QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), {prg, prg});
     if (chr != 0)
-        result = callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."),
-                            "ppu_flash", QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."),
-                            {chr, chr});
+        result =
+            callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
+                       QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), {chr, chr});
     return result >= 0;
 }
 
 } // namespace
 
-bool runMapperScript(FamicomThread* worker)
-{
+bool runMapperScript(FamicomThread* worker) {
     const int operation = worker->operation;
     if (operation < read_rom || operation > write_ram) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
@@ -219,8 +207,7 @@ bool runMapperScript(FamicomThread* worker)
     return result;
 }
 
-HSQUIRRELVM createScriptVM(FamicomThread* worker)
-{
+HSQUIRRELVM createScriptVM(FamicomThread* worker) {
     HSQUIRRELVM vm = sq_open(1024);
     sq_setforeignptr(vm, worker);
     sq_setprintfunc(vm, scriptPrint, scriptPrint);
@@ -230,8 +217,7 @@ HSQUIRRELVM createScriptVM(FamicomThread* worker)
     return vm;
 }
 
-void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function)
-{
+void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function) {
     sq_pushroottable(vm);
     sq_pushstring(vm, name, -1);
     sq_newclosure(vm, function, 0);
@@ -239,8 +225,7 @@ void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function)
     sq_pop(vm, 1);
 }
 
-bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker)
-{
+bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     const QByteArray path = QFile::encodeName(worker->scriptPath);
     if (SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
@@ -252,32 +237,32 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker)
     SQInteger result = -1;
     switch (worker->operation) {
     case read_rom:
-        result = callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."),
-                            "cpu_dump", QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), {prg, id});
+        result =
+            callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), "cpu_dump",
+                       QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), {prg, id});
         if (chr != 0)
-            result = callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."),
-                                "ppu_dump", QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."),
-                                {chr, id});
+            result =
+                callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."),
+                           "ppu_dump", QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), {chr, id});
         break;
     case write_flash:
         return flashEntryFunctions(vm, worker);
     case read_ram:
-        result = callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."),
-                            "ram_dump", QT_TRANSLATE_NOOP("QObject", "SRAM read finish."),
-                            {prg, prg});
+        result =
+            callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
+                       QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), {prg, prg});
         break;
     case write_ram:
-        result = callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."),
-                            "ram_dump", QT_TRANSLATE_NOOP("QObject", "SRAM write finish."),
-                            {prg, prg});
+        result =
+            callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."), "ram_dump",
+                       QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), {prg, prg});
         break;
     }
     return result >= 0;
 }
 
 SQInteger callEntry(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
-                    std::initializer_list<int32_t> args)
-{
+                    std::initializer_list<int32_t> args) {
     const SQInteger top = sq_gettop(vm);
     SQInteger result = -1;
     sq_pushroottable(vm);
@@ -293,8 +278,7 @@ SQInteger callEntry(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
     return result;
 }
 
-void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...)
-{
+void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...) {
     char text[1024] = {};
     va_list args;
     va_start(args, format);
@@ -304,56 +288,46 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...)
     emit worker->log(QString::fromUtf8(text));
 }
 
-void busyWait(int milliseconds)
-{
+void busyWait(int milliseconds) {
     QElapsedTimer clock;
     clock.start();
     for (qint64 left = milliseconds; left > 0; left = milliseconds - clock.elapsed())
         QThread::msleep(static_cast<unsigned long>(left));
 }
 
-SQInteger nativeCpuRead(HSQUIRRELVM vm)
-{
+SQInteger nativeCpuRead(HSQUIRRELVM vm) {
     return readIntoImage(vm, &FamicomThread::prgPos, DeviceHooks.cpuRead, 0xFFFF);
 }
 
-SQInteger nativePpuRead(HSQUIRRELVM vm)
-{
+SQInteger nativePpuRead(HSQUIRRELVM vm) {
     return readIntoImage(vm, &FamicomThread::chrPos, DeviceHooks.ppuRead, 0x3FFF);
 }
 
-SQInteger nativeSramWrite(HSQUIRRELVM vm)
-{
+SQInteger nativeSramWrite(HSQUIRRELVM vm) {
     return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.sramWrite, 0xFFFFFFFF);
 }
 
-SQInteger nativePrgFlash(HSQUIRRELVM vm)
-{
+SQInteger nativePrgFlash(HSQUIRRELVM vm) {
     return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.prgFlash, 0xFFFF);
 }
 
-SQInteger nativeChrFlash(HSQUIRRELVM vm)
-{
+SQInteger nativeChrFlash(HSQUIRRELVM vm) {
     return sendFromImage(vm, &FamicomThread::chrPos, DeviceHooks.chrFlash, 0xFFFF);
 }
 
-SQInteger nativeCpuWrite(HSQUIRRELVM vm)
-{
+SQInteger nativeCpuWrite(HSQUIRRELVM vm) {
     return writeList(vm, DeviceHooks.cpuWrite);
 }
 
-SQInteger nativePpuWrite(HSQUIRRELVM vm)
-{
+SQInteger nativePpuWrite(HSQUIRRELVM vm) {
     return writeList(vm, DeviceHooks.ppuWrite);
 }
 
-SQInteger nativeCpuWriteFlash(HSQUIRRELVM vm)
-{
+SQInteger nativeCpuWriteFlash(HSQUIRRELVM vm) {
     return writeList(vm, DeviceHooks.cpuWriteFlash);
 }
 
-SQInteger nativeFlashConfigure(HSQUIRRELVM vm)
-{
+SQInteger nativeFlashConfigure(HSQUIRRELVM vm) {
     if (sq_gettop(vm) < 6)
         return sq_throwerror(vm, "argument number error");
     int32_t values[4];

@@ -27,12 +27,12 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...);
 void busyWait(int milliseconds);
 
 // Native functions, registered under their script names by runMapperScript.
-SQInteger nativeCpuRead(HSQUIRRELVM vm);  // cpu_read, and ram_read_write when reading
-SQInteger nativePpuRead(HSQUIRRELVM vm);  // ppu_read
-SQInteger nativeSramWrite(HSQUIRRELVM vm); // ram_read_write when writing
-SQInteger nativePrgFlash(HSQUIRRELVM vm); // prg_flash
-SQInteger nativeChrFlash(HSQUIRRELVM vm); // chr_flash
-SQInteger nativeCpuWrite(HSQUIRRELVM vm); // cpu_write
-SQInteger nativePpuWrite(HSQUIRRELVM vm); // ppu_write
-SQInteger nativeCpuWriteFlash(HSQUIRRELVM vm); // cpu_write_flash
+SQInteger nativeCpuRead(HSQUIRRELVM vm);        // cpu_read, and ram_read_write when reading
+SQInteger nativePpuRead(HSQUIRRELVM vm);        // ppu_read
+SQInteger nativeSramWrite(HSQUIRRELVM vm);      // ram_read_write when writing
+SQInteger nativePrgFlash(HSQUIRRELVM vm);       // prg_flash
+SQInteger nativeChrFlash(HSQUIRRELVM vm);       // chr_flash
+SQInteger nativeCpuWrite(HSQUIRRELVM vm);       // cpu_write
+SQInteger nativePpuWrite(HSQUIRRELVM vm);       // ppu_write
+SQInteger nativeCpuWriteFlash(HSQUIRRELVM vm);  // cpu_write_flash
 SQInteger nativeFlashConfigure(HSQUIRRELVM vm); // flash_configure

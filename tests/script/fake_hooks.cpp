@@ -6,8 +6,7 @@ FakeHooks fakeHooks;
 
 namespace {
 
-uint32_t read(char slot, uint32_t address, uint8_t* buffer, uint32_t length)
-{
+uint32_t read(char slot, uint32_t address, uint8_t* buffer, uint32_t length) {
     fakeHooks.calls.push_back({slot, address, length, {}});
     if (length == 1 && (address == 0xE000 || address == 0x0000)) {
         buffer[0] = fakeHooks.eraseStatus;
@@ -18,8 +17,7 @@ uint32_t read(char slot, uint32_t address, uint8_t* buffer, uint32_t length)
     return length;
 }
 
-uint32_t list(char slot, const int32_t* addresses, const int32_t* values, uint32_t count)
-{
+uint32_t list(char slot, const int32_t* addresses, const int32_t* values, uint32_t count) {
     HookCall call{slot, uint32_t(addresses[0]), count, {}};
     for (uint32_t i = 0; i < count; ++i) {
         call.values.push_back(addresses[i]);
@@ -29,28 +27,37 @@ uint32_t list(char slot, const int32_t* addresses, const int32_t* values, uint32
     return fakeHooks.listResult;
 }
 
-uint32_t send(char slot, uint32_t address, const uint8_t* data, uint32_t length)
-{
+uint32_t send(char slot, uint32_t address, const uint8_t* data, uint32_t length) {
     fakeHooks.calls.push_back({slot, address, length, std::vector<int32_t>(data, data + length)});
     return length;
 }
 
 } // namespace
 
-void installFakeHooks()
-{
+void installFakeHooks() {
     fakeHooks = FakeHooks();
-    DeviceHooks.chrFlash = [](uint32_t a, const uint8_t* d, uint32_t n) { return send('C', a, d, n); };
+    DeviceHooks.chrFlash = [](uint32_t a, const uint8_t* d, uint32_t n) {
+        return send('C', a, d, n);
+    };
     DeviceHooks.cpuRead = [](uint32_t a, uint8_t* b, uint32_t n) { return read('r', a, b, n); };
-    DeviceHooks.cpuWrite = [](const int32_t* a, const int32_t* v, uint32_t n) { return list('w', a, v, n); };
-    DeviceHooks.cpuWriteFlash = [](const int32_t* a, const int32_t* v, uint32_t n) { return list('f', a, v, n); };
+    DeviceHooks.cpuWrite = [](const int32_t* a, const int32_t* v, uint32_t n) {
+        return list('w', a, v, n);
+    };
+    DeviceHooks.cpuWriteFlash = [](const int32_t* a, const int32_t* v, uint32_t n) {
+        return list('f', a, v, n);
+    };
     DeviceHooks.ppuRead = [](uint32_t a, uint8_t* b, uint32_t n) { return read('p', a, b, n); };
-    DeviceHooks.ppuWrite = [](const int32_t* a, const int32_t* v, uint32_t n) { return list('v', a, v, n); };
-    DeviceHooks.prgFlash = [](uint32_t a, const uint8_t* d, uint32_t n) { return send('P', a, d, n); };
-    DeviceHooks.sramWrite = [](uint32_t a, const uint8_t* d, uint32_t n) { return send('S', a, d, n); };
+    DeviceHooks.ppuWrite = [](const int32_t* a, const int32_t* v, uint32_t n) {
+        return list('v', a, v, n);
+    };
+    DeviceHooks.prgFlash = [](uint32_t a, const uint8_t* d, uint32_t n) {
+        return send('P', a, d, n);
+    };
+    DeviceHooks.sramWrite = [](uint32_t a, const uint8_t* d, uint32_t n) {
+        return send('S', a, d, n);
+    };
 }
 
-uint8_t fakeBusByte(uint32_t address)
-{
+uint8_t fakeBusByte(uint32_t address) {
     return uint8_t(address * 7 + (address >> 8) * 13 + 1);
 }

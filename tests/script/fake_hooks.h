@@ -5,10 +5,10 @@
 #include <vector>
 
 struct HookCall {
-    char slot;         // 'r' cpuRead, 'p' ppuRead, 'w' cpuWrite, 'f' cpuWriteFlash, 'v' ppuWrite,
-                       // 'P' prgFlash, 'C' chrFlash, 'S' sramWrite
-    uint32_t address;  // first address of a list
-    uint32_t length;   // byte count, or pair count of a list
+    char slot;        // 'r' cpuRead, 'p' ppuRead, 'w' cpuWrite, 'f' cpuWriteFlash, 'v' ppuWrite,
+                      // 'P' prgFlash, 'C' chrFlash, 'S' sramWrite
+    uint32_t address; // first address of a list
+    uint32_t length;  // byte count, or pair count of a list
     std::vector<int32_t> values;
 };
 

@@ -7,13 +7,11 @@
 
 SimMount::SimMount(QString folder) : folder_(std::move(folder)) {}
 
-SimMount::~SimMount()
-{
+SimMount::~SimMount() {
     stop();
 }
 
-bool SimMount::start(const QStringList& options)
-{
+bool SimMount::start(const QStringList& options) {
     QDir().mkpath(folder_);
     process_.setProcessChannelMode(QProcess::ForwardedChannels);
     process_.start(VEXA_SIM, QStringList{"mount", folder_} + options);
@@ -31,8 +29,7 @@ bool SimMount::start(const QStringList& options)
     return false;
 }
 
-void SimMount::stop()
-{
+void SimMount::stop() {
     if (process_.state() == QProcess::NotRunning)
         return;
     for (int attempt = 0; attempt < 50 && mounted(); ++attempt) {
@@ -47,8 +44,7 @@ void SimMount::stop()
     }
 }
 
-bool SimMount::mounted() const
-{
+bool SimMount::mounted() const {
     QFile info("/proc/self/mountinfo");
     if (!info.open(QIODevice::ReadOnly))
         return false;
@@ -56,8 +52,7 @@ bool SimMount::mounted() const
     return info.readAll().contains(needle);
 }
 
-bool makeCart(const QStringList& arguments)
-{
+bool makeCart(const QStringList& arguments) {
     QProcess process;
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start(VEXA_SIM, QStringList{"make-cart"} + arguments);

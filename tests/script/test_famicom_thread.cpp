@@ -16,8 +16,7 @@ const char* DUMP_SCRIPT = "function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s);
                           "function ppu_dump(d, s, id) { ppu_read(d, 0, s); }\n"
                           "function ram_dump(d, s, x) { ram_read_write(d, 0x6000, s); }\n";
 
-QByteArray bytesOf(const std::vector<uint8_t>& v)
-{
+QByteArray bytesOf(const std::vector<uint8_t>& v) {
     return QByteArray(reinterpret_cast<const char*>(v.data()), int(v.size()));
 }
 
@@ -41,18 +40,15 @@ private slots:
 
 private:
     void insertDumper();
+    // A fresh scratch folder with the test script in it, and these drives.
+    void useMachine(const std::vector<FakeDrive>& drives);
     QString scratch(const char* name) { return QString::fromStdString(scratchPath(name)); }
 
     FamicomThread worker_;
 };
 
-void TestFamicomThread::init()
-{
-    resetFakeMachine({});
-    writeFileBytes(scratchPath("dump.nut"),
-                   std::vector<uint8_t>(DUMP_SCRIPT, DUMP_SCRIPT + strlen(DUMP_SCRIPT)));
-    worker_.scriptPath = scratch("dump.nut");
-    worker_.fileName = scratch("out.bin");
+void TestFamicomThread::init() {
+    useMachine({});
     worker_.operation = read_rom;
     worker_.mmcType = 0;
     worker_.prgSize = 0x8000;
@@ -61,20 +57,22 @@ void TestFamicomThread::init()
     worker_.mirType = MIR_AUTO;
 }
 
-void TestFamicomThread::insertDumper()
-{
-    resetFakeMachine({{'E', DriveKind::Removable}});
+void TestFamicomThread::insertDumper() {
+    useMachine({{'E', DriveKind::Removable}});
     const std::string drive = driveFolder('E');
     writeFileBytes(drive + "/K-DRIVER.DMP", std::vector<uint8_t>(0x8800, 0));
     writeFileBytes(drive + "/DUMP.ROM", patternBytes(0x10000));
+}
+
+void TestFamicomThread::useMachine(const std::vector<FakeDrive>& drives) {
+    resetFakeMachine(drives);
     writeFileBytes(scratchPath("dump.nut"),
                    std::vector<uint8_t>(DUMP_SCRIPT, DUMP_SCRIPT + strlen(DUMP_SCRIPT)));
     worker_.scriptPath = scratch("dump.nut");
     worker_.fileName = scratch("out.bin");
 }
 
-void TestFamicomThread::freshObject()
-{
+void TestFamicomThread::freshObject() {
     FamicomThread fresh;
     QVERIFY(fresh.fileName.isEmpty());
     QVERIFY(fresh.scriptPath.isEmpty());
@@ -83,8 +81,7 @@ void TestFamicomThread::freshObject()
     QCOMPARE(fresh.cancelFlag.load(), 1);
 }
 
-void TestFamicomThread::noDumperAndStaleCancel()
-{
+void TestFamicomThread::noDumperAndStaleCancel() {
     worker_.canceled();
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
@@ -94,8 +91,7 @@ void TestFamicomThread::noDumperAndStaleCancel()
     QVERIFY(!QFile::exists(worker_.fileName));
 }
 
-void TestFamicomThread::initFailureLeavesTheFileAlone()
-{
+void TestFamicomThread::initFailureLeavesTheFileAlone() {
     insertDumper();
     // A folder where the command file should go: every command fails.
     QVERIFY(QDir().mkpath(QString::fromStdString(driveFolder('E') + "/CMD.CMD")));
@@ -106,23 +102,26 @@ void TestFamicomThread::initFailureLeavesTheFileAlone()
     QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 
-void TestFamicomThread::dumpHeaderAndChecksums_data()
-{
+void TestFamicomThread::dumpHeaderAndChecksums_data() {
     QTest::addColumn<int>("mapper");
     QTest::addColumn<int>("mirroring");
     QTest::addColumn<int>("ram");
     QTest::addColumn<int>("chr");
     QTest::addColumn<QByteArray>("flags"); // header bytes 4 to 7
 
-    QTest::newRow("MMC3 vertical battery") << 4 << int(MIR_VERTICAL) << 8192 << 0x2000 << QByteArray("\x02\x01\x43\x00", 4);
-    QTest::newRow("255 four-screen") << 255 << int(MIR_4SCREEN) << 0 << 0x2000 << QByteArray("\x02\x01\xF8\xF0", 4);
-    QTest::newRow("auto as horizontal") << 1 << int(MIR_AUTO) << 0 << 0x2000 << QByteArray("\x02\x01\x10\x00", 4);
-    QTest::newRow("horizontal") << 1 << int(MIR_HORIZONTAL) << 0 << 0x2000 << QByteArray("\x02\x01\x10\x00", 4);
-    QTest::newRow("no CHR") << 0 << int(MIR_VERTICAL) << 0 << 0 << QByteArray("\x02\x00\x01\x00", 4);
+    QTest::newRow("MMC3 vertical battery")
+        << 4 << int(MIR_VERTICAL) << 8192 << 0x2000 << QByteArray("\x02\x01\x43\x00", 4);
+    QTest::newRow("255 four-screen")
+        << 255 << int(MIR_4SCREEN) << 0 << 0x2000 << QByteArray("\x02\x01\xF8\xF0", 4);
+    QTest::newRow("auto as horizontal")
+        << 1 << int(MIR_AUTO) << 0 << 0x2000 << QByteArray("\x02\x01\x10\x00", 4);
+    QTest::newRow("horizontal") << 1 << int(MIR_HORIZONTAL) << 0 << 0x2000
+                                << QByteArray("\x02\x01\x10\x00", 4);
+    QTest::newRow("no CHR") << 0 << int(MIR_VERTICAL) << 0 << 0
+                            << QByteArray("\x02\x00\x01\x00", 4);
 }
 
-void TestFamicomThread::dumpHeaderAndChecksums()
-{
+void TestFamicomThread::dumpHeaderAndChecksums() {
     QFETCH(int, mapper);
     QFETCH(int, mirroring);
     QFETCH(int, ram);
@@ -140,15 +139,17 @@ void TestFamicomThread::dumpHeaderAndChecksums()
     const std::vector<uint8_t> bus = patternBytes(0x10000);
     const QByteArray prg = bytesOf(bus).mid(0x8000, 0x8000);
     const QByteArray chrBytes = bytesOf(bus).left(chr);
-    const QByteArray expected = QByteArray("NES\x1A", 4) + flags + QByteArray(8, 0) + prg + chrBytes;
+    const QByteArray expected =
+        QByteArray("NES\x1A", 4) + flags + QByteArray(8, 0) + prg + chrBytes;
     QCOMPARE(bytesOf(readFileBytes(worker_.fileName.toStdString())), expected);
     const QString prgCrc = QString::number(crc32(prg.constData(), uint32_t(prg.size())), 16);
-    const QString chrCrc = chr ? QString::number(crc32(chrBytes.constData(), uint32_t(chr)), 16) : "0";
-    QCOMPARE(outcome.log.filter("CRC"), (QStringList{"PRG CRC: 0x" + prgCrc, "CHR CRC: 0x" + chrCrc}));
+    const QString chrCrc =
+        chr ? QString::number(crc32(chrBytes.constData(), uint32_t(chr)), 16) : "0";
+    QCOMPARE(outcome.log.filter("CRC"),
+             (QStringList{"PRG CRC: 0x" + prgCrc, "CHR CRC: 0x" + chrCrc}));
 }
 
-void TestFamicomThread::saveFailureIsReported()
-{
+void TestFamicomThread::saveFailureIsReported() {
     insertDumper();
     worker_.fileName = scratch("no-such-folder/out.nes");
     const WorkerOutcome outcome = runWorker(worker_);
@@ -160,8 +161,7 @@ void TestFamicomThread::saveFailureIsReported()
     QVERIFY(!QFile::exists(worker_.fileName));
 }
 
-void TestFamicomThread::writeRamFileSize_data()
-{
+void TestFamicomThread::writeRamFileSize_data() {
     QTest::addColumn<int>("fileSize");
     QTest::addColumn<int>("result");
     QTest::newRow("shorter") << 8191 << 0;
@@ -169,8 +169,7 @@ void TestFamicomThread::writeRamFileSize_data()
     QTest::newRow("longer") << 9000 << 1;
 }
 
-void TestFamicomThread::writeRamFileSize()
-{
+void TestFamicomThread::writeRamFileSize() {
     QFETCH(int, fileSize);
     QFETCH(int, result);
     insertDumper();
@@ -195,8 +194,7 @@ void TestFamicomThread::writeRamFileSize()
     }
 }
 
-void TestFamicomThread::unknownOperation()
-{
+void TestFamicomThread::unknownOperation() {
     insertDumper();
     worker_.operation = 9;
     const WorkerOutcome outcome = runWorker(worker_);
@@ -205,15 +203,15 @@ void TestFamicomThread::unknownOperation()
     QCOMPARE(outcome.log, QStringList{"Unknow operate."});
 }
 
-void TestFamicomThread::restartedRunsEachEndOnce()
-{
+void TestFamicomThread::restartedRunsEachEndOnce() {
     insertDumper();
     for (int i = 0; i < 20; ++i) {
         worker_.operation = i % 3 == 0 ? read_ram : read_rom;
         worker_.ramSize = 0x2000;
         if (i % 2)
             worker_.canceled();
-        const WorkerOutcome outcome = runWorker(worker_, [&](const QString&) { worker_.canceled(); });
+        const WorkerOutcome outcome =
+            runWorker(worker_, [&](const QString&) { worker_.canceled(); });
         QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
         QCOMPARE(outcome.result, 1); // Cancel only stops an erase
     }

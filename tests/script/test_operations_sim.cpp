@@ -16,20 +16,17 @@ namespace {
 
 constexpr int SAVE_RAM = 8192;
 
-QByteArray readAll(const QString& path)
-{
+QByteArray readAll(const QString& path) {
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
-bool writeAll(const QString& path, const QByteArray& bytes)
-{
+bool writeAll(const QString& path, const QByteArray& bytes) {
     QFile file(path);
     return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
-QByteArray randomBytes(int size, quint32 seed)
-{
+QByteArray randomBytes(int size, quint32 seed) {
     QRandomGenerator random(seed);
     QByteArray bytes(size, 0);
     for (char& b : bytes)
@@ -37,8 +34,7 @@ QByteArray randomBytes(int size, quint32 seed)
     return bytes;
 }
 
-int mirroringCode(const QString& flag)
-{
+int mirroringCode(const QString& flag) {
     return flag == "v" ? MIR_VERTICAL : flag == "4" ? MIR_4SCREEN : MIR_AUTO;
 }
 
@@ -65,16 +61,14 @@ private:
     QTemporaryDir dir_;
 };
 
-void TestOperationsSim::initTestCase()
-{
+void TestOperationsSim::initTestCase() {
     QVERIFY(dir_.isValid());
     if (!QFile::exists("/dev/fuse"))
         QSKIP("no /dev/fuse on this machine");
 }
 
 void TestOperationsSim::request(FamicomThread& worker, int operation, const QString& file,
-                                int mapper, int prg, int chr, int ram, int mirroring) const
-{
+                                int mapper, int prg, int chr, int ram, int mirroring) const {
     worker.fileName = file;
     worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
     worker.operation = operation;
@@ -86,8 +80,7 @@ void TestOperationsSim::request(FamicomThread& worker, int operation, const QStr
     worker.checkType = false;
 }
 
-void TestOperationsSim::dumpAndSaveRam_data()
-{
+void TestOperationsSim::dumpAndSaveRam_data() {
     QTest::addColumn<int>("mapper");
     QTest::addColumn<int>("prgKib");
     QTest::addColumn<int>("chrKib");
@@ -113,8 +106,7 @@ void TestOperationsSim::dumpAndSaveRam_data()
     QTest::newRow("AOROM") << 7 << 256 << 0 << "h" << false;
 }
 
-void TestOperationsSim::dumpAndSaveRam()
-{
+void TestOperationsSim::dumpAndSaveRam() {
     QFETCH(int, mapper);
     QFETCH(int, prgKib);
     QFETCH(int, chrKib);
@@ -123,8 +115,11 @@ void TestOperationsSim::dumpAndSaveRam()
     const int prg = prgKib * 1024;
     const int chr = chrKib * 1024;
     const QString cart = path("cart.nes");
-    QStringList args{"--mapper", QString::number(mapper), "--prg", QString::number(prg), "--chr",
-                     QString::number(chr), "--mirroring", mirroring, "-o", cart};
+    QStringList args{"--mapper",    QString::number(mapper),
+                     "--prg",       QString::number(prg),
+                     "--chr",       QString::number(chr),
+                     "--mirroring", mirroring,
+                     "-o",          cart};
     if (battery)
         args << "--battery";
     QVERIFY(makeCart(args));
@@ -171,8 +166,7 @@ void TestOperationsSim::dumpAndSaveRam()
     QCOMPARE(readAll(battery_sav), second);
 }
 
-void TestOperationsSim::flashThenDump_data()
-{
+void TestOperationsSim::flashThenDump_data() {
     QTest::addColumn<int>("mapper");
     QTest::addColumn<int>("prgKib");
     QTest::addColumn<int>("chrKib");
@@ -182,8 +176,7 @@ void TestOperationsSim::flashThenDump_data()
     QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0;
 }
 
-void TestOperationsSim::flashThenDump()
-{
+void TestOperationsSim::flashThenDump() {
     QFETCH(int, mapper);
     QFETCH(int, prgKib);
     QFETCH(int, chrKib);
@@ -220,8 +213,7 @@ void TestOperationsSim::flashThenDump()
     QCOMPARE(readAll(path("back.nes")), image);
 }
 
-void TestOperationsSim::cancelDuringStuckErase()
-{
+void TestOperationsSim::cancelDuringStuckErase() {
     const QString cart = path("stuck.nes");
     QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--flash", "-o", cart}));
     QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", path("game.nes")}));
@@ -238,8 +230,7 @@ void TestOperationsSim::cancelDuringStuckErase()
     QCOMPARE(outcome.log, QStringList{"Start erase PRG..."});
 }
 
-void TestOperationsSim::badFlashFileTouchesNothing_data()
-{
+void TestOperationsSim::badFlashFileTouchesNothing_data() {
     QTest::addColumn<QByteArray>("file");
     QByteArray header(16, 0);
     header.replace(0, 4, "NES\x1A");
@@ -250,8 +241,7 @@ void TestOperationsSim::badFlashFileTouchesNothing_data()
     QTest::newRow("empty") << QByteArray();
 }
 
-void TestOperationsSim::badFlashFileTouchesNothing()
-{
+void TestOperationsSim::badFlashFileTouchesNothing() {
     QFETCH(QByteArray, file);
     const QString cart = path("flash.nes");
     QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--flash", "-o", cart}));

@@ -59,15 +59,13 @@ private:
     int scripts_ = 0;
 };
 
-void TestScriptHost::init()
-{
+void TestScriptHost::init() {
     installFakeHooks();
     worker_.cancelFlag = 0;
     worker_.idCRC = 0;
 }
 
-QString TestScriptHost::writeScript(const QByteArray& source)
-{
+QString TestScriptHost::writeScript(const QByteArray& source) {
     const QString path = dir_.filePath(QString("s%1.nut").arg(++scripts_));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
@@ -75,8 +73,7 @@ QString TestScriptHost::writeScript(const QByteArray& source)
     return path;
 }
 
-ScriptRun TestScriptHost::run(const QByteArray& source, int operation, int prg, int chr, int ram)
-{
+ScriptRun TestScriptHost::run(const QByteArray& source, int operation, int prg, int chr, int ram) {
     worker_.scriptPath = writeScript(source);
     worker_.operation = operation;
     worker_.chrSize = chr;
@@ -104,8 +101,7 @@ ScriptRun TestScriptHost::run(const QByteArray& source, int operation, int prg, 
     return result;
 }
 
-QString TestScriptHost::callNative(int operation, const QString& call, int prg, int chr)
-{
+QString TestScriptHost::callNative(int operation, const QString& call, int prg, int chr) {
     static const char* entries[] = {"cpu_dump", "cpu_flash", "ram_dump", "ram_dump"};
     const QString source = QString("function %1(d, a, b) {\n"
                                    "    try { %2; print(\"ok\"); }\n"
@@ -140,17 +136,15 @@ QString TestScriptHost::callNative(int operation, const QString& call, int prg, 
     return QString("nothing printed: ") + result.log.join('|');
 }
 
-void TestScriptHost::squirrelHas64BitIntegers()
-{
+void TestScriptHost::squirrelHas64BitIntegers() {
     QCOMPARE(sizeof(SQInteger), size_t(8));
-    const ScriptRun result = run("function cpu_dump(d, a, b) { print((1 << 40) + 5); }", read_rom,
-                                 0x4000, 0);
+    const ScriptRun result =
+        run("function cpu_dump(d, a, b) { print((1 << 40) + 5); }", read_rom, 0x4000, 0);
     QVERIFY(result.ok);
     QCOMPARE(result.log.at(1), QString("1099511627781"));
 }
 
-void TestScriptHost::natives_data()
-{
+void TestScriptHost::natives_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("printed");
@@ -164,28 +158,41 @@ void TestScriptHost::natives_data()
     QTest::newRow("cpu_read string address") << int(read_rom) << "cpu_read(d, \"a\", 16)" << type;
     QTest::newRow("cpu_read null d") << int(read_rom) << "cpu_read(null, 0x8000, 16)" << pointer;
     QTest::newRow("types before d") << int(read_rom) << "cpu_read(null, 0x8000, null)" << type;
-    QTest::newRow("cpu_read fits") << int(read_rom) << "cpu_read(d, 0x8000, 0x4000)" << "ok";
-    QTest::newRow("cpu_read past image end") << int(read_rom) << "cpu_read(d, 0x8000, 0x8001)" << exceeds;
+    QTest::newRow("cpu_read fits") << int(read_rom) << "cpu_read(d, 0x8000, 0x4000)"
+                                   << "ok";
+    QTest::newRow("cpu_read past image end")
+        << int(read_rom) << "cpu_read(d, 0x8000, 0x8001)" << exceeds;
     QTest::newRow("ppu_read past CHR") << int(read_rom) << "ppu_read(d, 0, 0x2001)" << exceeds;
-    QTest::newRow("cpu_write one pair") << int(read_rom) << "cpu_write(d, 0x8000, 0)" << "ok";
-    QTest::newRow("cpu_write any first") << int(read_rom) << "cpu_write(0, 0x8000, 0)" << "ok";
-    QTest::newRow("cpu_write lone address") << int(read_rom) << "cpu_write(d, 0x8000, 0, 0xA000)" << type;
+    QTest::newRow("cpu_write one pair") << int(read_rom) << "cpu_write(d, 0x8000, 0)"
+                                        << "ok";
+    QTest::newRow("cpu_write any first") << int(read_rom) << "cpu_write(0, 0x8000, 0)"
+                                         << "ok";
+    QTest::newRow("cpu_write lone address")
+        << int(read_rom) << "cpu_write(d, 0x8000, 0, 0xA000)" << type;
     QTest::newRow("cpu_write two arguments") << int(read_rom) << "cpu_write(d, 0x8000)" << number;
-    QTest::newRow("cpu_write string value") << int(read_rom) << "cpu_write(d, 0x8000, \"1\")" << type;
-    QTest::newRow("flash_configure three") << int(write_flash) << "flash_configure(d, 1, 2, 3)" << number;
-    QTest::newRow("flash_configure float") << int(write_flash) << "flash_configure(d, 1, 2, 3, 4.0)" << type;
-    QTest::newRow("ppu_write lone address") << int(write_flash) << "ppu_write(d, 0x0555, 1, 2)" << type;
-    QTest::newRow("cpu_write_flash ok") << int(write_flash) << "cpu_write_flash(d, 0x8555, 0xAA)" << "ok";
-    QTest::newRow("prg_flash past image end") << int(write_flash) << "prg_flash(d, 0x8000, 0x8001)" << exceeds;
+    QTest::newRow("cpu_write string value")
+        << int(read_rom) << "cpu_write(d, 0x8000, \"1\")" << type;
+    QTest::newRow("flash_configure three")
+        << int(write_flash) << "flash_configure(d, 1, 2, 3)" << number;
+    QTest::newRow("flash_configure float")
+        << int(write_flash) << "flash_configure(d, 1, 2, 3, 4.0)" << type;
+    QTest::newRow("ppu_write lone address")
+        << int(write_flash) << "ppu_write(d, 0x0555, 1, 2)" << type;
+    QTest::newRow("cpu_write_flash ok") << int(write_flash) << "cpu_write_flash(d, 0x8555, 0xAA)"
+                                        << "ok";
+    QTest::newRow("prg_flash past image end")
+        << int(write_flash) << "prg_flash(d, 0x8000, 0x8001)" << exceeds;
     QTest::newRow("chr_flash past end") << int(write_flash) << "chr_flash(d, 0, 0x2001)" << exceeds;
     QTest::newRow("chr_flash null d") << int(write_flash) << "chr_flash(1, 0, 16)" << pointer;
-    QTest::newRow("ram read past end") << int(read_ram) << "ram_read_write(d, 0x6000, 0x6001)" << exceeds;
-    QTest::newRow("ram write past end") << int(write_ram) << "ram_read_write(d, 0x6000, 0x10000)" << exceeds;
-    QTest::newRow("ram write fits") << int(write_ram) << "ram_read_write(d, 0x6000, 0x6000)" << "ok";
+    QTest::newRow("ram read past end")
+        << int(read_ram) << "ram_read_write(d, 0x6000, 0x6001)" << exceeds;
+    QTest::newRow("ram write past end")
+        << int(write_ram) << "ram_read_write(d, 0x6000, 0x10000)" << exceeds;
+    QTest::newRow("ram write fits") << int(write_ram) << "ram_read_write(d, 0x6000, 0x6000)"
+                                    << "ok";
 }
 
-void TestScriptHost::natives()
-{
+void TestScriptHost::natives() {
     QFETCH(int, operation);
     QFETCH(QString, call);
     QFETCH(QString, printed);
@@ -198,8 +205,7 @@ void TestScriptHost::natives()
     QCOMPARE(calls, printed == "ok" ? 1 : 0);
 }
 
-void TestScriptHost::cutWidths_data()
-{
+void TestScriptHost::cutWidths_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("call");
     QTest::addColumn<QString>("slot");
@@ -207,17 +213,23 @@ void TestScriptHost::cutWidths_data()
     QTest::addColumn<uint>("length");
     QTest::addColumn<int>("cursorAfter");
 
-    QTest::newRow("cpu_read 16-bit address") << int(read_rom) << "cpu_read(d, 0x18000, 0x2000)" << "r" << 0x8000u << 0x2000u << 16 + 0x2000;
-    QTest::newRow("ppu_read 14-bit address") << int(read_rom) << "ppu_read(d, 0x6000, 0x400)" << "p" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
-    QTest::newRow("cpu_read 65536 is 0") << int(read_rom) << "cpu_read(d, 0x8000, 0x10000)" << "r" << 0x8000u << 0u << 16;
-    QTest::newRow("prg_flash 65536 is 0") << int(write_flash) << "prg_flash(d, 0x8000, 0x10000)" << "P" << 0x8000u << 0u << 16;
-    QTest::newRow("chr_flash cut") << int(write_flash) << "chr_flash(d, 0x12000, 0x400)" << "C" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
-    QTest::newRow("ram write 32-bit") << int(write_ram) << "ram_read_write(d, 0x16000, 16)" << "S" << 0x16000u << 16u << 16;
-    QTest::newRow("ram read 16-bit") << int(read_ram) << "ram_read_write(d, 0x16000, 16)" << "r" << 0x6000u << 16u << 16;
+    QTest::newRow("cpu_read 16-bit address") << int(read_rom) << "cpu_read(d, 0x18000, 0x2000)"
+                                             << "r" << 0x8000u << 0x2000u << 16 + 0x2000;
+    QTest::newRow("ppu_read 14-bit address") << int(read_rom) << "ppu_read(d, 0x6000, 0x400)"
+                                             << "p" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
+    QTest::newRow("cpu_read 65536 is 0") << int(read_rom) << "cpu_read(d, 0x8000, 0x10000)"
+                                         << "r" << 0x8000u << 0u << 16;
+    QTest::newRow("prg_flash 65536 is 0") << int(write_flash) << "prg_flash(d, 0x8000, 0x10000)"
+                                          << "P" << 0x8000u << 0u << 16;
+    QTest::newRow("chr_flash cut") << int(write_flash) << "chr_flash(d, 0x12000, 0x400)"
+                                   << "C" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
+    QTest::newRow("ram write 32-bit") << int(write_ram) << "ram_read_write(d, 0x16000, 16)"
+                                      << "S" << 0x16000u << 16u << 16;
+    QTest::newRow("ram read 16-bit") << int(read_ram) << "ram_read_write(d, 0x16000, 16)"
+                                     << "r" << 0x6000u << 16u << 16;
 }
 
-void TestScriptHost::cutWidths()
-{
+void TestScriptHost::cutWidths() {
     QFETCH(int, operation);
     QFETCH(QString, call);
     QFETCH(QString, slot);
@@ -232,21 +244,20 @@ void TestScriptHost::cutWidths()
     QCOMPARE(chr ? worker_.chrPos : worker_.prgPos, cursorAfter);
 }
 
-void TestScriptHost::failedWriteRaisesWithoutText()
-{
+void TestScriptHost::failedWriteRaisesWithoutText() {
     fakeHooks.listResult = 0;
     const QString printed = callNative(read_rom, "cpu_write(d, 0x8000, 1)", 0x8000, 0);
     QCOMPARE(printed, QString("no text"));
 }
 
-void TestScriptHost::readsFillTheImageInOrder()
-{
-    const ScriptRun result = run("function cpu_dump(d, s, id) {\n"
-                                 "    cpu_write(d, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9);\n"
-                                 "    cpu_read(d, 0x8000, 0x4000);\n"
-                                 "    cpu_read(d, 0xC000, 0x4000);\n"
-                                 "}\n",
-                                 read_rom, 0x8000, 0);
+void TestScriptHost::readsFillTheImageInOrder() {
+    const ScriptRun result =
+        run("function cpu_dump(d, s, id) {\n"
+            "    cpu_write(d, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9);\n"
+            "    cpu_read(d, 0x8000, 0x4000);\n"
+            "    cpu_read(d, 0xC000, 0x4000);\n"
+            "}\n",
+            read_rom, 0x8000, 0);
     QVERIFY(result.ok);
     const int total = 16 + 0x8000;
     QCOMPARE(result.progress, (QList<QPair<int, int>>{{16400, total}, {32784, total}}));
@@ -256,8 +267,7 @@ void TestScriptHost::readsFillTheImageInOrder()
     QCOMPARE(fakeHooks.calls.front().values.back(), 8);
 }
 
-void TestScriptHost::idCrcIsSignExtended_data()
-{
+void TestScriptHost::idCrcIsSignExtended_data() {
     QTest::addColumn<uint>("idCrc");
     QTest::addColumn<QString>("seen");
     QTest::newRow("high bit set") << 0x80000001u << "-2147483647";
@@ -265,8 +275,7 @@ void TestScriptHost::idCrcIsSignExtended_data()
     QTest::newRow("high bit clear") << 0x7FFFFFFFu << "2147483647";
 }
 
-void TestScriptHost::idCrcIsSignExtended()
-{
+void TestScriptHost::idCrcIsSignExtended() {
     QFETCH(uint, idCrc);
     QFETCH(QString, seen);
     worker_.idCRC = idCrc;
@@ -278,17 +287,17 @@ void TestScriptHost::idCrcIsSignExtended()
                                       "Start dump CHR...", "8192 " + seen, "Dump CHR finish."}));
 }
 
-void TestScriptHost::missingEntryFunction_data()
-{
+void TestScriptHost::missingEntryFunction_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QStringList>("log");
-    QTest::newRow("read RAM") << int(read_ram) << QStringList{"Start read SRAM...", "SRAM read finish."};
-    QTest::newRow("write RAM") << int(write_ram) << QStringList{"Start write SRAM...", "SRAM write finish."};
+    QTest::newRow("read RAM") << int(read_ram)
+                              << QStringList{"Start read SRAM...", "SRAM read finish."};
+    QTest::newRow("write RAM") << int(write_ram)
+                               << QStringList{"Start write SRAM...", "SRAM write finish."};
     QTest::newRow("dump") << int(read_rom) << QStringList{"Start dump PRG...", "Dump PRG finish."};
 }
 
-void TestScriptHost::missingEntryFunction()
-{
+void TestScriptHost::missingEntryFunction() {
     QFETCH(int, operation);
     QFETCH(QStringList, log);
     const ScriptRun result = run("function other(d, a, b) {}\n", operation, 0x2000, 0, 0x2000);
@@ -296,16 +305,14 @@ void TestScriptHost::missingEntryFunction()
     QCOMPARE(result.log, log);
 }
 
-void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr_data()
-{
+void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr_data() {
     QTest::addColumn<int>("chr");
     QTest::addColumn<bool>("ok");
     QTest::newRow("with CHR") << 0x2000 << true;
     QTest::newRow("without CHR") << 0 << false;
 }
 
-void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr()
-{
+void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr() {
     QFETCH(int, chr);
     QFETCH(bool, ok);
     const ScriptRun result = run("function cpu_dump(d, s, id) { cpu_read(d, 0x8000); }\n"
@@ -319,18 +326,17 @@ void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr()
     QCOMPARE(result.log.last(), QString(chr ? "Dump CHR finish." : "Dump PRG finish."));
 }
 
-void TestScriptHost::brokenScripts_data()
-{
+void TestScriptHost::brokenScripts_data() {
     QTest::addColumn<QByteArray>("source");
     QTest::addColumn<QString>("report");
     QTest::newRow("compile error") << QByteArray("function cpu_dump(d, s, id) {\n  local = ;\n}\n")
                                    << " line = (2) column = (";
-    QTest::newRow("error at top level") << QByteArray("throw \"top\";\n") << "AN ERROR HAS OCCURRED [top]";
+    QTest::newRow("error at top level")
+        << QByteArray("throw \"top\";\n") << "AN ERROR HAS OCCURRED [top]";
     QTest::newRow("missing file") << QByteArray() << QString();
 }
 
-void TestScriptHost::brokenScripts()
-{
+void TestScriptHost::brokenScripts() {
     QFETCH(QByteArray, source);
     QFETCH(QString, report);
     ScriptRun result;
@@ -351,8 +357,7 @@ void TestScriptHost::brokenScripts()
     QVERIFY(fakeHooks.calls.empty());
 }
 
-void TestScriptHost::printIsCutAt1022Characters()
-{
+void TestScriptHost::printIsCutAt1022Characters() {
     const ScriptRun result = run("function cpu_dump(d, s, id) {\n"
                                  "    local t = \"\";\n"
                                  "    for (local i = 0; i < 2000; i++) t += (i % 10);\n"
@@ -368,8 +373,7 @@ void TestScriptHost::printIsCutAt1022Characters()
     QCOMPARE(result.log.at(2), QString::fromUtf8("caf\xc3\xa9\nline"));
 }
 
-void TestScriptHost::unknownOperation()
-{
+void TestScriptHost::unknownOperation() {
     worker_.operation = 4;
     worker_.scriptPath = writeScript("print(\"loaded\");\n");
     QSignalSpy logSpy(&worker_, &FamicomThread::log);
@@ -378,29 +382,29 @@ void TestScriptHost::unknownOperation()
     QCOMPARE(logSpy.at(0).at(0).toString(), QString("Unknow operate!"));
 }
 
-void TestScriptHost::flashCallsEveryPhaseInOrder()
-{
-    const ScriptRun result = run(
-        "print([\"cpu_read\", \"ppu_read\", \"ram_read_write\", \"cpu_write\", \"ppu_write\",\n"
-        "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\"]\n"
-        "      .filter(@(i, n) n in getroottable()).reduce(@(a, b) a + \" \" + b));\n"
-        "function cpu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
-        "function ppu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
-        "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a); }\n"
-        "function ppu_flash(d, a, b) { throw \"chr failed\"; }\n",
-        write_flash, 0x4000, 0x2000);
+void TestScriptHost::flashCallsEveryPhaseInOrder() {
+    const ScriptRun result =
+        run("print([\"cpu_read\", \"ppu_read\", \"ram_read_write\", \"cpu_write\", \"ppu_write\",\n"
+            "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\"]\n"
+            "      .filter(@(i, n) n in getroottable()).reduce(@(a, b) a + \" \" + b));\n"
+            "function cpu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
+            "function ppu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
+            "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a); }\n"
+            "function ppu_flash(d, a, b) { throw \"chr failed\"; }\n",
+            write_flash, 0x4000, 0x2000);
     QVERIFY(!result.ok); // the last call decides
-    const QStringList lines = result.log.filter(QRegularExpression("^(Start|Erase|Flash|e |cpu_write)"));
-    QCOMPARE(lines, (QStringList{"cpu_write ppu_write flash_configure cpu_write_flash prg_flash chr_flash",
-                                 "Start erase PRG...", "e 16384 16384", "Erase PRG finish.",
-                                 "Start erase CHR...", "e 8192 8192", "Erase CHR finish.",
-                                 "Start flash PRG...", "Flash PRG finish.", "Start flash CHR...",
-                                 "Flash CHR finish."}));
+    const QStringList lines =
+        result.log.filter(QRegularExpression("^(Start|Erase|Flash|e |cpu_write)"));
+    QCOMPARE(
+        lines,
+        (QStringList{"cpu_write ppu_write flash_configure cpu_write_flash prg_flash chr_flash",
+                     "Start erase PRG...", "e 16384 16384", "Erase PRG finish.",
+                     "Start erase CHR...", "e 8192 8192", "Erase CHR finish.", "Start flash PRG...",
+                     "Flash PRG finish.", "Start flash CHR...", "Flash CHR finish."}));
     QCOMPARE(worker_.prgPos, 16 + 0x4000);
 }
 
-void TestScriptHost::cancelDuringEraseStopsSilently()
-{
+void TestScriptHost::cancelDuringEraseStopsSilently() {
     fakeHooks.eraseStatus = 0x40;
     worker_.cancelFlag = 1;
     const ScriptRun result = run("function cpu_erase(d, a, b) {}\n"

@@ -10,8 +10,7 @@
 #include "famicom_thread.h"
 
 WorkerOutcome runWorker(FamicomThread& worker, std::function<void(const QString&)> onLog,
-                        int timeoutMs)
-{
+                        int timeoutMs) {
     WorkerOutcome outcome;
     QObject receiver; // lives on the test thread: the signals arrive queued, as in the window
     QObject::connect(&worker, &FamicomThread::log, &receiver, [&](const QString& line) {
@@ -39,8 +38,7 @@ WorkerOutcome runWorker(FamicomThread& worker, std::function<void(const QString&
     return outcome;
 }
 
-bool endedProperly(const WorkerOutcome& outcome)
-{
+bool endedProperly(const WorkerOutcome& outcome) {
     const QStringList& e = outcome.events;
     return outcome.finished && outcome.errorSignals == 1 && e.size() >= 2 &&
            e.last().startsWith("error ") && e.at(e.size() - 2) == "progress 1/1" &&

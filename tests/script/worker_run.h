@@ -11,7 +11,7 @@ struct WorkerOutcome {
     QStringList log;    // the log lines, in order
     QStringList events; // "log", "progress a/b" and "error n", in order
     int errorSignals = 0;
-    int result = -1;    // the argument of the last error signal
+    int result = -1; // the argument of the last error signal
     bool finished = false;
 };
 
