@@ -4,6 +4,8 @@
 
 #include <QApplication>
 #include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -16,10 +18,19 @@ class FileDialogAnswer {
 public:
     explicit FileDialogAnswer(const QString& path) {
         QObject::connect(&timer, &QTimer::timeout, [this, path] {
-            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            QFileDialog* dialog = visibleFileDialog();
             if (dialog == nullptr)
                 return;
-            timer.stop();
+            if (seen) {
+                // Still open after the answer: the dialog refused it. Say why and give up,
+                // so the test fails instead of waiting forever.
+                for (QMessageBox* box : dialog->findChildren<QMessageBox*>()) {
+                    refusal += box->text();
+                    box->reject();
+                }
+                dialog->reject();
+                return;
+            }
             seen = true;
             caption = dialog->windowTitle();
             filters = dialog->nameFilters();
@@ -27,10 +38,17 @@ public:
             directory = dialog->directory().absolutePath();
             if (path.isEmpty()) {
                 dialog->reject();
-            } else {
-                dialog->selectFile(path);
-                static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
+                return;
             }
+            // Typed as a user would: an absolute path in the file name field.
+            auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+            if (name == nullptr) {
+                refusal = QStringLiteral("no file name field");
+                dialog->reject();
+                return;
+            }
+            name->setText(path);
+            static_cast<QDialog*>(dialog)->accept(); // QFileDialog hides it
         });
         timer.start(10);
     }
@@ -40,8 +58,18 @@ public:
     QStringList filters;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     QString directory;
+    QString refusal; // what the dialog said when it would not take the path
 
 private:
+    static QFileDialog* visibleFileDialog() {
+        for (QWidget* widget : QApplication::topLevelWidgets()) {
+            auto* dialog = qobject_cast<QFileDialog*>(widget);
+            if (dialog != nullptr && dialog->isVisible())
+                return dialog;
+        }
+        return nullptr;
+    }
+
     QTimer timer;
 };
 
