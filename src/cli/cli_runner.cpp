@@ -1,0 +1,285 @@
+#include "cli_runner.h"
+
+#include "interrupt_watcher.h"
+
+#include "bus.h"
+#include "cartridge_report.h"
+#include "channel.h"
+#include "combo_entry.h"
+#include "famicom_thread.h"
+#include "launch_checks.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QEventLoop>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+
+#include <cstddef>
+#include <csignal>
+#include <cstdlib>
+
+namespace {
+
+QString cliText(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+QString mainTabText(const char* text) {
+    return QCoreApplication::translate("MainTab", text);
+}
+
+QString hostText(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+const QString RULE_LINE = QStringLiteral("<hr><br>");
+
+bool tableHolds(const ComboEntry* table, std::size_t count, int value) {
+    for (std::size_t row = 0; row < count; ++row) {
+        if (table[row].value == value)
+            return true;
+    }
+    return false;
+}
+
+// What saveFileAtomic leaves beside `target` while it writes: the name, a dot and six
+// characters.
+QStringList atomicSaveTemporaries(const QString& target) {
+    const QFileInfo file(target);
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
+                                            QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    QStringList found;
+    const QDir folder = file.absoluteDir();
+    for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
+        if (pattern.match(name).hasMatch())
+            found << folder.filePath(name);
+    }
+    return found;
+}
+
+} // namespace
+
+CliRunner::CliRunner(const CliRequest& request, bool progressOnTerminal)
+    : request(request), out(progressOnTerminal && !request.quiet) {}
+
+CliRunner::~CliRunner() {
+    if (worker != nullptr) {
+        worker->canceled();
+        worker->wait();
+        delete worker;
+    }
+}
+
+int CliRunner::exec() {
+    if (request.command == CliCommand::Info)
+        return runInfo();
+    return runOperation();
+}
+
+void CliRunner::say(const QString& text) {
+    if (!request.quiet)
+        out.logLine(text);
+}
+
+void CliRunner::fail(const QString& text) {
+    out.errorLine(text);
+}
+
+void CliRunner::printReport(const CartridgeReport& report) {
+    for (const QString& line : report.lines)
+        say(line);
+    // The window closes a report with a rule line, except after a device failure.
+    if (report.kind != CartridgeReport::Failure)
+        say(RULE_LINE);
+}
+
+int CliRunner::runInfo() {
+    const CartridgeReport report = identifyCartridge(request.oldAdapter);
+    if (report.kind == CartridgeReport::Failure) {
+        for (const QString& line : report.lines)
+            fail(line);
+        return EXIT_FAILURE_STATUS;
+    }
+    // The report is what info is asked for, so --quiet keeps it.
+    for (const QString& line : report.lines)
+        out.logLine(line);
+    out.logLine(RULE_LINE);
+    return report.kind == CartridgeReport::Found ? EXIT_OK : EXIT_NOT_FOUND;
+}
+
+void CliRunner::takeFromDatabase(const CartridgeReport& report) {
+    const CartridgeInfo& cart = report.info;
+    // As in the window, a database value that no settings row holds leaves the start value.
+    auto take = [this](bool given, int value, const ComboEntry* table, std::size_t count,
+                       int* setting, const char* what) {
+        if (given)
+            return;
+        if (tableHolds(table, count, value)) {
+            *setting = value;
+            return;
+        }
+        fail(cliText("The database's %1 (%2) is not a value of the settings list; using %3.")
+                 .arg(QLatin1String(what))
+                 .arg(value)
+                 .arg(*setting));
+    };
+    if (!request.hasMapper)
+        request.mapper = cart.mmcType;
+    take(request.hasPrg, int(cart.prgSize), prgSizeTable, prgSizeTableSize, &request.prgSize,
+         "PRG size");
+    take(request.hasChr, int(cart.chrSize), chrSizeTable, chrSizeTableSize, &request.chrSize,
+         "CHR size");
+    take(request.hasMirroring, cart.mirType, mirroringTable, mirroringTableSize, &request.mirType,
+         "mirroring");
+    take(request.hasRam, ramSizeForNote(cart.ramNote), ramSizeTable, ramSizeTableSize,
+         &request.ramSize, "save-RAM size");
+}
+
+int CliRunner::identifyForDump() {
+    const CartridgeReport report = identifyCartridge(request.oldAdapter);
+    identified = true;
+    if (report.kind == CartridgeReport::Failure) {
+        for (const QString& line : report.lines)
+            fail(line);
+        return EXIT_FAILURE_STATUS;
+    }
+    printReport(report);
+    if (report.kind != CartridgeReport::Found) {
+        fail(cliText("The cartridge is not in the built-in database: give --mapper and the sizes "
+                "(--prg, --chr, --mirroring, --ram) to dump it."));
+        return EXIT_NOT_FOUND;
+    }
+    takeFromDatabase(report);
+    return EXIT_OK;
+}
+
+int CliRunner::runOperation() {
+    if (request.command == CliCommand::Dump && !request.hasMapper) {
+        if (const int status = identifyForDump(); status != EXIT_OK)
+            return status;
+    }
+    if (request.command == CliCommand::Flash) {
+        const FlashHeaderCheck header = checkFlashHeader(request.file);
+        if (!header.valid) {
+            fail(header.message);
+            return EXIT_FAILURE_STATUS;
+        }
+        request.mapper = header.mapper;
+    }
+    const QString scriptPath = QDir(request.scriptsDir).filePath(
+        QString::number(request.mapper) + QStringLiteral(".nut"));
+    if (!QFileInfo(scriptPath).isFile()) {
+        fail(mainTabText("Not exists script file :"));
+        fail(scriptPath);
+        return EXIT_FAILURE_STATUS;
+    }
+
+    worker = new FamicomThread;
+    worker->scriptPath = scriptPath;
+    worker->fileName = request.file;
+    worker->mmcType = request.mapper;
+    worker->prgSize = request.prgSize;
+    worker->chrSize = request.chrSize;
+    worker->mirType = request.mirType;
+    worker->checkType = request.oldAdapter;
+    worker->ramSize = request.ramSize;
+    // A fresh process has no hooks until the dumper is initialised; the window's Info or an
+    // earlier run did that before its launch reads the id window. Failures are the worker's
+    // to report.
+    if (!identified && openDumper())
+        initDevice(request.oldAdapter ? 1 : 0);
+    worker->idCRC = readIdCrc();
+
+    switch (request.command) {
+    case CliCommand::Dump:
+        return startWorker(read_rom, mainTabText("Reading data from ROM to file:"));
+    case CliCommand::ReadRam:
+        return startWorker(read_ram, mainTabText("Reading save to file:"));
+    case CliCommand::WriteRam:
+        return startWorker(write_ram, mainTabText("Writing save to cartridge from file:"));
+    case CliCommand::Flash:
+        return startWorker(write_flash, mainTabText("Writing rom to cartridge from file:"));
+    case CliCommand::Info:
+        break;
+    }
+    return EXIT_USAGE;
+}
+
+int CliRunner::startWorker(int operation, const QString& logText) {
+    worker->operation = operation;
+    if (operation == read_rom || operation == read_ram)
+        leftoversBefore = atomicSaveTemporaries(request.file);
+    connect(worker, &FamicomThread::log, this, &CliRunner::onLog);
+    connect(worker, &FamicomThread::set_progress, this, &CliRunner::onProgress);
+    connect(worker, &FamicomThread::error, this, &CliRunner::onFinished);
+    watcher = new InterruptWatcher(this);
+    connect(watcher, &InterruptWatcher::interrupted, this,
+            [this](InterruptWatcher::Kind kind) { onInterrupted(kind); });
+
+    QEventLoop running;
+    loop = &running;
+    worker->start(QThread::NormalPriority);
+    say(logText + QStringLiteral("\n") + request.file);
+    const int status = running.exec();
+    loop = nullptr;
+    worker->wait();
+    delete watcher;
+    watcher = nullptr;
+    return status;
+}
+
+void CliRunner::onLog(const QString& text) {
+    if (text == hostText("Start erase PRG...") || text == hostText("Start erase CHR..."))
+        erasing = true;
+    else if (text == hostText("Erase PRG finish.") || text == hostText("Erase CHR finish."))
+        erasing = false;
+    if (request.quiet)
+        quietLog << text;
+    else
+        out.logLine(text);
+}
+
+void CliRunner::onProgress(int done, int total) {
+    out.progress(done, total);
+}
+
+void CliRunner::onFinished(int result) {
+    out.endProgress();
+    const bool success = result == 1;
+    if (!success) {
+        for (const QString& line : quietLog)
+            fail(line);
+    }
+    out.logLine(success ? mainTabText(">Success!") : mainTabText(">Operation failure."));
+    say(RULE_LINE);
+    if (loop != nullptr)
+        loop->exit(success ? EXIT_OK : EXIT_FAILURE_STATUS);
+}
+
+void CliRunner::onInterrupted(int kind) {
+    if (kind == InterruptWatcher::Terminate)
+        stopAtOnce(128 + SIGTERM);
+    if (++interrupts > 1)
+        stopAtOnce(128 + SIGINT);
+    // The worker looks at the flag only between erase polls, as for the window's Cancel.
+    worker->canceled();
+    if (erasing)
+        fail(cliText("Cancelling: the erase stops at its next check."));
+    else
+        fail(cliText("The operation cannot be cancelled here and runs to its end; press Ctrl-C "
+                "again to stop at once."));
+}
+
+void CliRunner::stopAtOnce(int status) {
+    // The worker saves through a temporary file and a rename, so the output is either the old
+    // file or the complete new one; only a temporary being written can remain, and goes.
+    for (const QString& path : atomicSaveTemporaries(request.file)) {
+        if (!leftoversBefore.contains(path))
+            QFile::remove(path);
+    }
+    fail(cliText("Stopped."));
+    std::_Exit(status);
+}

@@ -1,0 +1,316 @@
+#include "command_line.h"
+
+#include "combo_entry.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+
+#include <cstddef>
+
+namespace {
+
+QString cliText(const char* text) {
+    return QCoreApplication::translate("CommandLine", text);
+}
+
+struct OptionSpec {
+    const char* name;
+    bool takesValue;
+};
+
+const OptionSpec OPTIONS[] = {
+    {"--scripts", true}, {"--quiet", false}, {"--old-adapter", false}, {"--mapper", true},
+    {"--prg", true},     {"--chr", true},    {"--mirroring", true},    {"--ram", true},
+};
+
+struct CommandSpec {
+    const char* name;
+    CliCommand command;
+    bool takesFile;
+    QStringList options; // besides --scripts, --quiet and --old-adapter
+};
+
+const CommandSpec* findCommand(const QString& name) {
+    static const CommandSpec commands[] = {
+        {"info", CliCommand::Info, false, {}},
+        {"dump", CliCommand::Dump, true, {"--mapper", "--prg", "--chr", "--mirroring", "--ram"}},
+        {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram"}},
+        {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram"}},
+        {"flash", CliCommand::Flash, true, {}},
+    };
+    for (const CommandSpec& spec : commands) {
+        if (name == QLatin1String(spec.name))
+            return &spec;
+    }
+    return nullptr;
+}
+
+const OptionSpec* findOption(const QString& name) {
+    for (const OptionSpec& spec : OPTIONS) {
+        if (name == QLatin1String(spec.name))
+            return &spec;
+    }
+    return nullptr;
+}
+
+QString sizeName(int bytes) {
+    if (bytes == 0)
+        return QStringLiteral("none");
+    return QString::number(bytes / 1024) + QLatin1Char('K');
+}
+
+// The values a settings list holds, as a user would type them.
+QString allowedSizes(const ComboEntry* table, std::size_t count) {
+    QStringList names;
+    for (std::size_t row = 0; row < count; ++row)
+        names << sizeName(table[row].value);
+    return names.join(QStringLiteral(", "));
+}
+
+bool tableHolds(const ComboEntry* table, std::size_t count, int value) {
+    for (std::size_t row = 0; row < count; ++row) {
+        if (table[row].value == value)
+            return true;
+    }
+    return false;
+}
+
+// "4-SCREEN" is also accepted as "4screen": case and dashes do not matter.
+int mirroringCode(const QString& text) {
+    const QString wanted = text.toLower().remove(QLatin1Char('-'));
+    for (std::size_t row = 0; row < mirroringTableSize; ++row) {
+        if (QString::fromLatin1(mirroringTable[row].label).toLower().remove(QLatin1Char('-')) ==
+            wanted)
+            return mirroringTable[row].value;
+    }
+    return -1;
+}
+
+bool takeSize(const QString& option, const QString& text, const ComboEntry* table,
+              std::size_t count, int* bytes, QString* error) {
+    *bytes = parseSize(text);
+    if (*bytes >= 0 && tableHolds(table, count, *bytes))
+        return true;
+    *error = cliText("%1: \"%2\" is not an allowed size; allowed: %3")
+                 .arg(option, text, allowedSizes(table, count));
+    return false;
+}
+
+ParsedCommandLine usageError(const QString& error) {
+    ParsedCommandLine parsed;
+    parsed.outcome = ParsedCommandLine::UsageError;
+    parsed.error = error;
+    return parsed;
+}
+
+// Applies one option's value to the request; false with `error` set when it is not valid.
+bool applyOption(const QString& name, const QString& value, CliRequest& request, QString* error) {
+    if (name == QLatin1String("--scripts")) {
+        request.scriptsDir = value;
+    } else if (name == QLatin1String("--quiet")) {
+        request.quiet = true;
+    } else if (name == QLatin1String("--old-adapter")) {
+        request.oldAdapter = true;
+    } else if (name == QLatin1String("--mapper")) {
+        bool ok = false;
+        request.mapper = value.toInt(&ok, 10);
+        if (!ok || request.mapper < 0 || request.mapper > 255) {
+            *error = cliText("--mapper: \"%1\" is not a mapper number (0 to 255)").arg(value);
+            return false;
+        }
+        request.hasMapper = true;
+    } else if (name == QLatin1String("--prg")) {
+        request.hasPrg = true;
+        return takeSize(name, value, prgSizeTable, prgSizeTableSize, &request.prgSize, error);
+    } else if (name == QLatin1String("--chr")) {
+        request.hasChr = true;
+        return takeSize(name, value, chrSizeTable, chrSizeTableSize, &request.chrSize, error);
+    } else if (name == QLatin1String("--ram")) {
+        request.hasRam = true;
+        return takeSize(name, value, ramSizeTable, ramSizeTableSize, &request.ramSize, error);
+    } else if (name == QLatin1String("--mirroring")) {
+        request.mirType = mirroringCode(value);
+        if (request.mirType < 0) {
+            *error = cliText("--mirroring: \"%1\" is not one of auto, horizontal, vertical, 4screen")
+                         .arg(value);
+            return false;
+        }
+        request.hasMirroring = true;
+    }
+    return true;
+}
+
+// Files are checked before the dumper is touched: an input must be there to be read, and an
+// output must be creatable so that a long dump is not lost at its last step.
+QString checkFiles(const CliRequest& request) {
+    if (!QFileInfo(request.scriptsDir).isDir())
+        return cliText("--scripts: \"%1\" is not a folder").arg(request.scriptsDir);
+    const QFileInfo file(request.file);
+    switch (request.command) {
+    case CliCommand::WriteRam:
+    case CliCommand::Flash:
+        if (!file.isFile() || !file.isReadable())
+            return cliText("cannot read \"%1\": no such file").arg(request.file);
+        break;
+    case CliCommand::Dump:
+    case CliCommand::ReadRam: {
+        const QFileInfo folder(file.absolutePath());
+        if (file.isDir())
+            return cliText("\"%1\" is a folder, not a file name").arg(request.file);
+        if (!folder.isDir() || !folder.isWritable())
+            return cliText("cannot write into the folder \"%1\"").arg(folder.filePath());
+        break;
+    }
+    case CliCommand::Info:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
+int parseSize(const QString& text) {
+    QString digits = text.trimmed().toUpper();
+    if (digits == QLatin1String("NONE"))
+        return 0;
+    int unit = 1;
+    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1 && !digits[digits.size() - 2].isDigit())
+        digits.chop(1); // "256KB"
+    if (digits.endsWith(QLatin1Char('K'))) {
+        unit = 1024;
+        digits.chop(1);
+    } else if (digits.endsWith(QLatin1Char('M'))) {
+        unit = 1024 * 1024;
+        digits.chop(1);
+    }
+    bool ok = false;
+    const qlonglong value = digits.trimmed().toLongLong(&ok, 10);
+    if (!ok || value < 0 || value * unit > 0x7FFFFFFF)
+        return -1;
+    return int(value * unit);
+}
+
+ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir) {
+    ParsedCommandLine parsed;
+    for (const QString& argument : arguments) {
+        if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
+            parsed.outcome = ParsedCommandLine::Help;
+            return parsed;
+        }
+        if (argument == QLatin1String("--version")) {
+            parsed.outcome = ParsedCommandLine::Version;
+            return parsed;
+        }
+    }
+    if (arguments.isEmpty())
+        return usageError(cliText("no command given"));
+
+    const CommandSpec* command = findCommand(arguments.first());
+    if (command == nullptr)
+        return usageError(cliText("unknown command \"%1\"").arg(arguments.first()));
+    CliRequest& request = parsed.request;
+    request.command = command->command;
+    request.scriptsDir = defaultScriptsDir;
+    QStringList files;
+    bool optionsEnded = false;
+    for (int at = 1; at < arguments.size(); ++at) {
+        QString name = arguments[at];
+        if (!optionsEnded && name == QLatin1String("--")) {
+            optionsEnded = true;
+            continue;
+        }
+        if (optionsEnded || !name.startsWith(QLatin1String("--"))) {
+            files << name;
+            continue;
+        }
+        QString value;
+        const int equals = name.indexOf(QLatin1Char('='));
+        const bool inlineValue = equals > 0;
+        if (inlineValue) {
+            value = name.mid(equals + 1);
+            name = name.left(equals);
+        }
+        const OptionSpec* option = findOption(name);
+        if (option == nullptr)
+            return usageError(cliText("unknown option %1").arg(name));
+        const bool common = !option->takesValue || name == QLatin1String("--scripts");
+        if (!common && !command->options.contains(name))
+            return usageError(cliText("%1 does not take %2").arg(QLatin1String(command->name), name));
+        if (option->takesValue && !inlineValue) {
+            if (++at >= arguments.size())
+                return usageError(cliText("%1 needs a value").arg(name));
+            value = arguments[at];
+        } else if (!option->takesValue && inlineValue) {
+            return usageError(cliText("%1 takes no value").arg(name));
+        }
+        QString error;
+        if (!applyOption(name, value, request, &error))
+            return usageError(error);
+    }
+
+    if (command->takesFile && files.isEmpty())
+        return usageError(cliText("%1 needs a file name").arg(QLatin1String(command->name)));
+    if (files.size() > (command->takesFile ? 1 : 0))
+        return usageError(cliText("unexpected argument \"%1\"").arg(files.last()));
+    if (command->takesFile)
+        request.file = files.first();
+
+    if (request.command == CliCommand::ReadRam || request.command == CliCommand::WriteRam) {
+        if (!request.hasMapper || !request.hasRam)
+            return usageError(
+                cliText("%1 needs --mapper N and --ram SIZE").arg(QLatin1String(command->name)));
+        if (request.ramSize == 0)
+            return usageError(QCoreApplication::translate("MainTab", "Please set ram size."));
+    }
+    const QString fileError = checkFiles(request);
+    if (!fileError.isEmpty())
+        return usageError(fileError);
+    parsed.outcome = ParsedCommandLine::Run;
+    return parsed;
+}
+
+QString shortUsageText() {
+    return cliText("usage: vexa3-cli info\n"
+              "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
+              "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
+              "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
+              "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
+              "       vexa3-cli flash IN.nes\n"
+              "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
+              "  vexa3-cli --help tells more\n");
+}
+
+QString usageText() {
+    return cliText("vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.\n"
+              "\n"
+              "Commands:\n"
+              "  info                 identify the inserted cartridge from the built-in database\n"
+              "  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the\n"
+              "                       cartridge is identified first and the database gives the\n"
+              "                       mapper, sizes, mirroring and save-RAM size (options given\n"
+              "                       override them)\n"
+              "  read-ram OUT.sav     read the battery save RAM into a file\n"
+              "  write-ram IN.sav     write a save file into the battery save RAM\n"
+              "  flash IN.nes         flash an iNES image into a rewritable cartridge (the\n"
+              "                       mapper comes from the file's header)\n"
+              "\n"
+              "Options:\n"
+              "  --mapper N           iNES mapper number, 0 to 255 (default 0)\n"
+              "  --prg SIZE           PRG size: %1 (default %2)\n"
+              "  --chr SIZE           CHR size: %3 (default %4)\n"
+              "  --ram SIZE           save-RAM size: %5 (default %6)\n"
+              "  --mirroring M        auto, horizontal, vertical or 4screen (default auto)\n"
+              "  --old-adapter        the cartridge sits in an old NES adapter\n"
+              "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
+              "                       mapper folder beside the program\n"
+              "  --quiet              print only errors and the verdict\n"
+              "  --help, --version\n"
+              "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"
+              "or no save RAM.\n"
+              "\n"
+              "Exit status: 0 success, 1 operation or device failure, 2 usage error,\n"
+              "3 cartridge not in the database when it had to be identified.\n")
+        .arg(allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
+             allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
+             allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value));
+}

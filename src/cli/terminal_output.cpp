@@ -1,0 +1,114 @@
+#include "terminal_output.h"
+
+#include <QCoreApplication>
+#include <QStringList>
+
+#include <cstdio>
+
+namespace {
+
+constexpr int64_t REDRAW_MS = 100;
+const QString RULE_LINE = QStringLiteral("<hr><br>");
+
+QString duration(int64_t seconds) {
+    const QChar zero(QLatin1Char('0'));
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, zero)
+            .arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+}
+
+QString rateText(double bytesPerSecond) {
+    if (bytesPerSecond >= 1024.0 * 1024.0)
+        return QStringLiteral("%1 MiB/s").arg(bytesPerSecond / (1024.0 * 1024.0), 0, 'f', 1);
+    return QStringLiteral("%1 KiB/s").arg(bytesPerSecond / 1024.0, 0, 'f', 1);
+}
+
+void writeTo(std::FILE* stream, const QString& text) {
+    const QByteArray bytes = text.toUtf8();
+    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
+    std::fflush(stream);
+}
+
+} // namespace
+
+QStringList plainLines(const QString& text) {
+    if (text == RULE_LINE)
+        return {QString()};
+    QString plain = text;
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    return plain.split(QLatin1Char('\n'));
+}
+
+QString progressText(int64_t done, int64_t total, int64_t startedAt, int64_t elapsedMs) {
+    if (total <= 0)
+        return QString();
+    if (done > total)
+        done = total;
+    QString text = QStringLiteral("%1%  %2 / %3 bytes")
+                       .arg(done * 100 / total, 3)
+                       .arg(done)
+                       .arg(total);
+    if (elapsedMs > 0 && done > startedAt) {
+        const double rate = double(done - startedAt) * 1000.0 / double(elapsedMs);
+        const int64_t left = int64_t(double(total - done) / rate + 0.5);
+        text += QStringLiteral("  ") + rateText(rate) + QStringLiteral("  ") +
+                QCoreApplication::translate("CommandLine", "%1 left").arg(duration(left));
+    }
+    return text;
+}
+
+TerminalOutput::TerminalOutput(bool showProgress) : showProgress(showProgress) {}
+
+void TerminalOutput::logLine(const QString& text) {
+    eraseProgress();
+    QString lines;
+    for (const QString& line : plainLines(text))
+        lines += line + QLatin1Char('\n');
+    writeTo(stdout, lines);
+    drawProgress();
+}
+
+void TerminalOutput::errorLine(const QString& text) {
+    eraseProgress();
+    writeTo(stderr, text + QLatin1Char('\n'));
+    drawProgress();
+}
+
+void TerminalOutput::progress(int64_t doneNow, int64_t totalNow) {
+    if (!showProgress)
+        return;
+    if (!clock.isValid()) {
+        clock.start();
+        startedAt = doneNow;
+    }
+    done = doneNow;
+    total = totalNow;
+    if (drawn && sinceDrawn.isValid() && sinceDrawn.elapsed() < REDRAW_MS && done < total)
+        return;
+    drawProgress();
+}
+
+void TerminalOutput::endProgress() {
+    eraseProgress();
+    done = 0;
+    total = 0;
+    clock.invalidate();
+}
+
+void TerminalOutput::eraseProgress() {
+    if (!drawn)
+        return;
+    writeTo(stderr, QStringLiteral("\r\033[K"));
+    drawn = false;
+}
+
+void TerminalOutput::drawProgress() {
+    if (!showProgress || total <= 0)
+        return;
+    writeTo(stderr, QStringLiteral("\r\033[K") + progressText(done, total, startedAt, clock.elapsed()));
+    drawn = true;
+    sinceDrawn.start();
+}
