@@ -1,0 +1,181 @@
+// The operations tab against the simulated dumper: identification of forged cartridges, a dump
+// launched from the tab, and closing the tab while a dump runs.
+
+#include "console.h"
+#include "main_tab.h"
+#include "settings.h"
+#include "sim_mount.h"
+#include "ui_test_support.h"
+
+#include <QComboBox>
+#include <QDir>
+#include <QFile>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+const QString RULE = QStringLiteral("<hr>");
+const QString BANNER = QStringLiteral("Korvel Driver Series for FC/NES 3.0 started.");
+
+struct Shown {
+    int mapper, prg, chr, mirroring, ram;
+    uint32_t prgCrc;
+};
+
+Shown shown(Settings* panel) {
+    return {panel->getMmcType(), panel->getPrgSize(), panel->getChrSize(),
+            panel->getMirType(), panel->getRamSize(), uint32_t(panel->getPrgCRC())};
+}
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+} // namespace
+
+Q_DECLARE_METATYPE(Shown)
+
+class WithSimulatorTest : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir work;
+
+    QString path(const QString& name) const { return work.filePath(name); }
+
+    // Sets up the board the way identification would have for this cartridge.
+    static void selectBoard(Settings* panel, int mapper, int prg, int chr) {
+        panel->selectMmcType(mapper);
+        panel->selectPrgSize(prg);
+        panel->selectChrSize(chr);
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(work.isValid());
+        QDir::setCurrent(work.path());
+        QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/mapper/0.nut"));
+    }
+
+    void identify_data() {
+        QTest::addColumn<QStringList>("cart");  // make-cart arguments; empty: no image
+        QTest::addColumn<QStringList>("mount"); // mount options; empty: nothing mounted
+        QTest::addColumn<QStringList>("report");
+        QTest::addColumn<Shown>("settings");
+        const Shown defaults{0, 16384, 0, 3, 0, 0};
+        const QStringList mapper0{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
+        QTest::newRow("Dragon Quest IV")
+            << QStringList{"--mapper", "1",       "--prg",    "524288", "--chr",
+                           "0",        "--battery", "--id-crc", "689842E4"}
+            << QStringList{"--cart", "cart.nes"}
+            // The leading line break of the header shows as an empty paragraph.
+            << QStringList{"--Cartridge information--",
+                           "Title: Dragon Quest IV - Michibikareshi Monotachi (Japan) (Rev A)",
+                           QStringLiteral("Description: ドラゴンクエストⅣ 導かれし者たち [V1.1]"),
+                           QStringLiteral("Publisher: エニックス"),
+                           "Year: 1990/2/11",
+                           "PRG Size: 512KB",
+                           "CHR Size: 0KB",
+                           RULE}
+            << Shown{1, 524288, 0, 3, 8192, 0x0794F2A5u};
+        QTest::newRow("black cartridge")
+            << QStringList{} << QStringList{"--empty"}
+            << QStringList{"Find black Cartridge.",
+                           "Also maybe it's broken or not insert a cartrigde.", RULE}
+            << defaults;
+        QTest::newRow("not in the database")
+            << mapper0 + QStringList{"--id-crc", "00ABCDEF"} << QStringList{"--cart", "cart.nes"}
+            << QStringList{"Cartridge information is not in built-in database.",
+                           "Try manual-setting and dump.", "Debug information: abcdef", RULE}
+            << defaults;
+        QTest::newRow("unstable contact")
+            << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
+            << QStringList{"The cassette is unstable, try to re-plug."} << defaults;
+        QTest::newRow("no dumper") << QStringList{} << QStringList{}
+                                   << QStringList{"Can not open Vexa Dumper."} << defaults;
+    }
+
+    void identify() {
+        QFETCH(QStringList, cart);
+        QFETCH(QStringList, mount);
+        QFETCH(QStringList, report);
+        QFETCH(Shown, settings);
+        if (!cart.isEmpty())
+            QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
+        mount.replaceInStrings(QStringLiteral("cart.nes"), path("cart.nes"));
+        SimMount dumper(path("volume"));
+        if (!mount.isEmpty())
+            QVERIFY(dumper.start(mount));
+
+        MainTab tab;
+        tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
+        QCOMPARE(logLines(tab.findChild<Console*>()), QStringList({BANNER, RULE}) + report);
+        const Shown now = shown(tab.findChild<Settings*>());
+        QCOMPARE(now.mapper, settings.mapper);
+        QCOMPARE(now.prg, settings.prg);
+        QCOMPARE(now.chr, settings.chr);
+        QCOMPARE(now.mirroring, settings.mirroring);
+        QCOMPARE(now.ram, settings.ram);
+        QCOMPARE(now.prgCrc, settings.prgCrc);
+        // The lists show what the panel holds.
+        auto* panel = tab.findChild<Settings*>();
+        QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("mmcList"))->currentIndex(),
+                 settings.mapper);
+        QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("ramList"))->currentText(),
+                 settings.ram == 0 ? QStringLiteral("NONE") : QStringLiteral("8K"));
+    }
+
+    void dumpFromTheTab() {
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o",
+                          path("nrom.nes")}));
+        SimMount dumper(path("volume"));
+        QVERIFY(dumper.start({"--cart", path("nrom.nes")}));
+        const QString out = path("dumped.nes");
+        QFile::remove(out);
+
+        MainTab tab;
+        selectBoard(tab.findChild<Settings*>(), 0, 32768, 8192);
+        FileDialogAnswer choose{out};
+        tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
+        QVERIFY(choose.seen);
+        QCOMPARE(choose.refusal, QString());
+        QTRY_VERIFY_WITH_TIMEOUT(tab.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
+                                 60000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QCOMPARE(lines.mid(2, 2), (QStringList{"Reading data from ROM to file:", out}));
+        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{">Success!", RULE}));
+
+        const QByteArray cart = readAll(path("nrom.nes"));
+        const QByteArray dumped = readAll(out);
+        QCOMPARE(dumped.size(), 16 + 32768 + 8192);
+        QCOMPARE(dumped.left(6), QByteArray("NES\x1A\x02\x01", 6));
+        QVERIFY2(dumped.mid(16) == cart.mid(16), "PRG and CHR differ from the cartridge");
+    }
+
+    void closingWaitsForTheDump() {
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o",
+                          path("slow.nes")}));
+        SimMount dumper(path("volume"));
+        // About two seconds of reads: the tab is closed well before the dump ends.
+        QVERIFY(dumper.start({"--cart", path("slow.nes"), "--throughput", "24576"}));
+        const QString out = path("closed.nes");
+        QFile::remove(out);
+        {
+            MainTab tab;
+            selectBoard(tab.findChild<Settings*>(), 0, 32768, 8192);
+            FileDialogAnswer choose{out};
+            tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
+            QVERIFY(choose.seen);
+            QVERIFY(tab.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
+            QVERIFY(!QFile::exists(out));
+        } // the window goes away here, as at exit
+        const QByteArray dumped = readAll(out);
+        QCOMPARE(dumped.size(), 16 + 32768 + 8192);
+        QVERIFY(dumped.mid(16) == readAll(path("slow.nes")).mid(16));
+    }
+};
+
+QTEST_MAIN(WithSimulatorTest)
+#include "ui_with_simulator.moc"
