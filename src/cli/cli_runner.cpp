@@ -280,6 +280,7 @@ void CliRunner::stopAtOnce(int status) {
         if (!leftoversBefore.contains(path))
             QFile::remove(path);
     }
+    out.endProgress();
     fail(cliText("Stopped."));
     std::_Exit(status);
 }

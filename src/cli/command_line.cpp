@@ -211,6 +211,11 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     CliRequest& request = parsed.request;
     request.command = command->command;
     request.scriptsDir = defaultScriptsDir;
+    // The settings panel's start values: each list's first row.
+    request.mirType = mirroringTable[0].value;
+    request.prgSize = prgSizeTable[0].value;
+    request.chrSize = chrSizeTable[0].value;
+    request.ramSize = ramSizeTable[0].value;
     QStringList files;
     bool optionsEnded = false;
     for (int at = 1; at < arguments.size(); ++at) {

@@ -17,7 +17,7 @@ struct CliRequest {
     bool oldAdapter = false;
     bool hasMapper = false, hasPrg = false, hasChr = false, hasMirroring = false, hasRam = false;
     int mapper = 0;
-    int prgSize = 0;
+    int prgSize = 0; // the others start from the settings lists' first rows
     int chrSize = 0;
     int mirType = 0;
     int ramSize = 0;

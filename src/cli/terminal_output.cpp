@@ -23,7 +23,9 @@ QString duration(int64_t seconds) {
 QString rateText(double bytesPerSecond) {
     if (bytesPerSecond >= 1024.0 * 1024.0)
         return QStringLiteral("%1 MiB/s").arg(bytesPerSecond / (1024.0 * 1024.0), 0, 'f', 1);
-    return QStringLiteral("%1 KiB/s").arg(bytesPerSecond / 1024.0, 0, 'f', 1);
+    if (bytesPerSecond >= 1024.0)
+        return QStringLiteral("%1 KiB/s").arg(bytesPerSecond / 1024.0, 0, 'f', 1);
+    return QStringLiteral("%1 B/s").arg(bytesPerSecond, 0, 'f', 0);
 }
 
 void writeTo(std::FILE* stream, const QString& text) {

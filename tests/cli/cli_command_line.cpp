@@ -1,0 +1,270 @@
+// vexa3-cli without a dumper: sizes, the progress line, plain log lines, the request a command
+// line makes, and every usage error and launch check through the executable itself.
+
+#include "cli_process.h"
+#include "command_line.h"
+#include "terminal_output.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+namespace {
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+} // namespace
+
+class CommandLineTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir work;
+
+    Finished cli(const QStringList& arguments) {
+        return runProgram(QStringLiteral(VEXA_CLI), arguments, work.path());
+    }
+
+private slots:
+    void initTestCase() {
+        QVERIFY(work.isValid());
+        QVERIFY(QDir(work.path()).mkpath(QStringLiteral("empty_scripts")));
+        QVERIFY(writeFile(work.filePath(QStringLiteral("short.nes")),
+                          QByteArray("NES\x1A\x02\x01\x00\x00\x00\x00", 10)));
+        QVERIFY(writeFile(work.filePath(QStringLiteral("wrong_magic.nes")),
+                          QByteArray("NES\x1B", 4) + QByteArray(60, '\0')));
+        QByteArray mapper241("NES\x1A\x02\x01\x10\xF0", 8);
+        QVERIFY(writeFile(work.filePath(QStringLiteral("mapper241.nes")),
+                          mapper241 + QByteArray(8 + 32768 + 8192, '\0')));
+        QVERIFY(writeFile(work.filePath(QStringLiteral("in.sav")), QByteArray(8192, 'S')));
+    }
+
+    void sizes_data() {
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<int>("bytes");
+        QTest::newRow("kibibytes") << "256K" << 262144;
+        QTest::newRow("lower case with B") << "256kb" << 262144;
+        QTest::newRow("byte count") << "32768" << 32768;
+        QTest::newRow("mebibytes") << "2M" << 2097152;
+        QTest::newRow("none") << "none" << 0;
+        QTest::newRow("zero") << "0" << 0;
+        QTest::newRow("negative") << "-8K" << -1;
+        QTest::newRow("words") << "big" << -1;
+        QTest::newRow("empty") << "" << -1;
+        QTest::newRow("too large") << "4000000K" << -1;
+    }
+
+    void sizes() {
+        QFETCH(QString, text);
+        QFETCH(int, bytes);
+        QCOMPARE(parseSize(text), bytes);
+    }
+
+    void progress_data() {
+        QTest::addColumn<qint64>("done");
+        QTest::addColumn<qint64>("total");
+        QTest::addColumn<qint64>("startedAt");
+        QTest::addColumn<qint64>("elapsedMs");
+        QTest::addColumn<QString>("text");
+        QTest::newRow("nothing measured yet") << qint64(16) << qint64(400) << qint64(16)
+                                              << qint64(0) << "  4%  16 / 400 bytes";
+        QTest::newRow("half at 512 KiB/s") << qint64(524288) << qint64(1048576) << qint64(0)
+                                           << qint64(1000)
+                                           << " 50%  524288 / 1048576 bytes  512.0 KiB/s  0:01 left";
+        QTest::newRow("rate from the first report")
+            << qint64(3145744) << qint64(6291472) << qint64(16) << qint64(1000)
+            << " 50%  3145744 / 6291472 bytes  3.0 MiB/s  0:01 left";
+        QTest::newRow("slow link, minutes left")
+            << qint64(1000) << qint64(151000) << qint64(0) << qint64(1000)
+            << "  0%  1000 / 151000 bytes  1000 B/s  2:30 left";
+        QTest::newRow("hours left") << qint64(1024) << qint64(4097024) << qint64(0)
+                                    << qint64(1000)
+                                    << "  0%  1024 / 4097024 bytes  1.0 KiB/s  1:06:40 left";
+        QTest::newRow("done") << qint64(400) << qint64(400) << qint64(0) << qint64(2000)
+                              << "100%  400 / 400 bytes  200 B/s  0:00 left";
+    }
+
+    void progress() {
+        QFETCH(qint64, done);
+        QFETCH(qint64, total);
+        QFETCH(qint64, startedAt);
+        QFETCH(qint64, elapsedMs);
+        QFETCH(QString, text);
+        QCOMPARE(progressText(done, total, startedAt, elapsedMs), text);
+    }
+
+    void plainLogLines_data() {
+        QTest::addColumn<QString>("entry");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("rule") << "<hr><br>" << QStringList{QString()};
+        QTest::newRow("report heading")
+            << "\r\n--Cartridge information--" << QStringList{"", "--Cartridge information--"};
+        QTest::newRow("launch text and path")
+            << "Reading save to file:\nout.sav" << QStringList{"Reading save to file:", "out.sav"};
+        QTest::newRow("plain") << "PRG CRC: 0xabcd" << QStringList{"PRG CRC: 0xabcd"};
+    }
+
+    void plainLogLines() {
+        QFETCH(QString, entry);
+        QFETCH(QStringList, lines);
+        QCOMPARE(plainLines(entry), lines);
+    }
+
+    void requestFromOptions_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QList<int>>("values"); // mapper, prg, chr, mirroring, ram
+        QTest::addColumn<bool>("quiet");
+        QTest::newRow("start values of the settings panel")
+            << QStringList{"dump", "a.nes", "--mapper", "0"}
+            << QList<int>{0, 16384, 0, 3, 0} << false;
+        QTest::newRow("everything given")
+            << QStringList{"dump", "a.nes", "--mapper", "4", "--prg", "256K", "--chr",
+                           "131072", "--mirroring", "4-screen", "--ram", "8K", "--quiet"}
+            << QList<int>{4, 262144, 131072, 4, 8192} << true;
+        QTest::newRow("values after =")
+            << QStringList{"read-ram", "a.sav", "--mapper=1", "--ram=32K"}
+            << QList<int>{1, 16384, 0, 3, 32768} << false;
+        QTest::newRow("vertical, file after the options")
+            << QStringList{"dump", "--mirroring", "VERTICAL", "--mapper", "2", "--", "a.nes"}
+            << QList<int>{2, 16384, 0, 0, 0} << false;
+    }
+
+    void requestFromOptions() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QList<int>, values);
+        QFETCH(bool, quiet);
+        const ParsedCommandLine parsed = parseCommandLine(arguments, work.path());
+        QCOMPARE(parsed.error, QString());
+        QCOMPARE(parsed.outcome, ParsedCommandLine::Run);
+        const CliRequest& request = parsed.request;
+        QCOMPARE(QList<int>({request.mapper, request.prgSize, request.chrSize, request.mirType,
+                             request.ramSize}),
+                 values);
+        QCOMPARE(request.quiet, quiet);
+        QCOMPARE(request.file.right(4).left(1), QStringLiteral("."));
+    }
+
+    // Each is refused before the dumper is looked for: status 2, the reason and the short usage
+    // on standard error, nothing on standard output, no file made.
+    void usageErrors_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("reason");
+        const QStringList dump{"dump", "out.nes", "--mapper", "0"};
+        const QStringList readRam{"read-ram", "out.sav", "--mapper", "4"};
+        QTest::newRow("no command") << QStringList{} << "no command given";
+        QTest::newRow("unknown command") << QStringList{"fry"} << "unknown command \"fry\"";
+        QTest::newRow("unknown option") << QStringList{"info", "--fast"} << "unknown option --fast";
+        QTest::newRow("option of another command")
+            << QStringList{"info", "--prg", "32K"} << "info does not take --prg";
+        QTest::newRow("flash takes no mapper")
+            << QStringList{"flash", "in.sav", "--mapper", "4"} << "flash does not take --mapper";
+        QTest::newRow("no file") << QStringList{"dump"} << "dump needs a file name";
+        QTest::newRow("two files") << QStringList{"dump", "a.nes", "b.nes"}
+                                   << "unexpected argument \"b.nes\"";
+        QTest::newRow("file for info") << QStringList{"info", "a.nes"}
+                                       << "unexpected argument \"a.nes\"";
+        QTest::newRow("missing value") << QStringList{"dump", "a.nes", "--prg"}
+                                       << "--prg needs a value";
+        QTest::newRow("value for a flag") << QStringList{"info", "--quiet=yes"}
+                                          << "--quiet takes no value";
+        QTest::newRow("PRG size not listed")
+            << dump + QStringList{"--prg", "48K"}
+            << "--prg: \"48K\" is not an allowed size; allowed: 16K, 32K, 64K, 128K, 256K, 512K, "
+               "1024K, 2048K";
+        QTest::newRow("PRG none") << dump + QStringList{"--prg", "none"}
+                                  << "--prg: \"none\" is not an allowed size";
+        QTest::newRow("CHR size not listed")
+            << dump + QStringList{"--chr", "4K"}
+            << "allowed: none, 8K, 16K, 32K, 64K, 128K, 256K, 512K, 1024K";
+        QTest::newRow("RAM size not listed") << dump + QStringList{"--ram", "64K"}
+                                             << "allowed: none, 8K, 16K, 32K";
+        QTest::newRow("size not a number") << dump + QStringList{"--chr", "lots"}
+                                           << "--chr: \"lots\" is not an allowed size";
+        QTest::newRow("mapper too large") << QStringList{"dump", "a.nes", "--mapper", "256"}
+                                          << "--mapper: \"256\" is not a mapper number";
+        QTest::newRow("mapper not a number") << QStringList{"dump", "a.nes", "--mapper", "x4"}
+                                             << "--mapper: \"x4\" is not a mapper number";
+        QTest::newRow("unknown mirroring") << dump + QStringList{"--mirroring", "diagonal"}
+                                           << "--mirroring: \"diagonal\" is not one of";
+        QTest::newRow("read-ram without a size") << readRam << "read-ram needs --mapper N and --ram SIZE";
+        QTest::newRow("write-ram without a mapper")
+            << QStringList{"write-ram", "in.sav", "--ram", "8K"}
+            << "write-ram needs --mapper N and --ram SIZE";
+        QTest::newRow("read-ram with no save RAM") << readRam + QStringList{"--ram", "none"}
+                                                   << "Please set ram size.";
+        QTest::newRow("write-ram input missing")
+            << QStringList{"write-ram", "absent.sav", "--mapper", "4", "--ram", "8K"}
+            << "cannot read \"absent.sav\"";
+        QTest::newRow("flash input missing") << QStringList{"flash", "absent.nes"}
+                                             << "cannot read \"absent.nes\"";
+        QTest::newRow("output folder missing")
+            << QStringList{"dump", "nowhere/out.nes", "--mapper", "0"}
+            << "cannot write into the folder";
+        QTest::newRow("output is a folder") << QStringList{"dump", "empty_scripts", "--mapper", "0"}
+                                            << "is a folder, not a file name";
+        QTest::newRow("scripts folder missing")
+            << QStringList{"info", "--scripts", "nowhere"} << "--scripts: \"nowhere\" is not a folder";
+    }
+
+    void usageErrors() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, reason);
+        const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const Finished run = cli(arguments);
+        QCOMPARE(run.status, 2);
+        QCOMPARE(run.out, QString());
+        QVERIFY2(run.err.startsWith(QStringLiteral("vexa3-cli: ")), qPrintable(run.err));
+        QVERIFY2(run.err.contains(reason), qPrintable(run.err));
+        QVERIFY2(run.err.contains(QStringLiteral("usage: vexa3-cli info")), qPrintable(run.err));
+        QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
+    }
+
+    // Checks of the FLASH button and the script lookup, made before the dumper is touched.
+    void launchChecks_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QStringList>("errorLines");
+        const QString scripts = work.filePath(QStringLiteral("empty_scripts"));
+        QTest::newRow("FLASH file of 10 bytes") << QStringList{"flash", "short.nes"}
+                                                << QStringList{"ROM file length error."};
+        QTest::newRow("FLASH file without the signature")
+            << QStringList{"flash", "wrong_magic.nes"} << QStringList{"ROM File format not suppor."};
+        QTest::newRow("FLASH mapper from bytes 6 and 7")
+            << QStringList{"flash", "mapper241.nes", "--scripts", scripts}
+            << QStringList{"Not exists script file :", scripts + "/241.nut"};
+        QTest::newRow("dump with a mapper without script")
+            << QStringList{"dump", "out.nes", "--mapper", "5", "--scripts", scripts}
+            << QStringList{"Not exists script file :", scripts + "/5.nut"};
+        QTest::newRow("write-ram with a mapper without script")
+            << QStringList{"write-ram", "in.sav", "--mapper", "77", "--ram", "8K", "--scripts",
+                           scripts}
+            << QStringList{"Not exists script file :", scripts + "/77.nut"};
+    }
+
+    void launchChecks() {
+        QFETCH(QStringList, arguments);
+        QFETCH(QStringList, errorLines);
+        const Finished run = cli(arguments);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, errorLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("out.nes"))));
+    }
+
+    void helpAndVersion() {
+        const Finished help = cli({"info", "--help"});
+        QCOMPARE(help.status, 0);
+        QVERIFY(help.out.contains(QStringLiteral("--prg SIZE           PRG size: 16K, 32K")));
+        QVERIFY(help.out.contains(QStringLiteral("Exit status: 0 success")));
+        QCOMPARE(help.err, QString());
+        const Finished version = cli({"--version"});
+        QCOMPARE(version.status, 0);
+        QCOMPARE(version.out, QStringLiteral("vexa3-cli 3.0\n"));
+    }
+};
+
+QTEST_GUILESS_MAIN(CommandLineTest)
+#include "cli_command_line.moc"
