@@ -14,16 +14,28 @@ struct Finished {
     QString err;
 };
 
-// Waits for a started process; past the timeout it is asked to stop (the simulator then
-// unmounts), and killed only if it does not.
+// Asks a process to stop, so that the simulator unmounts; kills it only if it does not.
+inline void stopProcess(QProcess& process) {
+    if (process.state() == QProcess::NotRunning)
+        return;
+    process.terminate();
+    if (!process.waitForFinished(10000)) {
+        process.kill();
+        process.waitForFinished(5000);
+    }
+}
+
+// Stops the process when a test leaves early, instead of QProcess's kill at destruction.
+struct StopOnExit {
+    QProcess& process;
+    ~StopOnExit() { stopProcess(process); }
+};
+
+// Waits for a started process; past the timeout it is stopped and the result is -1.
 inline Finished waitFor(QProcess& process, int timeoutMs = 60000) {
     Finished result;
     if (!process.waitForFinished(timeoutMs)) {
-        process.terminate();
-        if (!process.waitForFinished(10000)) {
-            process.kill();
-            process.waitForFinished(5000);
-        }
+        stopProcess(process);
     } else if (process.exitStatus() == QProcess::NormalExit) {
         result.status = process.exitCode();
     }

@@ -1,0 +1,363 @@
+// vexa3-cli end to end: every command against the simulated dumper, each run mounting it with
+// `vexa-dumper-sim run` (which unmounts when the command ends).
+
+#include "cli_process.h"
+
+#include "database.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <csignal>
+#include <sys/types.h>
+
+namespace {
+
+const QString CLI = QStringLiteral(VEXA_CLI);
+const QString SIM = QStringLiteral(VEXA_SIM);
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QString crcText(const QByteArray& bytes) {
+    return QString::number(crc32(bytes.constData(), uint32_t(bytes.size())), 16);
+}
+
+QByteArray header(const QByteArray& image) {
+    return image.left(8).toHex();
+}
+
+// Waits until the running process has printed `text` on the channel; false on its end first.
+bool waitForOutput(QProcess& process, QProcess::ProcessChannel channel, const QString& text,
+                   QString* seen) {
+    QElapsedTimer clock;
+    clock.start();
+    process.setReadChannel(channel);
+    while (!seen->contains(text)) {
+        if (process.state() != QProcess::Running || clock.elapsed() > 60000)
+            return false;
+        process.waitForReadyRead(200);
+        *seen += QString::fromUtf8(process.readAll());
+    }
+    return true;
+}
+
+bool interrupt(const QString& pidFile) {
+    const pid_t pid = pid_t(readAll(pidFile).trimmed().toLongLong());
+    return pid > 1 && ::kill(pid, SIGINT) == 0;
+}
+
+} // namespace
+
+class CliWithSimulatorTest : public QObject {
+    Q_OBJECT
+
+private:
+    QTemporaryDir carts;
+    QScopedPointer<QTemporaryDir> work;
+
+    QString cart(const QString& name) const { return carts.filePath(name); }
+    QString file(const QString& name) const { return work->filePath(name); }
+
+    bool makeCart(const QString& name, const QStringList& options) {
+        const Finished made = runProgram(
+            SIM, QStringList{"make-cart"} + options + QStringList{"-o", cart(name)}, carts.path());
+        return made.status == 0;
+    }
+
+    // vexa3-cli with `arguments` on a mounted simulator with `simOptions`.
+    Finished cliOnSim(const QStringList& simOptions, const QStringList& arguments) {
+        return runProgram(SIM, QStringList{"run"} + simOptions + QStringList{"--", CLI} + arguments,
+                          work->path());
+    }
+
+    // Starts vexa3-cli on the simulator through a shell that leaves the CLI's process id in
+    // cli.pid, so a test can interrupt it as Ctrl-C would.
+    void startInterruptible(QProcess& process, const QStringList& simOptions,
+                            const QStringList& arguments) {
+        process.setWorkingDirectory(work->path());
+        process.start(SIM, QStringList{"run"} + simOptions +
+                               QStringList{"--", "sh", "-c", "echo $$ > cli.pid; exec \"$0\" \"$@\"",
+                                           CLI} +
+                               arguments);
+        process.waitForStarted();
+    }
+
+    QStringList leftovers() const {
+        return QDir(work->path()).entryList(QDir::Files | QDir::Hidden);
+    }
+
+private slots:
+    void initTestCase() {
+        if (!QFile::exists(QStringLiteral("/dev/fuse")))
+            QSKIP("no /dev/fuse: the simulated dumper cannot mount here");
+        QVERIFY(carts.isValid());
+        // Forged to the database key of Super Mario Bros. (mapper 0, 32K PRG, 8K CHR, vertical).
+        QVERIFY(makeCart("smb.nes", {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc",
+                                     "D79B6C3D"}));
+        QVERIFY(makeCart("unknown.nes", {"--mapper", "0", "--prg", "32K", "--chr", "8K",
+                                         "--id-crc", "12345678"}));
+        // The built-in --demo cartridge, as a file whose bytes the dumps are checked against.
+        QVERIFY(makeCart("demo.nes", {"--mapper", "4", "--prg", "256K", "--chr", "128K",
+                                      "--battery"}));
+        QVERIFY(makeCart("flash.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K",
+                                       "--flash"}));
+        // An image to flash that differs from the flash cartridge in every byte.
+        QVERIFY(makeCart("plain.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K"}));
+        QByteArray image = readAll(cart("plain.nes"));
+        for (int at = 16; at < image.size(); ++at)
+            image[at] = char(image[at] ^ 0x5A);
+        QVERIFY(writeFile(cart("image.nes"), image));
+        QDir scripts(carts.filePath(QStringLiteral("broken")));
+        QVERIFY(scripts.mkpath(QStringLiteral(".")));
+        QVERIFY(writeFile(scripts.filePath(QStringLiteral("0.nut")),
+                          "function cpu_dump(d, size, id) { throw \"board not answering\"; }\n"));
+    }
+
+    void init() {
+        work.reset(new QTemporaryDir);
+        QVERIFY(work->isValid());
+    }
+
+    void info_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("in the database")
+            << QStringList{"--cart", cart("smb.nes")} << 0
+            << QStringList{"", "--Cartridge information--", "Title: Super Mario Bros. (World)",
+                           "PRG Size: 32KB", "CHR Size: 8KB", ""};
+        QTest::newRow("unknown key")
+            << QStringList{"--cart", cart("unknown.nes")} << 3
+            << QStringList{"Cartridge information is not in built-in database.",
+                           "Try manual-setting and dump.", "Debug information: 12345678", ""};
+        QTest::newRow("no cartridge in the slot")
+            << QStringList{"--empty"} << 3
+            << QStringList{"Find black Cartridge.",
+                           "Also maybe it's broken or not insert a cartrigde.", ""};
+    }
+
+    void info() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        const Finished run = cliOnSim(simOptions, {"info"});
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.err, QString());
+        QStringList printed = run.out.split(QLatin1Char('\n'));
+        QCOMPARE(printed.takeLast(), QString()); // every line ends
+        // The database rows also give a description, publisher and year between these.
+        for (const QString& line : lines) {
+            const int at = printed.indexOf(line);
+            QVERIFY2(at >= 0, qPrintable(line + QStringLiteral(" not in:\n") + run.out));
+            printed = printed.mid(at + 1);
+        }
+        QVERIFY(printed.isEmpty());
+    }
+
+    void withoutDumper() {
+        const Finished info = runProgram(CLI, {"info"}, work->path());
+        QCOMPARE(info.status, 1);
+        QCOMPARE(info.out, QString());
+        QCOMPARE(info.err, QStringLiteral("Can not open Vexa Dumper.\n"));
+        const Finished dump = runProgram(CLI, {"dump", "out.nes", "--mapper", "0"}, work->path());
+        QCOMPARE(dump.status, 1);
+        QCOMPARE(dump.out, QStringLiteral("Reading data from ROM to file:\nout.nes\nCan not open "
+                                          "Vexa Dumper.\n>Operation failure.\n\n"));
+        QVERIFY(!QFile::exists(file("out.nes")));
+    }
+
+    // Without --mapper the database gives what the user left out.
+    void dumpFromDatabase_data() {
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<QByteArray>("header"); // first 8 bytes, hexadecimal
+        QTest::addColumn<int>("chrSize");
+        QTest::newRow("all from the database") << QStringList{} << QByteArray("4e45531a02010100")
+                                               << 8192;
+        QTest::newRow("CHR and mirroring given")
+            << QStringList{"--chr", "none", "--mirroring", "horizontal"}
+            << QByteArray("4e45531a02000000") << 0;
+    }
+
+    void dumpFromDatabase() {
+        QFETCH(QStringList, options);
+        QFETCH(QByteArray, header);
+        QFETCH(int, chrSize);
+        const Finished run = cliOnSim({"--cart", cart("smb.nes")},
+                                      QStringList{"dump", "smb_dump.nes"} + options);
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith(QStringLiteral("\n--Cartridge information--\nTitle: Super "
+                                                   "Mario Bros. (World)\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.endsWith(QStringLiteral("\n>Success!\n\n")));
+        const QByteArray dumped = readAll(file("smb_dump.nes"));
+        QCOMPARE(::header(dumped), header);
+        QCOMPARE(dumped.mid(16), readAll(cart("smb.nes")).mid(16, 32768 + chrSize));
+    }
+
+    void dumpOfUnknownCartridge() {
+        QVERIFY(writeFile(file("keep.nes"), "OLD"));
+        const Finished run = cliOnSim({"--cart", cart("unknown.nes")}, {"dump", "keep.nes"});
+        QCOMPARE(run.status, 3);
+        QVERIFY(run.out.contains(QStringLiteral("Debug information: 12345678")));
+        QVERIFY2(run.err.contains(QStringLiteral("not in the built-in database")),
+                 qPrintable(run.err));
+        QVERIFY(!run.out.contains(QStringLiteral("Reading data")));
+        QCOMPARE(readAll(file("keep.nes")), QByteArray("OLD"));
+    }
+
+    // The checksum lines are those of the cartridge's own PRG and CHR, and the lines arrive in
+    // the worker's order.
+    void dumpOfTheDemoCartridge() {
+        QVERIFY(writeFile(file("demo_dump.nes"), "an older dump"));
+        const Finished run =
+            cliOnSim({"--demo"}, {"dump", "demo_dump.nes", "--mapper", "4", "--prg", "256K",
+                                  "--chr", "128K", "--ram", "8K"});
+        const QByteArray image = readAll(cart("demo.nes"));
+        const QStringList expected{"Reading data from ROM to file:",
+                                   "demo_dump.nes",
+                                   "Start dump PRG...",
+                                   "Dump PRG finish.",
+                                   "Start dump CHR...",
+                                   "Dump CHR finish.",
+                                   "PRG CRC: 0x" + crcText(image.mid(16, 262144)),
+                                   "CHR CRC: 0x" + crcText(image.mid(16 + 262144, 131072)),
+                                   ">Success!",
+                                   "",
+                                   ""};
+        QCOMPARE(run.out.split(QLatin1Char('\n')), expected);
+        QCOMPARE(run.err, QString()); // no progress line off a terminal
+        QCOMPARE(run.status, 0);
+        const QByteArray dumped = readAll(file("demo_dump.nes"));
+        QCOMPARE(::header(dumped), QByteArray("4e45531a10104200"));
+        QCOMPARE(dumped.mid(16), image.mid(16));
+        QCOMPARE(leftovers(), QStringList{"demo_dump.nes"});
+    }
+
+    // --quiet keeps the worker's lines back and shows them, on standard error, only on failure.
+    void quiet_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("errorLine");
+        QTest::addColumn<QByteArray>("kept"); // out.nes afterwards
+        QTest::newRow("success replaces the file")
+            << QStringList{"dump", "out.nes", "--mapper", "0", "--prg", "32K", "--chr", "8K"} << 0
+            << ">Success!\n" << QString() << QByteArray();
+        QTest::newRow("failure keeps the old file")
+            << QStringList{"dump", "out.nes", "--mapper", "0", "--scripts", carts.filePath("broken")}
+            << 1 << ">Operation failure.\n" << "board not answering" << QByteArray("OLD");
+    }
+
+    void quiet() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QString, out);
+        QFETCH(QString, errorLine);
+        QFETCH(QByteArray, kept);
+        QVERIFY(writeFile(file("out.nes"), "OLD"));
+        const Finished run = cliOnSim({"--cart", cart("unknown.nes")}, arguments + QStringList{"--quiet"});
+        QCOMPARE(run.status, status);
+        QCOMPARE(run.out, out);
+        if (errorLine.isEmpty())
+            QCOMPARE(run.err, QString());
+        else
+            QVERIFY2(run.err.contains(errorLine), qPrintable(run.err));
+        const QByteArray now = readAll(file("out.nes"));
+        if (kept.isEmpty())
+            QCOMPARE(now.mid(16), readAll(cart("unknown.nes")).mid(16));
+        else
+            QCOMPARE(now, kept);
+        QCOMPARE(leftovers(), QStringList{"out.nes"});
+    }
+
+    // Written through write-ram, the battery file the simulator keeps holds the save; read-ram
+    // on a fresh mount with that battery reads it back.
+    void saveRamRoundTrip() {
+        QByteArray save(8192, '\0');
+        for (int at = 0; at < save.size(); ++at)
+            save[at] = char((at * 7 + at / 256) & 0xFF);
+        QVERIFY(writeFile(file("in.sav"), save));
+        const QStringList sim{"--demo", "--sram", file("battery.sav")};
+        const Finished written =
+            cliOnSim(sim, {"write-ram", "in.sav", "--mapper", "4", "--ram", "8K"});
+        QCOMPARE(written.status, 0);
+        QVERIFY(written.out.startsWith(
+            QStringLiteral("Writing save to cartridge from file:\nin.sav\n")));
+        QVERIFY(written.out.endsWith(QStringLiteral(">Success!\n\n")));
+        QCOMPARE(readAll(file("battery.sav")), save);
+
+        const Finished read = cliOnSim(sim, {"read-ram", "out.sav", "--mapper", "4", "--ram", "8K"});
+        QCOMPARE(read.status, 0);
+        QVERIFY(read.out.startsWith(QStringLiteral("Reading save to file:\nout.sav\n")));
+        QCOMPARE(readAll(file("out.sav")), save);
+    }
+
+    void flashThenDumpBack() {
+        const QString script = QStringLiteral(
+            "\"$0\" flash \"$1\" || exit $?; \"$0\" dump back.nes --mapper 4 --prg 128K --chr "
+            "128K --quiet");
+        const Finished run = runProgram(
+            SIM, {"run", "--cart", cart("flash.nes"), "--erase-ms", "100", "--", "sh", "-c",
+                  script, CLI, cart("image.nes")},
+            work->path());
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.out.startsWith("Writing rom to cartridge from file:\n" + cart("image.nes") +
+                                    "\nStart erase PRG...\n"),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(QStringLiteral("Flash CHR finish.\n>Success!\n\n>Success!\n")));
+        QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));
+    }
+
+    void ctrlCDuringEraseCancels() {
+        QProcess process;
+        const StopOnExit stop{process};
+        startInterruptible(process, {"--cart", cart("flash.nes"), "--erase-ms", "600000"},
+                           {"flash", cart("image.nes")});
+        QString out;
+        QVERIFY(waitForOutput(process, QProcess::StandardOutput,
+                              QStringLiteral("Start erase PRG..."), &out));
+        QVERIFY(interrupt(file("cli.pid")));
+        const Finished run = waitFor(process, 30000);
+        QCOMPARE(run.status, 1);
+        QVERIFY((out + run.out).endsWith(QStringLiteral("Start erase PRG...\n>Operation failure.\n\n")));
+        QCOMPARE(run.err, QStringLiteral("Cancelling: the erase stops at its next check.\n"));
+    }
+
+    // Outside an erase the first Ctrl-C only warns; the second stops at once, and the file that
+    // was there stays as it was, with no temporary beside it.
+    void secondCtrlCStopsAtOnce() {
+        QVERIFY(writeFile(file("keep.nes"), "OLD"));
+        QProcess process;
+        const StopOnExit stop{process};
+        startInterruptible(process, {"--demo", "--throughput", "20000"},
+                           {"dump", "keep.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"});
+        QString out;
+        QVERIFY(waitForOutput(process, QProcess::StandardOutput, QStringLiteral("Start dump PRG..."),
+                              &out));
+        QVERIFY(interrupt(file("cli.pid")));
+        QString err;
+        QVERIFY(waitForOutput(process, QProcess::StandardError, QStringLiteral("again"), &err));
+        QCOMPARE(err, QStringLiteral("The operation cannot be cancelled here and runs to its end; "
+                                     "press Ctrl-C again to stop at once.\n"));
+        QVERIFY(interrupt(file("cli.pid")));
+        const Finished run = waitFor(process, 30000);
+        QCOMPARE(run.status, 128 + SIGINT);
+        QCOMPARE(run.err, QStringLiteral("Stopped.\n"));
+        QVERIFY(!(out + run.out).contains(QStringLiteral("Success")));
+        QCOMPARE(readAll(file("keep.nes")), QByteArray("OLD"));
+        QCOMPARE(leftovers(), QStringList({"cli.pid", "keep.nes"}));
+    }
+};
+
+QTEST_GUILESS_MAIN(CliWithSimulatorTest)
+#include "cli_with_simulator.moc"
