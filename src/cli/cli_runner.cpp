@@ -48,9 +48,8 @@ bool tableHolds(const ComboEntry* table, std::size_t count, int value) {
 // characters.
 QStringList atomicSaveTemporaries(const QString& target) {
     const QFileInfo file(target);
-    const QRegularExpression pattern(
-        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
-                                            QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
     QStringList found;
     const QDir folder = file.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
@@ -149,7 +148,7 @@ int CliRunner::identifyForDump() {
     printReport(report);
     if (report.kind != CartridgeReport::Found) {
         fail(cliText("The cartridge is not in the built-in database: give --mapper and the sizes "
-                "(--prg, --chr, --mirroring, --ram) to dump it."));
+                     "(--prg, --chr, --mirroring, --ram) to dump it."));
         return EXIT_NOT_FOUND;
     }
     takeFromDatabase(report);
@@ -169,8 +168,8 @@ int CliRunner::runOperation() {
         }
         request.mapper = header.mapper;
     }
-    const QString scriptPath = QDir(request.scriptsDir).filePath(
-        QString::number(request.mapper) + QStringLiteral(".nut"));
+    const QString scriptPath =
+        QDir(request.scriptsDir).filePath(QString::number(request.mapper) + QStringLiteral(".nut"));
     if (!QFileInfo(scriptPath).isFile()) {
         fail(mainTabText("Not exists script file :"));
         fail(scriptPath);
@@ -270,7 +269,7 @@ void CliRunner::onInterrupted(int kind) {
         fail(cliText("Cancelling: the erase stops at its next check."));
     else
         fail(cliText("The operation cannot be cancelled here and runs to its end; press Ctrl-C "
-                "again to stop at once."));
+                     "again to stop at once."));
 }
 
 void CliRunner::stopAtOnce(int status) {

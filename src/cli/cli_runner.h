@@ -47,8 +47,8 @@ private:
     void onInterrupted(int kind);
     [[noreturn]] void stopAtOnce(int status);
 
-    void say(const QString& text);   // a log line, unless quiet
-    void fail(const QString& text);  // an error line, always
+    void say(const QString& text);  // a log line, unless quiet
+    void fail(const QString& text); // an error line, always
 
     CliRequest request;
     TerminalOutput out;
@@ -58,6 +58,6 @@ private:
     bool identified = false;
     bool erasing = false;
     int interrupts = 0;
-    QStringList quietLog;           // worker lines kept back by --quiet, shown on failure
-    QStringList leftoversBefore;    // temporary save files that were there before the run
+    QStringList quietLog;        // worker lines kept back by --quiet, shown on failure
+    QStringList leftoversBefore; // temporary save files that were there before the run
 };

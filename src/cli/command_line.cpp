@@ -131,8 +131,9 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
     } else if (name == QLatin1String("--mirroring")) {
         request.mirType = mirroringCode(value);
         if (request.mirType < 0) {
-            *error = cliText("--mirroring: \"%1\" is not one of auto, horizontal, vertical, 4screen")
-                         .arg(value);
+            *error =
+                cliText("--mirroring: \"%1\" is not one of auto, horizontal, vertical, 4screen")
+                    .arg(value);
             return false;
         }
         request.hasMirroring = true;
@@ -174,7 +175,8 @@ int parseSize(const QString& text) {
     if (digits == QLatin1String("NONE"))
         return 0;
     int unit = 1;
-    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1 && !digits[digits.size() - 2].isDigit())
+    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1 &&
+        !digits[digits.size() - 2].isDigit())
         digits.chop(1); // "256KB"
     if (digits.endsWith(QLatin1Char('K'))) {
         unit = 1024;
@@ -240,7 +242,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             return usageError(cliText("unknown option %1").arg(name));
         const bool common = !option->takesValue || name == QLatin1String("--scripts");
         if (!common && !command->options.contains(name))
-            return usageError(cliText("%1 does not take %2").arg(QLatin1String(command->name), name));
+            return usageError(
+                cliText("%1 does not take %2").arg(QLatin1String(command->name), name));
         if (option->takesValue && !inlineValue) {
             if (++at >= arguments.size())
                 return usageError(cliText("%1 needs a value").arg(name));
@@ -276,45 +279,46 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
 
 QString shortUsageText() {
     return cliText("usage: vexa3-cli info\n"
-              "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
-              "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
-              "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
-              "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
-              "       vexa3-cli flash IN.nes\n"
-              "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
-              "  vexa3-cli --help tells more\n");
+                   "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
+                   "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
+                   "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
+                   "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
+                   "       vexa3-cli flash IN.nes\n"
+                   "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
+                   "  vexa3-cli --help tells more\n");
 }
 
 QString usageText() {
-    return cliText("vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.\n"
-              "\n"
-              "Commands:\n"
-              "  info                 identify the inserted cartridge from the built-in database\n"
-              "  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the\n"
-              "                       cartridge is identified first and the database gives the\n"
-              "                       mapper, sizes, mirroring and save-RAM size (options given\n"
-              "                       override them)\n"
-              "  read-ram OUT.sav     read the battery save RAM into a file\n"
-              "  write-ram IN.sav     write a save file into the battery save RAM\n"
-              "  flash IN.nes         flash an iNES image into a rewritable cartridge (the\n"
-              "                       mapper comes from the file's header)\n"
-              "\n"
-              "Options:\n"
-              "  --mapper N           iNES mapper number, 0 to 255 (default 0)\n"
-              "  --prg SIZE           PRG size: %1 (default %2)\n"
-              "  --chr SIZE           CHR size: %3 (default %4)\n"
-              "  --ram SIZE           save-RAM size: %5 (default %6)\n"
-              "  --mirroring M        auto, horizontal, vertical or 4screen (default auto)\n"
-              "  --old-adapter        the cartridge sits in an old NES adapter\n"
-              "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
-              "                       mapper folder beside the program\n"
-              "  --quiet              print only errors and the verdict\n"
-              "  --help, --version\n"
-              "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"
-              "or no save RAM.\n"
-              "\n"
-              "Exit status: 0 success, 1 operation or device failure, 2 usage error,\n"
-              "3 cartridge not in the database when it had to be identified.\n")
+    return cliText(
+               "vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.\n"
+               "\n"
+               "Commands:\n"
+               "  info                 identify the inserted cartridge from the built-in database\n"
+               "  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the\n"
+               "                       cartridge is identified first and the database gives the\n"
+               "                       mapper, sizes, mirroring and save-RAM size (options given\n"
+               "                       override them)\n"
+               "  read-ram OUT.sav     read the battery save RAM into a file\n"
+               "  write-ram IN.sav     write a save file into the battery save RAM\n"
+               "  flash IN.nes         flash an iNES image into a rewritable cartridge (the\n"
+               "                       mapper comes from the file's header)\n"
+               "\n"
+               "Options:\n"
+               "  --mapper N           iNES mapper number, 0 to 255 (default 0)\n"
+               "  --prg SIZE           PRG size: %1 (default %2)\n"
+               "  --chr SIZE           CHR size: %3 (default %4)\n"
+               "  --ram SIZE           save-RAM size: %5 (default %6)\n"
+               "  --mirroring M        auto, horizontal, vertical or 4screen (default auto)\n"
+               "  --old-adapter        the cartridge sits in an old NES adapter\n"
+               "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
+               "                       mapper folder beside the program\n"
+               "  --quiet              print only errors and the verdict\n"
+               "  --help, --version\n"
+               "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"
+               "or no save RAM.\n"
+               "\n"
+               "Exit status: 0 success, 1 operation or device failure, 2 usage error,\n"
+               "3 cartridge not in the database when it had to be identified.\n")
         .arg(allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
              allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
              allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value));

@@ -30,9 +30,9 @@ int main(int argc, char* argv[]) {
     if (!catalogue.isEmpty() && translator.load(catalogue))
         QCoreApplication::installTranslator(&translator);
 
-    const ParsedCommandLine parsed = parseCommandLine(
-        QCoreApplication::arguments().mid(1),
-        QCoreApplication::applicationDirPath() + QStringLiteral("/mapper"));
+    const ParsedCommandLine parsed =
+        parseCommandLine(QCoreApplication::arguments().mid(1),
+                         QCoreApplication::applicationDirPath() + QStringLiteral("/mapper"));
     switch (parsed.outcome) {
     case ParsedCommandLine::Help:
         print(stdout, usageText());

@@ -40,7 +40,8 @@ QStringList plainLines(const QString& text) {
     if (text == RULE_LINE)
         return {QString()};
     QString plain = text;
-    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n")).replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    plain.replace(QStringLiteral("\r\n"), QStringLiteral("\n"))
+        .replace(QLatin1Char('\r'), QLatin1Char('\n'));
     return plain.split(QLatin1Char('\n'));
 }
 
@@ -49,10 +50,8 @@ QString progressText(int64_t done, int64_t total, int64_t startedAt, int64_t ela
         return QString();
     if (done > total)
         done = total;
-    QString text = QStringLiteral("%1%  %2 / %3 bytes")
-                       .arg(done * 100 / total, 3)
-                       .arg(done)
-                       .arg(total);
+    QString text =
+        QStringLiteral("%1%  %2 / %3 bytes").arg(done * 100 / total, 3).arg(done).arg(total);
     if (elapsedMs > 0 && done > startedAt) {
         const double rate = double(done - startedAt) * 1000.0 / double(elapsedMs);
         const int64_t left = int64_t(double(total - done) / rate + 0.5);
@@ -110,7 +109,8 @@ void TerminalOutput::eraseProgress() {
 void TerminalOutput::drawProgress() {
     if (!showProgress || total <= 0)
         return;
-    writeTo(stderr, QStringLiteral("\r\033[K") + progressText(done, total, startedAt, clock.elapsed()));
+    writeTo(stderr,
+            QStringLiteral("\r\033[K") + progressText(done, total, startedAt, clock.elapsed()));
     drawn = true;
     sinceDrawn.start();
 }

@@ -70,19 +70,18 @@ private slots:
         QTest::addColumn<qint64>("startedAt");
         QTest::addColumn<qint64>("elapsedMs");
         QTest::addColumn<QString>("text");
-        QTest::newRow("nothing measured yet") << qint64(16) << qint64(400) << qint64(16)
-                                              << qint64(0) << "  4%  16 / 400 bytes";
-        QTest::newRow("half at 512 KiB/s") << qint64(524288) << qint64(1048576) << qint64(0)
-                                           << qint64(1000)
-                                           << " 50%  524288 / 1048576 bytes  512.0 KiB/s  0:01 left";
+        QTest::newRow("nothing measured yet")
+            << qint64(16) << qint64(400) << qint64(16) << qint64(0) << "  4%  16 / 400 bytes";
+        QTest::newRow("half at 512 KiB/s")
+            << qint64(524288) << qint64(1048576) << qint64(0) << qint64(1000)
+            << " 50%  524288 / 1048576 bytes  512.0 KiB/s  0:01 left";
         QTest::newRow("rate from the first report")
             << qint64(3145744) << qint64(6291472) << qint64(16) << qint64(1000)
             << " 50%  3145744 / 6291472 bytes  3.0 MiB/s  0:01 left";
         QTest::newRow("slow link, minutes left")
             << qint64(1000) << qint64(151000) << qint64(0) << qint64(1000)
             << "  0%  1000 / 151000 bytes  1000 B/s  2:30 left";
-        QTest::newRow("hours left") << qint64(1024) << qint64(4097024) << qint64(0)
-                                    << qint64(1000)
+        QTest::newRow("hours left") << qint64(1024) << qint64(4097024) << qint64(0) << qint64(1000)
                                     << "  0%  1024 / 4097024 bytes  1.0 KiB/s  1:06:40 left";
         QTest::newRow("done") << qint64(400) << qint64(400) << qint64(0) << qint64(2000)
                               << "100%  400 / 400 bytes  200 B/s  0:00 left";
@@ -119,11 +118,11 @@ private slots:
         QTest::addColumn<QList<int>>("values"); // mapper, prg, chr, mirroring, ram
         QTest::addColumn<bool>("quiet");
         QTest::newRow("start values of the settings panel")
-            << QStringList{"dump", "a.nes", "--mapper", "0"}
-            << QList<int>{0, 16384, 0, 3, 0} << false;
+            << QStringList{"dump", "a.nes", "--mapper", "0"} << QList<int>{0, 16384, 0, 3, 0}
+            << false;
         QTest::newRow("everything given")
-            << QStringList{"dump", "a.nes", "--mapper", "4", "--prg", "256K", "--chr",
-                           "131072", "--mirroring", "4-screen", "--ram", "8K", "--quiet"}
+            << QStringList{"dump",   "a.nes",       "--mapper", "4",     "--prg", "256K",   "--chr",
+                           "131072", "--mirroring", "4-screen", "--ram", "8K",    "--quiet"}
             << QList<int>{4, 262144, 131072, 4, 8192} << true;
         QTest::newRow("values after =")
             << QStringList{"read-ram", "a.sav", "--mapper=1", "--ram=32K"}
@@ -163,14 +162,14 @@ private slots:
         QTest::newRow("flash takes no mapper")
             << QStringList{"flash", "in.sav", "--mapper", "4"} << "flash does not take --mapper";
         QTest::newRow("no file") << QStringList{"dump"} << "dump needs a file name";
-        QTest::newRow("two files") << QStringList{"dump", "a.nes", "b.nes"}
-                                   << "unexpected argument \"b.nes\"";
-        QTest::newRow("file for info") << QStringList{"info", "a.nes"}
-                                       << "unexpected argument \"a.nes\"";
-        QTest::newRow("missing value") << QStringList{"dump", "a.nes", "--prg"}
-                                       << "--prg needs a value";
-        QTest::newRow("value for a flag") << QStringList{"info", "--quiet=yes"}
-                                          << "--quiet takes no value";
+        QTest::newRow("two files")
+            << QStringList{"dump", "a.nes", "b.nes"} << "unexpected argument \"b.nes\"";
+        QTest::newRow("file for info")
+            << QStringList{"info", "a.nes"} << "unexpected argument \"a.nes\"";
+        QTest::newRow("missing value")
+            << QStringList{"dump", "a.nes", "--prg"} << "--prg needs a value";
+        QTest::newRow("value for a flag")
+            << QStringList{"info", "--quiet=yes"} << "--quiet takes no value";
         QTest::newRow("PRG size not listed")
             << dump + QStringList{"--prg", "48K"}
             << "--prg: \"48K\" is not an allowed size; allowed: 16K, 32K, 64K, 128K, 256K, 512K, "
@@ -180,40 +179,42 @@ private slots:
         QTest::newRow("CHR size not listed")
             << dump + QStringList{"--chr", "4K"}
             << "allowed: none, 8K, 16K, 32K, 64K, 128K, 256K, 512K, 1024K";
-        QTest::newRow("RAM size not listed") << dump + QStringList{"--ram", "64K"}
-                                             << "allowed: none, 8K, 16K, 32K";
-        QTest::newRow("size not a number") << dump + QStringList{"--chr", "lots"}
-                                           << "--chr: \"lots\" is not an allowed size";
+        QTest::newRow("RAM size not listed")
+            << dump + QStringList{"--ram", "64K"} << "allowed: none, 8K, 16K, 32K";
+        QTest::newRow("size not a number")
+            << dump + QStringList{"--chr", "lots"} << "--chr: \"lots\" is not an allowed size";
         QTest::newRow("mapper too large") << QStringList{"dump", "a.nes", "--mapper", "256"}
                                           << "--mapper: \"256\" is not a mapper number";
         QTest::newRow("mapper not a number") << QStringList{"dump", "a.nes", "--mapper", "x4"}
                                              << "--mapper: \"x4\" is not a mapper number";
         QTest::newRow("unknown mirroring") << dump + QStringList{"--mirroring", "diagonal"}
                                            << "--mirroring: \"diagonal\" is not one of";
-        QTest::newRow("read-ram without a size") << readRam << "read-ram needs --mapper N and --ram SIZE";
+        QTest::newRow("read-ram without a size")
+            << readRam << "read-ram needs --mapper N and --ram SIZE";
         QTest::newRow("write-ram without a mapper")
             << QStringList{"write-ram", "in.sav", "--ram", "8K"}
             << "write-ram needs --mapper N and --ram SIZE";
-        QTest::newRow("read-ram with no save RAM") << readRam + QStringList{"--ram", "none"}
-                                                   << "Please set ram size.";
+        QTest::newRow("read-ram with no save RAM")
+            << readRam + QStringList{"--ram", "none"} << "Please set ram size.";
         QTest::newRow("write-ram input missing")
             << QStringList{"write-ram", "absent.sav", "--mapper", "4", "--ram", "8K"}
             << "cannot read \"absent.sav\"";
-        QTest::newRow("flash input missing") << QStringList{"flash", "absent.nes"}
-                                             << "cannot read \"absent.nes\"";
+        QTest::newRow("flash input missing")
+            << QStringList{"flash", "absent.nes"} << "cannot read \"absent.nes\"";
         QTest::newRow("output folder missing")
             << QStringList{"dump", "nowhere/out.nes", "--mapper", "0"}
             << "cannot write into the folder";
         QTest::newRow("output is a folder") << QStringList{"dump", "empty_scripts", "--mapper", "0"}
                                             << "is a folder, not a file name";
-        QTest::newRow("scripts folder missing")
-            << QStringList{"info", "--scripts", "nowhere"} << "--scripts: \"nowhere\" is not a folder";
+        QTest::newRow("scripts folder missing") << QStringList{"info", "--scripts", "nowhere"}
+                                                << "--scripts: \"nowhere\" is not a folder";
     }
 
     void usageErrors() {
         QFETCH(QStringList, arguments);
         QFETCH(QString, reason);
-        const QStringList before = QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
+        const QStringList before =
+            QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot);
         const Finished run = cli(arguments);
         QCOMPARE(run.status, 2);
         QCOMPARE(run.out, QString());
@@ -228,10 +229,11 @@ private slots:
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("errorLines");
         const QString scripts = work.filePath(QStringLiteral("empty_scripts"));
-        QTest::newRow("FLASH file of 10 bytes") << QStringList{"flash", "short.nes"}
-                                                << QStringList{"ROM file length error."};
+        QTest::newRow("FLASH file of 10 bytes")
+            << QStringList{"flash", "short.nes"} << QStringList{"ROM file length error."};
         QTest::newRow("FLASH file without the signature")
-            << QStringList{"flash", "wrong_magic.nes"} << QStringList{"ROM File format not suppor."};
+            << QStringList{"flash", "wrong_magic.nes"}
+            << QStringList{"ROM File format not suppor."};
         QTest::newRow("FLASH mapper from bytes 6 and 7")
             << QStringList{"flash", "mapper241.nes", "--scripts", scripts}
             << QStringList{"Not exists script file :", scripts + "/241.nut"};
@@ -239,8 +241,8 @@ private slots:
             << QStringList{"dump", "out.nes", "--mapper", "5", "--scripts", scripts}
             << QStringList{"Not exists script file :", scripts + "/5.nut"};
         QTest::newRow("write-ram with a mapper without script")
-            << QStringList{"write-ram", "in.sav", "--mapper", "77", "--ram", "8K", "--scripts",
-                           scripts}
+            << QStringList{"write-ram", "in.sav", "--mapper",  "77",
+                           "--ram",     "8K",     "--scripts", scripts}
             << QStringList{"Not exists script file :", scripts + "/77.nut"};
     }
 

@@ -85,10 +85,10 @@ private:
     void startInterruptible(QProcess& process, const QStringList& simOptions,
                             const QStringList& arguments) {
         process.setWorkingDirectory(work->path());
-        process.start(SIM, QStringList{"run"} + simOptions +
-                               QStringList{"--", "sh", "-c", "echo $$ > cli.pid; exec \"$0\" \"$@\"",
-                                           CLI} +
-                               arguments);
+        process.start(
+            SIM, QStringList{"run"} + simOptions +
+                     QStringList{"--", "sh", "-c", "echo $$ > cli.pid; exec \"$0\" \"$@\"", CLI} +
+                     arguments);
         process.waitForStarted();
     }
 
@@ -102,15 +102,15 @@ private slots:
             QSKIP("no /dev/fuse: the simulated dumper cannot mount here");
         QVERIFY(carts.isValid());
         // Forged to the database key of Super Mario Bros. (mapper 0, 32K PRG, 8K CHR, vertical).
-        QVERIFY(makeCart("smb.nes", {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc",
-                                     "D79B6C3D"}));
-        QVERIFY(makeCart("unknown.nes", {"--mapper", "0", "--prg", "32K", "--chr", "8K",
-                                         "--id-crc", "12345678"}));
+        QVERIFY(makeCart("smb.nes",
+                         {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc", "D79B6C3D"}));
+        QVERIFY(makeCart("unknown.nes",
+                         {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc", "12345678"}));
         // The built-in --demo cartridge, as a file whose bytes the dumps are checked against.
-        QVERIFY(makeCart("demo.nes", {"--mapper", "4", "--prg", "256K", "--chr", "128K",
-                                      "--battery"}));
-        QVERIFY(makeCart("flash.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K",
-                                       "--flash"}));
+        QVERIFY(
+            makeCart("demo.nes", {"--mapper", "4", "--prg", "256K", "--chr", "128K", "--battery"}));
+        QVERIFY(
+            makeCart("flash.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K", "--flash"}));
         // An image to flash that differs from the flash cartridge in every byte.
         QVERIFY(makeCart("plain.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K"}));
         QByteArray image = readAll(cart("plain.nes"));
@@ -132,10 +132,13 @@ private slots:
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<int>("status");
         QTest::addColumn<QStringList>("lines");
-        QTest::newRow("in the database")
-            << QStringList{"--cart", cart("smb.nes")} << 0
-            << QStringList{"", "--Cartridge information--", "Title: Super Mario Bros. (World)",
-                           "PRG Size: 32KB", "CHR Size: 8KB", ""};
+        QTest::newRow("in the database") << QStringList{"--cart", cart("smb.nes")} << 0
+                                         << QStringList{"",
+                                                        "--Cartridge information--",
+                                                        "Title: Super Mario Bros. (World)",
+                                                        "PRG Size: 32KB",
+                                                        "CHR Size: 8KB",
+                                                        ""};
         QTest::newRow("unknown key")
             << QStringList{"--cart", cart("unknown.nes")} << 3
             << QStringList{"Cartridge information is not in built-in database.",
@@ -181,8 +184,8 @@ private slots:
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("header"); // first 8 bytes, hexadecimal
         QTest::addColumn<int>("chrSize");
-        QTest::newRow("all from the database") << QStringList{} << QByteArray("4e45531a02010100")
-                                               << 8192;
+        QTest::newRow("all from the database")
+            << QStringList{} << QByteArray("4e45531a02010100") << 8192;
         QTest::newRow("CHR and mirroring given")
             << QStringList{"--chr", "none", "--mirroring", "horizontal"}
             << QByteArray("4e45531a02000000") << 0;
@@ -192,8 +195,8 @@ private slots:
         QFETCH(QStringList, options);
         QFETCH(QByteArray, header);
         QFETCH(int, chrSize);
-        const Finished run = cliOnSim({"--cart", cart("smb.nes")},
-                                      QStringList{"dump", "smb_dump.nes"} + options);
+        const Finished run =
+            cliOnSim({"--cart", cart("smb.nes")}, QStringList{"dump", "smb_dump.nes"} + options);
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith(QStringLiteral("\n--Cartridge information--\nTitle: Super "
                                                    "Mario Bros. (World)\n")),
@@ -252,10 +255,13 @@ private slots:
         QTest::addColumn<QByteArray>("kept"); // out.nes afterwards
         QTest::newRow("success replaces the file")
             << QStringList{"dump", "out.nes", "--mapper", "0", "--prg", "32K", "--chr", "8K"} << 0
-            << ">Success!\n" << QString() << QByteArray();
+            << ">Success!\n"
+            << QString() << QByteArray();
         QTest::newRow("failure keeps the old file")
-            << QStringList{"dump", "out.nes", "--mapper", "0", "--scripts", carts.filePath("broken")}
-            << 1 << ">Operation failure.\n" << "board not answering" << QByteArray("OLD");
+            << QStringList{"dump", "out.nes",   "--mapper",
+                           "0",    "--scripts", carts.filePath("broken")}
+            << 1 << ">Operation failure.\n"
+            << "board not answering" << QByteArray("OLD");
     }
 
     void quiet() {
@@ -265,7 +271,8 @@ private slots:
         QFETCH(QString, errorLine);
         QFETCH(QByteArray, kept);
         QVERIFY(writeFile(file("out.nes"), "OLD"));
-        const Finished run = cliOnSim({"--cart", cart("unknown.nes")}, arguments + QStringList{"--quiet"});
+        const Finished run =
+            cliOnSim({"--cart", cart("unknown.nes")}, arguments + QStringList{"--quiet"});
         QCOMPARE(run.status, status);
         QCOMPARE(run.out, out);
         if (errorLine.isEmpty())
@@ -296,7 +303,8 @@ private slots:
         QVERIFY(written.out.endsWith(QStringLiteral(">Success!\n\n")));
         QCOMPARE(readAll(file("battery.sav")), save);
 
-        const Finished read = cliOnSim(sim, {"read-ram", "out.sav", "--mapper", "4", "--ram", "8K"});
+        const Finished read =
+            cliOnSim(sim, {"read-ram", "out.sav", "--mapper", "4", "--ram", "8K"});
         QCOMPARE(read.status, 0);
         QVERIFY(read.out.startsWith(QStringLiteral("Reading save to file:\nout.sav\n")));
         QCOMPARE(readAll(file("out.sav")), save);
@@ -306,10 +314,10 @@ private slots:
         const QString script = QStringLiteral(
             "\"$0\" flash \"$1\" || exit $?; \"$0\" dump back.nes --mapper 4 --prg 128K --chr "
             "128K --quiet");
-        const Finished run = runProgram(
-            SIM, {"run", "--cart", cart("flash.nes"), "--erase-ms", "100", "--", "sh", "-c",
-                  script, CLI, cart("image.nes")},
-            work->path());
+        const Finished run = runProgram(SIM,
+                                        {"run", "--cart", cart("flash.nes"), "--erase-ms", "100",
+                                         "--", "sh", "-c", script, CLI, cart("image.nes")},
+                                        work->path());
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith("Writing rom to cartridge from file:\n" + cart("image.nes") +
                                     "\nStart erase PRG...\n"),
@@ -329,7 +337,8 @@ private slots:
         QVERIFY(interrupt(file("cli.pid")));
         const Finished run = waitFor(process, 30000);
         QCOMPARE(run.status, 1);
-        QVERIFY((out + run.out).endsWith(QStringLiteral("Start erase PRG...\n>Operation failure.\n\n")));
+        QVERIFY((out + run.out)
+                    .endsWith(QStringLiteral("Start erase PRG...\n>Operation failure.\n\n")));
         QCOMPARE(run.err, QStringLiteral("Cancelling: the erase stops at its next check.\n"));
     }
 
@@ -342,8 +351,8 @@ private slots:
         startInterruptible(process, {"--demo", "--throughput", "20000"},
                            {"dump", "keep.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"});
         QString out;
-        QVERIFY(waitForOutput(process, QProcess::StandardOutput, QStringLiteral("Start dump PRG..."),
-                              &out));
+        QVERIFY(waitForOutput(process, QProcess::StandardOutput,
+                              QStringLiteral("Start dump PRG..."), &out));
         QVERIFY(interrupt(file("cli.pid")));
         QString err;
         QVERIFY(waitForOutput(process, QProcess::StandardError, QStringLiteral("again"), &err));
