@@ -36,14 +36,6 @@ QString hostText(const char* text) {
 
 const QString RULE_LINE = QStringLiteral("<hr><br>");
 
-bool tableHolds(const ComboEntry* table, std::size_t count, int value) {
-    for (std::size_t row = 0; row < count; ++row) {
-        if (table[row].value == value)
-            return true;
-    }
-    return false;
-}
-
 // What saveFileAtomic leaves beside `target` while it writes: the name, a dot and six
 // characters.
 QStringList atomicSaveTemporaries(const QString& target) {
@@ -116,7 +108,7 @@ void CliRunner::takeFromDatabase(const CartridgeReport& report) {
                        int* setting, const char* what) {
         if (given)
             return;
-        if (tableHolds(table, count, value)) {
+        if (settingsListHolds(table, count, value)) {
             *setting = value;
             return;
         }

@@ -67,14 +67,6 @@ QString allowedSizes(const ComboEntry* table, std::size_t count) {
     return names.join(QStringLiteral(", "));
 }
 
-bool tableHolds(const ComboEntry* table, std::size_t count, int value) {
-    for (std::size_t row = 0; row < count; ++row) {
-        if (table[row].value == value)
-            return true;
-    }
-    return false;
-}
-
 // "4-SCREEN" is also accepted as "4screen": case and dashes do not matter.
 int mirroringCode(const QString& text) {
     const QString wanted = text.toLower().remove(QLatin1Char('-'));
@@ -89,7 +81,7 @@ int mirroringCode(const QString& text) {
 bool takeSize(const QString& option, const QString& text, const ComboEntry* table,
               std::size_t count, int* bytes, QString* error) {
     *bytes = parseSize(text);
-    if (*bytes >= 0 && tableHolds(table, count, *bytes))
+    if (*bytes >= 0 && settingsListHolds(table, count, *bytes))
         return true;
     *error = cliText("%1: \"%2\" is not an allowed size; allowed: %3")
                  .arg(option, text, allowedSizes(table, count));
@@ -169,6 +161,14 @@ QString checkFiles(const CliRequest& request) {
 }
 
 } // namespace
+
+bool settingsListHolds(const ComboEntry* table, std::size_t count, int value) {
+    for (std::size_t row = 0; row < count; ++row) {
+        if (table[row].value == value)
+            return true;
+    }
+    return false;
+}
 
 int parseSize(const QString& text) {
     QString digits = text.trimmed().toUpper();

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <cstddef>
+
 enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
@@ -33,6 +35,11 @@ struct ParsedCommandLine {
 // `arguments` without the program name. `defaultScriptsDir` is the mapper folder beside the
 // executable.
 ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir);
+
+struct ComboEntry;
+
+// True when a row of the settings list `table` stands for `value`.
+bool settingsListHolds(const ComboEntry* table, std::size_t count, int value);
 
 // Size in bytes from "256K", "2M", "262144" or "none"; -1 when the text is no size.
 int parseSize(const QString& text);
