@@ -24,9 +24,8 @@ private slots:
                            "CHR Size: 0KB"};
         QTest::newRow("all-zero window, no release row")
             << 0xD8F49994u << int(CartridgeReport::Found)
-            << QStringList{"\r\n--Cartridge information--",
-                           "Title: 1991 Du Ma Racing (Asia) (Unl)", "PRG Size: 32KB",
-                           "CHR Size: 32KB"};
+            << QStringList{"\r\n--Cartridge information--", "Title: 1991 Du Ma Racing (Asia) (Unl)",
+                           "PRG Size: 32KB", "CHR Size: 32KB"};
         QTest::newRow("black cartridge")
             << 0xB4293435u << int(CartridgeReport::Black)
             << QStringList{"Find black Cartridge.",

@@ -26,7 +26,9 @@ QPushButton* button(const MainTab& tab, const char* name) {
     return tab.findChild<QPushButton*>(QString::fromLatin1(name));
 }
 
-QStringList lines(const MainTab& tab) { return logLines(tab.findChild<Console*>()); }
+QStringList lines(const MainTab& tab) {
+    return logLines(tab.findChild<Console*>());
+}
 
 bool writeFile(const QString& path, const QByteArray& bytes) {
     QFile file(path);
@@ -178,9 +180,8 @@ private slots:
         QTest::newRow("10 bytes") << QByteArray("NES\x1A\x02\x01\x00\x00\x00\x00", 10) << 0
                                   << QStringList{"ROM file length error."};
         QTest::newRow("empty file") << QByteArray() << 0 << QStringList{"ROM file length error."};
-        QTest::newRow("wrong magic")
-            << QByteArray("NES\x1B", 4) + QByteArray(28, '\0') << 0
-            << QStringList{"ROM File format not suppor."};
+        QTest::newRow("wrong magic") << QByteArray("NES\x1B", 4) + QByteArray(28, '\0') << 0
+                                     << QStringList{"ROM File format not suppor."};
         QTest::newRow("mapper 4 from byte 6")
             << inesHeader(0x41, 0x00) << 4
             << QStringList{missing, dir + QStringLiteral("/mapper/4.nut"), RULE};
@@ -217,15 +218,22 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("logText");
-        QTest::newRow("Dump") << "dump" << "out.nes" << QByteArray() << "Read ROM to..."
-                              << "FC/NES Rom (*.nes)" << "Reading data from ROM to file:";
-        QTest::newRow("Read RAM") << "readRam" << "out.sav" << QByteArray() << "Read SRAM to..."
-                                  << "FC/NES Save (*.sav)" << "Reading save to file:";
-        QTest::newRow("Write RAM")
-            << "writeRam" << "in.sav" << QByteArray(8192, '\x5A') << "Get Save File."
-            << "FC/NES Save Files (*.sav)" << "Writing save to cartridge from file:";
-        QTest::newRow("FLASH") << "flash" << "in.nes" << inesHeader(0x00, 0x00) + QByteArray(64, 0)
-                               << "Get ROM File." << "FC/NES ROM Files (*.nes)"
+        QTest::newRow("Dump") << "dump"
+                              << "out.nes" << QByteArray() << "Read ROM to..."
+                              << "FC/NES Rom (*.nes)"
+                              << "Reading data from ROM to file:";
+        QTest::newRow("Read RAM") << "readRam"
+                                  << "out.sav" << QByteArray() << "Read SRAM to..."
+                                  << "FC/NES Save (*.sav)"
+                                  << "Reading save to file:";
+        QTest::newRow("Write RAM") << "writeRam"
+                                   << "in.sav" << QByteArray(8192, '\x5A') << "Get Save File."
+                                   << "FC/NES Save Files (*.sav)"
+                                   << "Writing save to cartridge from file:";
+        QTest::newRow("FLASH") << "flash"
+                               << "in.nes" << inesHeader(0x00, 0x00) + QByteArray(64, 0)
+                               << "Get ROM File."
+                               << "FC/NES ROM Files (*.nes)"
                                << "Writing rom to cartridge from file:";
     }
 
@@ -257,7 +265,8 @@ private slots:
         QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
         const QStringList after = lines(tab);
         QCOMPARE(after.mid(after.size() - 2), (QStringList{">Operation failure.", RULE}));
-        QVERIFY2(after.contains(QStringLiteral("Can not open Vexa Dumper.")), qPrintable(after.join(QLatin1Char('|'))));
+        QVERIFY2(after.contains(QStringLiteral("Can not open Vexa Dumper.")),
+                 qPrintable(after.join(QLatin1Char('|'))));
         QVERIFY(!button(tab, "cancel")->isEnabled());
         // A failed run leaves a file to be written untouched (here: absent).
         if (content.isEmpty())

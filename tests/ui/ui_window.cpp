@@ -40,8 +40,10 @@ private slots:
     void buildDateDropsThePaddingBlank_data() {
         QTest::addColumn<QString>("compiler");
         QTest::addColumn<QString>("shown");
-        QTest::newRow("single-digit day") << "Oct  3 2019" << "Oct 3 2019";
-        QTest::newRow("two-digit day") << "Oct 13 2019" << "Oct 13 2019";
+        QTest::newRow("single-digit day") << "Oct  3 2019"
+                                          << "Oct 3 2019";
+        QTest::newRow("two-digit day") << "Oct 13 2019"
+                                       << "Oct 13 2019";
     }
 
     void buildDateDropsThePaddingBlank() {
@@ -98,10 +100,8 @@ private slots:
     void catalogueTranslatesTheWindow_data() {
         QTest::addColumn<QString>("catalogue");
         QTest::addColumn<QStringList>("tabs");
-        QTest::newRow("Simplified Chinese")
-            << "vexa3_chs.qm" << QStringList{"FC", "更新", "关于"};
-        QTest::newRow("Japanese") << "vexa3_jpn.qm"
-                                  << QStringList{"FC", "更新", "バージョン情報"};
+        QTest::newRow("Simplified Chinese") << "vexa3_chs.qm" << QStringList{"FC", "更新", "关于"};
+        QTest::newRow("Japanese") << "vexa3_jpn.qm" << QStringList{"FC", "更新", "バージョン情報"};
         QTest::newRow("English") << "vexa3_en.qm" << QStringList{"FC", "Update", "About"};
     }
 
@@ -201,8 +201,8 @@ private slots:
             }
         }
         QCOMPARE(links, 2);
-        QVERIFY(labels.at(3)->text().contains(
-            QStringLiteral("href=\"https://vexa3.example.org\"")));
+        QVERIFY(
+            labels.at(3)->text().contains(QStringLiteral("href=\"https://vexa3.example.org\"")));
         QVERIFY(labels.at(4)->text().contains(
             QStringLiteral("href=\"mailto:support@vexa3.example.org\"")));
     }

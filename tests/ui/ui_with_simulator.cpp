@@ -45,11 +45,23 @@ class WithSimulatorTest : public QObject {
 
     QString path(const QString& name) const { return work.filePath(name); }
 
-    // Sets up the board the way identification would have for this cartridge.
-    static void selectBoard(Settings* panel, int mapper, int prg, int chr) {
-        panel->selectMmcType(mapper);
-        panel->selectPrgSize(prg);
-        panel->selectChrSize(chr);
+    // A synthetic NROM cartridge (32 KiB PRG, 8 KiB CHR) written to `image` and mounted.
+    bool mountNrom(SimMount& dumper, const QString& image, const QStringList& options = {}) {
+        return makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", image}) &&
+               dumper.start(QStringList{"--cart", image} + options);
+    }
+
+    // Sets the panel to that board and presses Dump, answering the dialog with `out`.
+    static void pressDump(MainTab& tab, const QString& out) {
+        QFile::remove(out);
+        auto* panel = tab.findChild<Settings*>();
+        panel->selectMmcType(0);
+        panel->selectPrgSize(32768);
+        panel->selectChrSize(8192);
+        FileDialogAnswer choose{out};
+        tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
+        QVERIFY(choose.seen);
+        QCOMPARE(choose.refusal, QString());
     }
 
 private slots:
@@ -67,7 +79,7 @@ private slots:
         const Shown defaults{0, 16384, 0, 3, 0, 0};
         const QStringList mapper0{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
         QTest::newRow("Dragon Quest IV")
-            << QStringList{"--mapper", "1",       "--prg",    "524288", "--chr",
+            << QStringList{"--mapper", "1",         "--prg",    "524288",  "--chr",
                            "0",        "--battery", "--id-crc", "689842E4"}
             << QStringList{"--cart", "cart.nes"}
             // The leading line break of the header shows as an empty paragraph.
@@ -128,19 +140,13 @@ private slots:
     }
 
     void dumpFromTheTab() {
-        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o",
-                          path("nrom.nes")}));
         SimMount dumper(path("volume"));
-        QVERIFY(dumper.start({"--cart", path("nrom.nes")}));
+        QVERIFY(mountNrom(dumper, path("nrom.nes")));
         const QString out = path("dumped.nes");
-        QFile::remove(out);
-
         MainTab tab;
-        selectBoard(tab.findChild<Settings*>(), 0, 32768, 8192);
-        FileDialogAnswer choose{out};
-        tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
-        QVERIFY(choose.seen);
-        QCOMPARE(choose.refusal, QString());
+        pressDump(tab, out);
+        if (QTest::currentTestFailed())
+            return;
         QTRY_VERIFY_WITH_TIMEOUT(tab.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
                                  60000);
         const QStringList lines = logLines(tab.findChild<Console*>());
@@ -155,19 +161,15 @@ private slots:
     }
 
     void closingWaitsForTheDump() {
-        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o",
-                          path("slow.nes")}));
         SimMount dumper(path("volume"));
         // About two seconds of reads: the tab is closed well before the dump ends.
-        QVERIFY(dumper.start({"--cart", path("slow.nes"), "--throughput", "24576"}));
+        QVERIFY(mountNrom(dumper, path("slow.nes"), {"--throughput", "24576"}));
         const QString out = path("closed.nes");
-        QFile::remove(out);
         {
             MainTab tab;
-            selectBoard(tab.findChild<Settings*>(), 0, 32768, 8192);
-            FileDialogAnswer choose{out};
-            tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
-            QVERIFY(choose.seen);
+            pressDump(tab, out);
+            if (QTest::currentTestFailed())
+                return;
             QVERIFY(tab.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
             QVERIFY(!QFile::exists(out));
         } // the window goes away here, as at exit
