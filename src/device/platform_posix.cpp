@@ -65,11 +65,11 @@ bool mountRemovable(const std::string& majorMinor, const std::string& fsType,
                     const std::string& source) {
     if (fsType == SIMULATOR_FS_TYPE)
         return true;
-    if (majorMinor.compare(0, 2, "0:") == 0)
-        return false; // no block device: pseudo file systems, FUSE, network
     const std::string byNumber = sysfsRoot + "/dev/block/" + majorMinor;
     if (fileExists(byNumber))
         return blockDeviceRemovable(byNumber);
+    // Btrfs and the like report an anonymous number (0:n) but their source still names the
+    // disk. Pseudo, FUSE and network file systems name no block device and stay unlettered.
     if (source.compare(0, 5, "/dev/") == 0) {
         const std::string byName =
             sysfsRoot + "/class/block/" + source.substr(source.rfind('/') + 1);

@@ -70,17 +70,22 @@ TEST_CASE("only removable disks and the simulator get letters, in mount-table or
     table += mountLine(26, "0:56", "/mnt/other", "fuse.sshfs", "host:/");
     table += mountLine(27, "8:32", "/media/card", "exfat", "/dev/sdc");
     table += mountLine(28, "0:57", "/net/share", "nfs", "server:/share");
+    // Btrfs shows an anonymous device number; the source decides.
+    table += mountLine(29, "0:70", "/media/btrfs-stick", "btrfs", "/dev/sdb1");
+    table += mountLine(30, "0:71", "/srv", "btrfs", "/dev/sda2");
+    table += mountLine(31, "0:72", "/run/user/1000/doc", "fuse.portal", "/dev/fuse");
     put(root / "mountinfo", table);
 
     setPosixSystemPaths((root / "mountinfo").string(), sysfs.string());
     const std::vector<PosixVolume> volumes = posixRemovableVolumes();
-    CHECK_EQ(volumes.size(), size_t(3));
+    CHECK_EQ(volumes.size(), size_t(4));
     CHECK(volumes[0].letter == 'D' && volumes[0].mountPoint == "/media/usb stick");
     CHECK(volumes[1].letter == 'E' && volumes[1].mountPoint == "/mnt/sim");
     CHECK(volumes[2].letter == 'F' && volumes[2].mountPoint == "/media/card");
-    CHECK_EQ(nativePlatform().logicalDrives(), (1u << 3) | (1u << 4) | (1u << 5));
+    CHECK(volumes[3].letter == 'G' && volumes[3].mountPoint == "/media/btrfs-stick");
+    CHECK_EQ(nativePlatform().logicalDrives(), (1u << 3) | (1u << 4) | (1u << 5) | (1u << 6));
     CHECK(nativePlatform().driveRemovable('E'));
-    CHECK(!nativePlatform().driveRemovable('G'));
+    CHECK(!nativePlatform().driveRemovable('H'));
     setPosixSystemPaths("/proc/self/mountinfo", "/sys");
 }
 
