@@ -189,13 +189,21 @@ TEST_CASE("the key request sends its block and reads the key from offset 0") {
     CHECK_EQ(file[511], 0x36);
 }
 
-TEST_CASE("a failed key request leaves the buffer alone and reads nothing") {
+TEST_CASE("a failed key request leaves the buffer alone") {
+    // No drive: the command cannot be written and nothing is read.
     resetFakeMachine({});
     driveLetter = 'Q';
-    uint8_t key[16] = {};
+    uint8_t key[16];
+    std::memset(key, 0xCC, sizeof key);
     CHECK(!requestFlashKey(key, sizeof key));
     CHECK(fakeMachine.openedOn.empty());
-    CHECK(std::all_of(key, key + 16, [](uint8_t b) { return b == 0; }));
+    CHECK(std::all_of(key, key + 16, [](uint8_t b) { return b == 0xCC; }));
+    // The command goes out but there is no response file to read the key from.
+    resetFakeMachine({{'E', DriveKind::Removable}});
+    driveLetter = 'E';
+    CHECK(!requestFlashKey(key, sizeof key));
+    CHECK_EQ(localFileSize((driveFolder('E') + "/CMD.CMD").c_str()), 512);
+    CHECK(std::all_of(key, key + 16, [](uint8_t b) { return b == 0xCC; }));
 }
 
 CHECK_MAIN
