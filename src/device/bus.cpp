@@ -48,7 +48,7 @@ uint32_t listWrite(uint8_t operation, const int32_t* addresses, const int32_t* v
 
 uint32_t flashProgram(uint8_t operation, uint32_t address, const uint8_t* data, uint32_t length) {
     const uint32_t count = length / FLASH_CHUNK + (length % FLASH_CHUNK ? 1 : 0);
-    if (length != 0 && data == nullptr)
+    if (count > MAX_BLOCKS || (length != 0 && data == nullptr))
         return 0;
     std::vector<uint8_t> blocks(size_t(count) * COMMAND_BLOCK_SIZE);
     for (uint32_t k = 0; k < count; ++k) {
