@@ -2,6 +2,9 @@
 // SUROM, SXROM and their kin. PRG 32 KiB to 512 KiB in 16 KiB banks (SUROM/SXROM pick the
 // 256 KiB half with bit 4 of the CHR registers), CHR ROM up to 128 KiB in 4 KiB banks or
 // CHR RAM, battery save RAM of 8 KiB (SOROM 16 KiB, SXROM 32 KiB, banked by the CHR registers).
+// Flash: rewritable MMC1 boards with PRG and CHR as JEDEC flash chips. The PRG window at $8000
+// is 16 KiB and the CHR window at $0000 4 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach
+// the chips' command addresses 0x555 / 0x2AA whatever bank is selected.
 
 const CONTROL = 0x8000;
 const CHR0 = 0xA000;
@@ -13,6 +16,11 @@ const CONTROL_4K_CHR = 0x1C;
 // Bit 4 of the PRG register switches the save RAM off.
 const RAM_OFF = 0x10;
 
+const PRG_CMD1 = 0x8555;
+const PRG_CMD2 = 0x82AA;
+const CHR_CMD1 = 0x0555;
+const CHR_CMD2 = 0x02AA;
+
 // Resets the shift register, then shifts the five bits in, lowest first; the address of the
 // fifth write selects the register.
 function mmc1_write(d, register, value)
@@ -22,7 +30,8 @@ function mmc1_write(d, register, value)
                  register, (value >> 3) & 1, register, (value >> 4) & 1);
 }
 
-function cpu_dump(d, prg_size, id_crc)
+// Hands every 16 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
+function each_prg_bank(d, prg_size, transfer)
 {
     if (prg_size <= 0 || prg_size % 0x4000 != 0)
         throw "MMC1 PRG must be a multiple of 16 KiB, not " + prg_size;
@@ -35,19 +44,30 @@ function cpu_dump(d, prg_size, id_crc)
             mmc1_write(d, CHR1, outer);
         }
         mmc1_write(d, PRG, RAM_OFF | (bank & 0x0F));
-        cpu_read(d, 0x8000, 0x4000);
+        transfer(d, 0x8000, 0x4000);
     }
 }
 
-function ppu_dump(d, chr_size, id_crc)
+// Hands every 4 KiB CHR bank, in file order, to `transfer` (ppu_read or chr_flash) at $0000.
+function each_chr_bank(d, chr_size, transfer)
 {
     if (chr_size % 0x1000 != 0)
         throw "MMC1 CHR must be a multiple of 4 KiB, not " + chr_size;
     mmc1_write(d, CONTROL, CONTROL_4K_CHR);
     for (local bank = 0; bank < chr_size / 0x1000; bank++) {
         mmc1_write(d, CHR0, bank);
-        ppu_read(d, 0x0000, 0x1000);
+        transfer(d, 0x0000, 0x1000);
     }
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    each_prg_bank(d, prg_size, cpu_read);
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    each_chr_bank(d, chr_size, ppu_read);
 }
 
 // Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation.
@@ -66,4 +86,28 @@ function ram_dump(d, ram_size, unused)
         ram_read_write(d, 0x6000, bank_size);
     }
     mmc1_write(d, PRG, RAM_OFF);
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    cpu_write_flash(d, PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x80,
+                       PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x10);
+}
+
+function ppu_erase(d, chr_size, unused)
+{
+    ppu_write(d, CHR_CMD1, 0xAA, CHR_CMD2, 0x55, CHR_CMD1, 0x80,
+                 CHR_CMD1, 0xAA, CHR_CMD2, 0x55, CHR_CMD1, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused)
+{
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    each_prg_bank(d, prg_size, prg_flash);
+}
+
+function ppu_flash(d, chr_size, unused)
+{
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    each_chr_bank(d, chr_size, chr_flash);
 }

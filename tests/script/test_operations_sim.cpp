@@ -172,6 +172,11 @@ void TestOperationsSim::flashThenDump_data() {
     QTest::addColumn<int>("chrKib");
     QTest::newRow("NROM-128") << 0 << 16 << 8;
     QTest::newRow("NROM-256") << 0 << 32 << 8;
+    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128;
+    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0;
+    QTest::newRow("UOROM") << 2 << 256 << 0;
+    QTest::newRow("CNROM 32K") << 3 << 32 << 32;
+    QTest::newRow("AOROM") << 7 << 256 << 0;
     QTest::newRow("MMC3 128/128") << 4 << 128 << 128;
     QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0;
 }
