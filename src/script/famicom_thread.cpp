@@ -46,7 +46,7 @@ void logLine(FamicomThread& w, const char* text) {
 bool loadFile(FamicomThread& w, uint32_t length) {
     w.buffer.assign(length, 0);
     const QByteArray path = w.fileName.toUtf8();
-    if (length == 0 || readFileAt(path.constData(), w.buffer.data(), length, 0) != length) {
+    if (readFileAt(path.constData(), w.buffer.data(), length, 0) != length) {
         releaseBuffer(w);
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
@@ -54,7 +54,9 @@ bool loadFile(FamicomThread& w, uint32_t length) {
     return true;
 }
 
-bool prepareFlashImage(FamicomThread& w) {
+// A file shorter than a header, or than its header says, would have the script flash bytes
+// it does not hold; it is refused before the dumper is touched.
+bool loadFlashFile(FamicomThread& w) {
     const int64_t size = localFileSize(w.fileName.toUtf8().constData());
     if (size < INES_HEADER_SIZE || size > INT32_MAX) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
@@ -63,22 +65,22 @@ bool prepareFlashImage(FamicomThread& w) {
     w.totalSize = int(size);
     if (!loadFile(w, uint32_t(w.totalSize)))
         return false;
-    const int filePrg = w.buffer[4] * PRG_UNIT;
-    const int fileChr = w.buffer[5] * CHR_UNIT;
-    // A file shorter than its header says would have the script flash bytes it does not hold.
-    if (int64_t(INES_HEADER_SIZE) + filePrg + fileChr > w.totalSize) {
+    if (int64_t(INES_HEADER_SIZE) + w.buffer[4] * PRG_UNIT + w.buffer[5] * CHR_UNIT > size) {
         releaseBuffer(w);
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
+    return true;
+}
+
+void keyFlashImage(FamicomThread& w) {
     uint8_t key[KEY_BLOCK_SIZE] = {};
     requestFlashKey(key, KEY_BLOCK_SIZE);
     setFlashKey(key);
-    w.prgSize = filePrg;
+    w.prgSize = w.buffer[4] * PRG_UNIT;
     w.prgPos = INES_HEADER_SIZE;
     w.chrPos = w.prgSize + INES_HEADER_SIZE;
-    w.chrSize = fileChr;
-    return true;
+    w.chrSize = w.buffer[5] * CHR_UNIT;
 }
 
 bool prepareImage(FamicomThread& w) {
@@ -90,7 +92,8 @@ bool prepareImage(FamicomThread& w) {
         w.buffer.assign(size_t(w.totalSize), 0);
         return true;
     case write_flash:
-        return prepareFlashImage(w);
+        keyFlashImage(w); // the file was loaded before the dumper was opened
+        return true;
     case read_ram:
     case write_ram:
         w.prgPos = 0;
@@ -127,6 +130,8 @@ bool finishImage(FamicomThread& w) {
 }
 
 bool runOperation(FamicomThread& w) {
+    if (w.operation == write_flash && !loadFlashFile(w))
+        return false;
     if (!openDumper()) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;

@@ -65,12 +65,10 @@ SQInteger takeTransfer(HSQUIRRELVM vm, Transfer& transfer) {
     return 0;
 }
 
-// The image bytes a transfer of `length` at `cursor` covers, or null when they would
-// leave the image: a script never reaches memory outside it.
-uint8_t* imageAt(FamicomThread* worker, int cursor, uint32_t length) {
-    if (cursor < 0 || uint64_t(cursor) + length > worker->buffer.size())
-        return nullptr;
-    return worker->buffer.data() + cursor;
+// A script never reaches memory outside the image. (An empty image has no address, so the
+// check cannot be a null pointer.)
+bool fitsImage(FamicomThread* worker, int cursor, uint32_t length) {
+    return cursor >= 0 && uint64_t(cursor) + length <= worker->buffer.size();
 }
 
 void advance(FamicomThread* worker, Cursor cursor, uint32_t count) {
@@ -84,9 +82,9 @@ SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t a
         return result;
     FamicomThread* worker = transfer.worker;
     const uint32_t length = uint32_t(transfer.length) & 0xFFFF;
-    uint8_t* at = imageAt(worker, worker->*cursor, length);
-    if (at == nullptr)
+    if (!fitsImage(worker, worker->*cursor, length))
         return sq_throwerror(vm, "transfer exceeds image");
+    uint8_t* at = worker->buffer.data() + worker->*cursor;
     const uint32_t count = hook(uint32_t(transfer.address) & addressMask, at, length);
     advance(worker, cursor, count < length ? count : length);
     return 0;
@@ -98,10 +96,9 @@ SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t m
         return result;
     FamicomThread* worker = transfer.worker;
     const uint32_t length = uint32_t(transfer.length) & mask;
-    const uint8_t* at = imageAt(worker, worker->*cursor, length);
-    if (at == nullptr)
+    if (!fitsImage(worker, worker->*cursor, length))
         return sq_throwerror(vm, "transfer exceeds image");
-    hook(uint32_t(transfer.address) & mask, at, length);
+    hook(uint32_t(transfer.address) & mask, worker->buffer.data() + worker->*cursor, length);
     advance(worker, cursor, length);
     return 0;
 }

@@ -5,6 +5,8 @@
 #include <QFile>
 #include <QtTest>
 
+#include <cstring>
+
 #include "database.h"
 #include "fake_platform.h"
 #include "famicom_thread.h"
@@ -36,6 +38,7 @@ private slots:
     void writeRamFileSize_data();
     void writeRamFileSize();
     void unknownOperation();
+    void badFlashFileBeforeTheDumper();
     void restartedRunsEachEndOnce();
 
 private:
@@ -163,20 +166,24 @@ void TestFamicomThread::saveFailureIsReported() {
 
 void TestFamicomThread::writeRamFileSize_data() {
     QTest::addColumn<int>("fileSize");
+    QTest::addColumn<int>("ram");
     QTest::addColumn<int>("result");
-    QTest::newRow("shorter") << 8191 << 0;
-    QTest::newRow("exact") << 8192 << 1;
-    QTest::newRow("longer") << 9000 << 1;
+    QTest::newRow("shorter") << 8191 << 8192 << 0;
+    QTest::newRow("exact") << 8192 << 8192 << 1;
+    QTest::newRow("longer") << 9000 << 8192 << 1;
+    // Nothing to load: the script is asked to write no bytes.
+    QTest::newRow("no save RAM") << 0 << 0 << 1;
 }
 
 void TestFamicomThread::writeRamFileSize() {
     QFETCH(int, fileSize);
+    QFETCH(int, ram);
     QFETCH(int, result);
     insertDumper();
     const std::vector<uint8_t> save = patternBytes(uint32_t(fileSize));
     writeFileBytes(worker_.fileName.toStdString(), save);
     worker_.operation = write_ram;
-    worker_.ramSize = 8192;
+    worker_.ramSize = ram;
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, result);
@@ -184,7 +191,9 @@ void TestFamicomThread::writeRamFileSize() {
         QCOMPARE(outcome.log, QStringList{"Load file failed."});
         return;
     }
-    QCOMPARE(worker_.prgSize, 8192);
+    QCOMPARE(worker_.prgSize, ram);
+    if (ram == 0)
+        return;
     // The last command written: one byte write per save-RAM byte, from the file's start.
     const std::vector<uint8_t> command = readFileBytes(driveFolder('E') + "/CMD.CMD");
     QCOMPARE(command.size(), size_t(8192) * 512);
@@ -201,6 +210,19 @@ void TestFamicomThread::unknownOperation() {
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log, QStringList{"Unknow operate."});
+}
+
+void TestFamicomThread::badFlashFileBeforeTheDumper() {
+    // A header promising 32 KiB of PRG over 100 bytes; no dumper is present.
+    std::vector<uint8_t> file(116, 0);
+    std::memcpy(file.data(), "NES\x1A\x02", 5);
+    writeFileBytes(worker_.fileName.toStdString(), file);
+    worker_.operation = write_flash;
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(outcome.log, QStringList{"Load file failed."});
+    QCOMPARE(worker_.prgSize, 0x8000); // the request keeps its values
 }
 
 void TestFamicomThread::restartedRunsEachEndOnce() {

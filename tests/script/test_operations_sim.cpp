@@ -262,9 +262,9 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log, QStringList{"Load file failed."});
     mount.stop();
+    // Refused before the dumper was even looked for: not a single command block.
     const QByteArray commands = readAll(trace);
-    QVERIFY2(commands.contains("INIT"), commands.constData());
-    QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
+    QVERIFY2(!commands.contains("block"), commands.constData());
 }
 
 QTEST_GUILESS_MAIN(TestOperationsSim)
