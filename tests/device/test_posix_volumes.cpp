@@ -11,6 +11,9 @@
 #include "platform.h"
 #include "platform_posix.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -134,6 +137,34 @@ TEST_CASE("the native backend finds a simulator mount and talks to files at its 
     CHECK_EQ(sendCommand(block, 512), 512u);
     CHECK_EQ(localFileSize((volume / "CMD.CMD").string().c_str()), 512);
     setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+TEST_CASE("uncached opens drop O_DIRECT only where the file system refuses it") {
+    resetFakeMachine({});
+    const PlatformOps& native = nativePlatform();
+    const auto directFlag = [](PlatformFile file) {
+        return (::fcntl(static_cast<int>(file), F_GETFL) & O_DIRECT) != 0;
+    };
+    // A file system that takes O_DIRECT keeps it: every read must reach the device.
+    const std::string path = scratchPath("DUMP.ROM");
+    writeFileBytes(path, patternBytes(0x1000));
+    const int probe = ::open(path.c_str(), O_RDONLY | O_DIRECT);
+    if (probe >= 0) {
+        ::close(probe);
+        const PlatformFile file = native.openUncached(path.c_str());
+        CHECK(file != PLATFORM_NO_FILE && directFlag(file));
+        native.closeFile(file);
+    }
+    // procfs refuses O_DIRECT: the file is still read, through the cache.
+    const PlatformFile refused = native.openUncached("/proc/self/mountinfo");
+    CHECK(refused != PLATFORM_NO_FILE && !directFlag(refused));
+    std::vector<uint8_t> storage(0x2000);
+    uint32_t delivered = 0;
+    CHECK(native.readUncached(refused, 0, alignedStart(storage), 512, &delivered));
+    CHECK(delivered > 0);
+    native.closeFile(refused);
+    // A missing file is no refusal.
+    CHECK(native.openUncached(scratchPath("absent").c_str()) == PLATFORM_NO_FILE);
 }
 
 CHECK_MAIN
