@@ -12,6 +12,7 @@ uint32_t read(char slot, uint32_t address, uint8_t* buffer, uint32_t length) {
         buffer[0] = fakeHooks.eraseStatus;
         return 1;
     }
+    length = length < fakeHooks.readLimit ? length : fakeHooks.readLimit;
     for (uint32_t i = 0; i < length; ++i)
         buffer[i] = fakeBusByte(address + i);
     return length;

@@ -14,8 +14,9 @@ struct HookCall {
 
 struct FakeHooks {
     std::vector<HookCall> calls;
-    uint32_t listResult = 512;  // 0 makes every list write fail
-    uint8_t eraseStatus = 0xFF; // what the erase polls read
+    uint32_t listResult = 512;       // 0 makes every list write fail
+    uint8_t eraseStatus = 0xFF;      // what the erase polls read
+    uint32_t readLimit = UINT32_MAX; // bulk reads deliver at most this many bytes
 };
 
 extern FakeHooks fakeHooks;

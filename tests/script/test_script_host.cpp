@@ -14,6 +14,12 @@
 
 namespace {
 
+// Top-level script line that prints the natives registered in the root table.
+const char* LIST_NATIVES =
+    "print([\"cpu_read\", \"ppu_read\", \"ram_read_write\", \"cpu_write\", \"ppu_write\",\n"
+    "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\"]\n"
+    "      .filter(@(i, n) n in getroottable()).reduce(@(a, b) a + \" \" + b));\n";
+
 struct ScriptRun {
     bool ok = false;
     QStringList log;
@@ -33,6 +39,9 @@ private slots:
     void cutWidths_data();
     void cutWidths();
     void failedWriteRaisesWithoutText();
+    void shortReadsAdvanceByTheCount();
+    void registeredNatives_data();
+    void registeredNatives();
     void readsFillTheImageInOrder();
     void idCrcIsSignExtended_data();
     void idCrcIsSignExtended();
@@ -250,6 +259,43 @@ void TestScriptHost::failedWriteRaisesWithoutText() {
     QCOMPARE(printed, QString("no text"));
 }
 
+void TestScriptHost::shortReadsAdvanceByTheCount() {
+    fakeHooks.readLimit = 0x100;
+    const ScriptRun result = run("function cpu_dump(d, s, id) {\n"
+                                 "    cpu_read(d, 0x8000, 0x4000);\n"
+                                 "}\n"
+                                 "function ppu_dump(d, s, id) { ppu_read(d, 0x0000, s); }\n",
+                                 read_rom, 0x8000, 0x2000);
+    QVERIFY(result.ok);
+    QCOMPARE(worker_.prgPos, 16 + 0x100);
+    QCOMPARE(worker_.chrPos, 16 + 0x8000 + 0x100);
+    fakeHooks.readLimit = 0; // nothing delivered: the cursor stays and the call succeeds
+    QCOMPARE(callNative(read_ram, "ram_read_write(d, 0x6000, 0x100)", 0x2000, 0), QString("ok"));
+    QCOMPARE(worker_.prgPos, 0);
+}
+
+// Which natives a script of each operation sees (the flash row is flashCallsEveryPhaseInOrder).
+void TestScriptHost::registeredNatives_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("natives");
+    QTest::newRow("dump") << int(read_rom) << "cpu_read ppu_read cpu_write";
+    QTest::newRow("read RAM") << int(read_ram) << "ram_read_write cpu_write";
+    QTest::newRow("write RAM") << int(write_ram) << "ram_read_write cpu_write";
+}
+
+void TestScriptHost::registeredNatives() {
+    QFETCH(int, operation);
+    QFETCH(QString, natives);
+    const ScriptRun result =
+        run(QByteArray(LIST_NATIVES) +
+                "function ram_dump(d, a, b) { ram_read_write(d, 0x6000, 16); }\n",
+            operation, 0x2000, 0, 0x2000);
+    QCOMPARE(result.log.first(), natives);
+    // Reading and writing save RAM differ only in what ram_read_write is bound to.
+    if (operation != read_rom)
+        QCOMPARE(fakeHooks.calls.back().slot, operation == read_ram ? 'r' : 'S');
+}
+
 void TestScriptHost::readsFillTheImageInOrder() {
     const ScriptRun result =
         run("function cpu_dump(d, s, id) {\n"
@@ -384,13 +430,11 @@ void TestScriptHost::unknownOperation() {
 
 void TestScriptHost::flashCallsEveryPhaseInOrder() {
     const ScriptRun result =
-        run("print([\"cpu_read\", \"ppu_read\", \"ram_read_write\", \"cpu_write\", \"ppu_write\",\n"
-            "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\"]\n"
-            "      .filter(@(i, n) n in getroottable()).reduce(@(a, b) a + \" \" + b));\n"
-            "function cpu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
-            "function ppu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
-            "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a); }\n"
-            "function ppu_flash(d, a, b) { throw \"chr failed\"; }\n",
+        run(QByteArray(LIST_NATIVES) +
+                "function cpu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
+                "function ppu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
+                "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a); }\n"
+                "function ppu_flash(d, a, b) { throw \"chr failed\"; }\n",
             write_flash, 0x4000, 0x2000);
     QVERIFY(!result.ok); // the last call decides
     const QStringList lines =
