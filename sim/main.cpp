@@ -193,7 +193,10 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
         } else if (a == "--trace") {
             o.tracePath = takeValue(args, i);
         } else if (a == "--erase-ms") {
-            o.dumper.timing.eraseMs = int64_t(parseNumber(takeValue(args, i), a));
+            const unsigned long long ms = parseNumber(takeValue(args, i), a);
+            if (ms > 24ull * 3600 * 1000)
+                fail("--erase-ms: give at most a day (86400000); --stuck-erase never ends");
+            o.dumper.timing.eraseMs = int64_t(ms);
         } else if (a == "--stuck-erase") {
             o.dumper.timing.stuck = true;
         } else if (a == "--unstable") {
@@ -222,8 +225,8 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
     } else if (o.mountPoint.empty()) {
         fail("mount needs a folder: mount DIR");
     }
-    if (int(!o.cartPath.empty()) + int(o.demo) + int(o.empty) != 1)
-        fail("give exactly one of --cart FILE.nes, --demo, --empty");
+    if (!o.cartPath.empty() && o.demo)
+        fail("give --cart FILE.nes or --demo, not both");
     return o;
 }
 
@@ -250,6 +253,14 @@ void loadSaveRam(Board& board, const std::string& path) {
 }
 
 extern "C" void wakeLoop(int) {}
+
+// Ctrl-C and Ctrl-\ on the terminal go to its whole foreground process group, the command
+// included when it shares ours: passing them on would deliver them twice, and a second Ctrl-C
+// means "stop at once" to vexa3-cli.
+bool reachedCommandAlready(int signal, const siginfo_t& info, pid_t child) {
+    return (signal == SIGINT || signal == SIGQUIT) && info.si_code == SI_KERNEL &&
+           getpgid(child) == getpgrp();
+}
 
 std::string makeTempMountPoint() {
     const char* tmp = std::getenv("TMPDIR");
@@ -280,11 +291,15 @@ pid_t startCommand(const std::vector<std::string>& command, const std::string& m
 }
 
 int mountAndServe(const MountOptions& o) {
+    // Without a cartridge, or with --empty (the cartridge pulled out), the slot is empty; a
+    // given image is still checked.
     std::unique_ptr<Cartridge> cart;
-    if (!o.empty)
+    if (!o.cartPath.empty() || o.demo)
         cart = std::make_unique<Cartridge>(loadCartridge(o));
+    if (o.empty)
+        cart.reset();
     if (!o.sramPath.empty() && (!cart || !cart->battery))
-        fail("--sram: the cartridge has no battery save RAM");
+        fail("--sram needs a cartridge with battery save RAM in the slot");
 
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> traceFile(nullptr, std::fclose);
     if (!o.tracePath.empty()) {
@@ -305,13 +320,13 @@ int mountAndServe(const MountOptions& o) {
     if (!o.sramPath.empty())
         loadSaveRam(*dumper.board(), o.sramPath);
 
-    // Signals are taken with sigwait on this thread; the volume's thread gets SIGUSR1 only.
+    // Signals are taken with sigwaitinfo on this thread; the volume's thread gets SIGUSR1 only.
     struct sigaction wake {};
     wake.sa_handler = wakeLoop; // no SA_RESTART: the loop's read() must return EINTR
     sigaction(SIGUSR1, &wake, nullptr);
     sigset_t waited, originalMask;
     sigemptyset(&waited);
-    for (int s : {SIGINT, SIGTERM, SIGHUP, SIGCHLD, SIGUSR2})
+    for (int s : {SIGINT, SIGQUIT, SIGTERM, SIGHUP, SIGCHLD, SIGUSR2})
         sigaddset(&waited, s);
     sigprocmask(SIG_BLOCK, &waited, &originalMask);
 
@@ -341,8 +356,9 @@ int mountAndServe(const MountOptions& o) {
         throw;
     }
     for (;;) {
-        int signal = 0;
-        if (sigwait(&waited, &signal) != 0)
+        siginfo_t info{};
+        const int signal = sigwaitinfo(&waited, &info);
+        if (signal < 0)
             continue;
         if (signal == SIGCHLD && child > 0) {
             int wstatus = 0;
@@ -350,11 +366,13 @@ int mountAndServe(const MountOptions& o) {
                 status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
                 break;
             }
-        } else if (signal == SIGINT || signal == SIGTERM || signal == SIGHUP) {
-            if (child > 0)
-                kill(child, signal); // the command ends first, then the volume goes
-            else
+        } else if (signal == SIGINT || signal == SIGQUIT || signal == SIGTERM ||
+                   signal == SIGHUP) {
+            if (child <= 0)
                 break;
+            // The command ends first, then the volume goes.
+            if (!reachedCommandAlready(signal, info, child))
+                kill(child, signal);
         } else if (signal == SIGUSR2 && child <= 0) {
             break; // unmounted from outside
         }

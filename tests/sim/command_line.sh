@@ -50,8 +50,16 @@ run_sim --demo -- sh -c 'exit 3'
 [ $? = 3 ] || fail "run did not pass on the command's status"
 run_sim --demo -- sh -c 'kill -KILL $$'
 [ $? = 137 ] || fail "run did not report the killed command"
-run_sim --empty -- sh -c 'od -An -tx1 -j 57344 -N 4 "$VEXA_SIM_MOUNT/DUMP.ROM"' >"$work/empty.txt"
-[ "$(tr -d ' \n' <"$work/empty.txt")" = ffffffff ] || fail "an empty slot does not read 0xFF"
+# No cartridge given, or --empty (the cartridge pulled out): the buses read 0xFF.
+for slot in --empty "--cart $work/nrom.nes --empty" "--erase-ms 100"; do
+    # shellcheck disable=SC2086
+    run_sim $slot -- sh -c 'od -An -tx1 -j 57344 -N 4 "$VEXA_SIM_MOUNT/DUMP.ROM"' >"$work/empty.txt"
+    [ "$(tr -d ' \n' <"$work/empty.txt")" = ffffffff ] || fail "an empty slot ($slot) does not read 0xFF"
+done
+no_mount_left
+
+# Ctrl-C and Ctrl-\ typed on a terminal reach the command once each, and run still unmounts.
+timeout -s KILL 60 python3 "$(dirname "$0")/terminal_keys.py" "$sim" || fail "terminal keys"
 no_mount_left
 
 # Starts the simulator in the background, sends SIGNAL once the volume is up and expects STATUS
@@ -70,8 +78,23 @@ signal_ends() {
     no_mount_left
 }
 
-# SIGTERM to run goes to the command; the volume comes down after it.
+# SIGTERM, SIGHUP and a SIGINT sent to run alone go to the command; the volume comes down after
+# it.
 signal_ends TERM 143 run --demo -- sleep 30
+signal_ends HUP 129 run --demo -- sleep 30
+# (A background job of this shell starts with SIGINT ignored: the command takes it back, then
+# says so through a file.)
+"$sim" run --demo -- python3 -c 'import signal, sys, time
+signal.signal(signal.SIGINT, signal.SIG_DFL)
+open(sys.argv[1], "w").close()
+time.sleep(30)' "$work/int-ready" &
+pid=$!
+for _ in $(seq 100); do [ -e "$work/int-ready" ] && break; sleep 0.1; done
+kill -INT $pid
+wait $pid
+status=$?
+[ $status = 130 ] || fail "status $status, not 130, after SIGINT to run"
+no_mount_left
 
 # mount stays until unmounted from outside, then saves the battery RAM.
 mkdir "$work/mnt"
