@@ -79,5 +79,7 @@ void FirmwareUpdateTab::print_error(int err) {
         info(tr(">Success!"));
     console->appendLine(QStringLiteral("<hr><br>"));
     setProgress(0, 1);
+    // The worker reports its end from inside run(): let run() return before the next press.
+    thread->wait();
     setEnabledButtons(true);
 }

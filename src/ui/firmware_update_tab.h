@@ -17,6 +17,9 @@ public:
     explicit FirmwareUpdateTab(QWidget* parent = nullptr);
     ~FirmwareUpdateTab() override;
 
+    // The update worker, for observers of its signals.
+    UpdateThread* worker() const { return thread; }
+
 public slots:
     void push_update();
     void info(QString text);

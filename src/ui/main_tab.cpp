@@ -129,6 +129,9 @@ void MainTab::print_error(int err) {
         info(tr(">Success!"));
     appendRule();
     setProgress(0, 1);
+    // The worker reports its end from inside run(): let run() return, so that a launch made as
+    // soon as the buttons are enabled does not find the thread still running.
+    thread->wait();
     setEnabledButtons(true);
 }
 
@@ -151,7 +154,8 @@ void MainTab::push_info() {
 }
 
 bool MainTab::prepareThread(const QString& fileName) {
-    // The buttons are disabled during a run; this only guards calls made past them.
+    // The buttons are disabled during a run and print_error waits for its end; this only guards
+    // calls made past them.
     if (thread->isRunning())
         return false;
     const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +

@@ -20,6 +20,9 @@ public:
     // Cancels a running operation and waits for its end, so no write is cut off at exit.
     ~MainTab() override;
 
+    // The operation worker, for observers of its signals.
+    FamicomThread* worker() const { return thread; }
+
 public slots:
     void push_info();
     void push_read_rom();

@@ -3,6 +3,7 @@
 // with the worker's failure, which is what brings the tab back to idle.
 
 #include "console.h"
+#include "famicom_thread.h"
 #include "main_tab.h"
 #include "settings.h"
 #include "ui_test_support.h"
@@ -15,6 +16,8 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -230,8 +233,9 @@ private slots:
                                    << "in.sav" << QByteArray(8192, '\x5A') << "Get Save File."
                                    << "FC/NES Save Files (*.sav)"
                                    << "Writing save to cartridge from file:";
+        // A whole image (32 KiB PRG, 8 KiB CHR as its header says): the run gets to the dumper.
         QTest::newRow("FLASH") << "flash"
-                               << "in.nes" << inesHeader(0x00, 0x00) + QByteArray(64, 0)
+                               << "in.nes" << inesHeader(0x00, 0x00) + QByteArray(32768 + 8192, 0)
                                << "Get ROM File."
                                << "FC/NES ROM Files (*.nes)"
                                << "Writing rom to cartridge from file:";
@@ -271,6 +275,28 @@ private slots:
         // A failed run leaves a file to be written untouched (here: absent).
         if (content.isEmpty())
             QVERIFY(!QFile::exists(path));
+    }
+
+    void launchRightAfterTheEnd() {
+        const QString path =
+            QFileInfo(files.filePath(QStringLiteral("again.nes"))).absoluteFilePath();
+        MainTab tab;
+        auto answer = std::make_unique<FileDialogAnswer>(path);
+        int ends = 0;
+        // Queued behind print_error: presses Dump again the moment the tab is idle.
+        connect(tab.worker(), &FamicomThread::error, &tab, [&] {
+            if (++ends > 1)
+                return;
+            answer = std::make_unique<FileDialogAnswer>(path);
+            button(tab, "dump")->click();
+        });
+        holdRunAfterEnd(tab.worker());
+        button(tab, "dump")->click();
+        QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 30000);
+        QTRY_VERIFY(button(tab, "dump")->isEnabled());
+        const QStringList run{"Reading data from ROM to file:", path, "Can not open Vexa Dumper.",
+                              ">Operation failure.", RULE};
+        QCOMPARE(lines(tab), QStringList({BANNER, RULE}) + run + run);
     }
 };
 

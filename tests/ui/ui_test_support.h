@@ -10,6 +10,7 @@
 #include <QTextBlock>
 #include <QTextDocument>
 #include <QTextEdit>
+#include <QThread>
 #include <QTimer>
 
 // Waits for the next modal file dialog and answers it: selects `path` and accepts, or cancels
@@ -84,4 +85,13 @@ inline QStringList logLines(const QTextEdit* log) {
             lines << block.text();
     }
     return lines;
+}
+
+// Keeps a worker's thread inside run() for a moment after it has reported its end, as a slow
+// return would: a launch made as soon as its tab is idle again then meets a thread that is still
+// finishing, unless the tab waited for it. Connect the test's own observers of the end first:
+// queued slots connected after the hold are posted only once it is over.
+template <class Worker> void holdRunAfterEnd(Worker* worker) {
+    QObject::connect(
+        worker, &Worker::error, worker, [] { QThread::msleep(300); }, Qt::DirectConnection);
 }

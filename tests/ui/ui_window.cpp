@@ -7,6 +7,7 @@
 #include "tab_about.h"
 #include "tab_dialog.h"
 #include "ui_test_support.h"
+#include "update_thread.h"
 
 #include <QLabel>
 #include <QProgressBar>
@@ -157,6 +158,25 @@ private slots:
         for (const QList<QVariant>& call : progress)
             values << call.at(0).toInt();
         QCOMPARE(values, (QList<int>{1, 0, 1, 0}));
+    }
+
+    void pressRightAfterTheEnd() {
+        FirmwareUpdateTab tab;
+        auto* button = tab.findChild<QPushButton*>();
+        int ends = 0;
+        // Queued behind print_error: presses again the moment the button is back.
+        connect(tab.worker(), &UpdateThread::error, &tab, [&] {
+            if (++ends == 1)
+                button->click();
+        });
+        holdRunAfterEnd(tab.worker());
+        button->click();
+        QTRY_COMPARE(ends, 2);
+        QTRY_VERIFY(button->isEnabled());
+        const QStringList run{"Starting update firmware , pelase wait...",
+                              "Update firmware successful.", ">Success!", RULE};
+        QCOMPARE(logLines(tab.findChild<Console*>()),
+                 QStringList{"Press \"Update Firmware\" to update firmware."} + run + run);
     }
 
     void firmwarePrintError_data() {
