@@ -17,7 +17,6 @@
 #include <QRegularExpression>
 
 #include <cstddef>
-#include <csignal>
 #include <cstdlib>
 
 namespace {
@@ -208,7 +207,9 @@ int CliRunner::startWorker(int operation, const QString& logText) {
     connect(worker, &FamicomThread::error, this, &CliRunner::onFinished);
     watcher = new InterruptWatcher(this);
     connect(watcher, &InterruptWatcher::interrupted, this,
-            [this](InterruptWatcher::Kind kind) { onInterrupted(kind); });
+            [this](InterruptWatcher::Kind kind, int stopStatus) {
+                onInterrupted(kind, stopStatus);
+            });
 
     QEventLoop running;
     loop = &running;
@@ -250,11 +251,9 @@ void CliRunner::onFinished(int result) {
         loop->exit(success ? EXIT_OK : EXIT_FAILURE_STATUS);
 }
 
-void CliRunner::onInterrupted(int kind) {
-    if (kind == InterruptWatcher::Terminate)
-        stopAtOnce(128 + SIGTERM);
-    if (++interrupts > 1)
-        stopAtOnce(128 + SIGINT);
+void CliRunner::onInterrupted(int kind, int stopStatus) {
+    if (kind == InterruptWatcher::Terminate || ++interrupts > 1)
+        stopAtOnce(stopStatus);
     // The worker looks at the flag only between erase polls, as for the window's Cancel.
     worker->canceled();
     if (erasing)

@@ -44,7 +44,7 @@ private:
     void onLog(const QString& text);
     void onProgress(int done, int total);
     void onFinished(int result);
-    void onInterrupted(int kind);
+    void onInterrupted(int kind, int stopStatus);
     [[noreturn]] void stopAtOnce(int status);
 
     void say(const QString& text);  // a log line, unless quiet

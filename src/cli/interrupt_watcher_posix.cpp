@@ -11,9 +11,13 @@ namespace {
 
 int wakeFds[2] = {-1, -1};
 
+// A save being written when the process ends leaves its temporary behind: every request that
+// would end the process by default comes here, so the runner can clean up first.
+constexpr int CAUGHT[] = {SIGINT, SIGTERM, SIGHUP, SIGQUIT};
+
 void onSignal(int number) {
     const int savedErrno = errno;
-    const char byte = number == SIGTERM ? 'T' : 'I';
+    const char byte = char(number);
     // Non-blocking: a full pipe already holds enough wake-ups.
     (void)::write(wakeFds[1], &byte, 1);
     errno = savedErrno;
@@ -34,15 +38,22 @@ InterruptWatcher::InterruptWatcher(QObject* parent) : QObject(parent) {
         return; // no watcher: Ctrl-C keeps its default and ends the process
     notifier = new QSocketNotifier(wakeFds[0], QSocketNotifier::Read, this);
     connect(notifier, &QSocketNotifier::activated, this, &InterruptWatcher::drain);
-    setHandler(SIGINT, onSignal);
-    setHandler(SIGTERM, onSignal);
+    for (int number : CAUGHT) {
+        // One started with a signal ignored (a background job, nohup) keeps ignoring it.
+        struct sigaction current = {};
+        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler != SIG_IGN)
+            setHandler(number, onSignal);
+    }
 }
 
 InterruptWatcher::~InterruptWatcher() {
     if (notifier == nullptr)
         return;
-    setHandler(SIGINT, SIG_DFL);
-    setHandler(SIGTERM, SIG_DFL);
+    for (int number : CAUGHT) {
+        struct sigaction current = {};
+        if (::sigaction(number, nullptr, &current) == 0 && current.sa_handler == onSignal)
+            setHandler(number, SIG_DFL);
+    }
     delete notifier;
     ::close(wakeFds[0]);
     ::close(wakeFds[1]);
@@ -53,7 +64,9 @@ void InterruptWatcher::drain() {
     char bytes[16];
     ssize_t count;
     while ((count = ::read(wakeFds[0], bytes, sizeof bytes)) > 0) {
-        for (ssize_t at = 0; at < count; ++at)
-            emit interrupted(bytes[at] == 'T' ? Terminate : Interrupt);
+        for (ssize_t at = 0; at < count; ++at) {
+            const int number = bytes[at];
+            emit interrupted(number == SIGINT ? Interrupt : Terminate, 128 + number);
+        }
     }
 }

@@ -8,7 +8,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-#include <unistd.h>
 
 namespace {
 
@@ -46,6 +45,6 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Run:
         break;
     }
-    CliRunner runner(parsed.request, ::isatty(STDERR_FILENO) == 1);
+    CliRunner runner(parsed.request, standardErrorIsTerminal());
     return runner.exec();
 }

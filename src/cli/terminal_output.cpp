@@ -4,6 +4,12 @@
 #include <QStringList>
 
 #include <cstdio>
+#ifdef _WIN32
+#define NOMINMAX
+#include <windows.h>
+#else
+#include <unistd.h>
+#endif
 
 namespace {
 
@@ -35,6 +41,19 @@ void writeTo(std::FILE* stream, const QString& text) {
 }
 
 } // namespace
+
+bool standardErrorIsTerminal() {
+#ifdef _WIN32
+    const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
+    DWORD mode = 0;
+    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
+        return false;
+    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
+           SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
+#else
+    return ::isatty(STDERR_FILENO) == 1;
+#endif
+}
 
 QStringList plainLines(const QString& text) {
     if (text == RULE_LINE)

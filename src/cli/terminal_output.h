@@ -38,5 +38,9 @@ private:
     QElapsedTimer sinceDrawn;
 };
 
+// Whether standard error is a terminal that can show the progress line (on Windows, a console
+// that takes the escape sequence clearing the line).
+bool standardErrorIsTerminal();
+
 // Plain lines of a log entry, as the window's log shows it.
 QStringList plainLines(const QString& text);

@@ -10,8 +10,13 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <cerrno>
 #include <csignal>
+#include <poll.h>
+#include <pty.h>
 #include <sys/types.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 namespace {
 
@@ -51,9 +56,55 @@ bool waitForOutput(QProcess& process, QProcess::ProcessChannel channel, const QS
     return true;
 }
 
-bool interrupt(const QString& pidFile) {
+// Runs `program` on a terminal of its own, types `key` once `prompt` has shown there, and
+// returns the exit status (-1 on a timeout) with everything the terminal showed.
+int runOnTerminal(const QString& folder, const QStringList& arguments, const QByteArray& prompt,
+                  char key, QByteArray* shown) {
+    std::vector<QByteArray> args{QFile::encodeName(SIM)};
+    for (const QString& argument : arguments)
+        args.push_back(argument.toUtf8());
+    std::vector<char*> argv;
+    for (QByteArray& a : args)
+        argv.push_back(a.data());
+    argv.push_back(nullptr);
+    int terminal = -1;
+    const pid_t pid = forkpty(&terminal, nullptr, nullptr, nullptr);
+    if (pid < 0)
+        return -1;
+    if (pid == 0) {
+        if (::chdir(QFile::encodeName(folder).constData()) == 0)
+            ::execv(argv[0], argv.data());
+        ::_exit(127);
+    }
+    bool typed = false;
+    QElapsedTimer clock;
+    clock.start();
+    for (;;) {
+        if (!typed && shown->contains(prompt))
+            typed = ::write(terminal, &key, 1) == 1;
+        pollfd ready{terminal, POLLIN, 0};
+        if (clock.elapsed() > 60000) {
+            ::kill(pid, SIGKILL);
+            break;
+        }
+        if (::poll(&ready, 1, 200) <= 0)
+            continue;
+        char chunk[4096];
+        const ssize_t got = ::read(terminal, chunk, sizeof chunk);
+        if (got <= 0 && !(got < 0 && errno == EINTR))
+            break; // the terminal closed: everything on it has ended
+        if (got > 0)
+            shown->append(chunk, int(got));
+    }
+    int status = 0;
+    ::waitpid(pid, &status, 0);
+    ::close(terminal);
+    return WIFEXITED(status) && clock.elapsed() <= 60000 ? WEXITSTATUS(status) : -1;
+}
+
+bool interrupt(const QString& pidFile, int signal = SIGINT) {
     const pid_t pid = pid_t(readAll(pidFile).trimmed().toLongLong());
-    return pid > 1 && ::kill(pid, SIGINT) == 0;
+    return pid > 1 && ::kill(pid, signal) == 0;
 }
 
 } // namespace
@@ -326,6 +377,24 @@ private slots:
         QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));
     }
 
+    // Ctrl-C typed on the terminal reaches vexa3-cli once (the simulator's run does not pass
+    // it on again): the dump warns, runs to its end and succeeds. On a terminal the progress
+    // line shows on the way.
+    void ctrlCOnATerminal() {
+        QByteArray shown;
+        const int status = runOnTerminal(
+            work->path(),
+            {"run", "--demo", "--throughput", "200000", "--", CLI, "dump", "out.nes", "--mapper",
+             "4", "--prg", "256K", "--chr", "128K"},
+            "Start dump PRG...", '\x03', &shown);
+        QVERIFY2(status == 0, shown.constData());
+        QCOMPARE(shown.count("press Ctrl-C again to stop at once."), 1);
+        QVERIFY(!shown.contains("Stopped."));
+        QVERIFY(shown.contains(" bytes  ") && shown.contains("\r\033[K"));
+        QVERIFY(shown.contains(">Success!"));
+        QCOMPARE(readAll(file("out.nes")).mid(16), readAll(cart("demo.nes")).mid(16));
+    }
+
     void ctrlCDuringEraseCancels() {
         QProcess process;
         const StopOnExit stop{process};
@@ -342,9 +411,18 @@ private slots:
         QCOMPARE(run.err, QStringLiteral("Cancelling: the erase stops at its next check.\n"));
     }
 
-    // Outside an erase the first Ctrl-C only warns; the second stops at once, and the file that
-    // was there stays as it was, with no temporary beside it.
-    void secondCtrlCStopsAtOnce() {
+    // Outside an erase the first Ctrl-C only warns; the second stops at once, as a hang-up or
+    // a quit request does at the first. The file that was there stays as it was, with no
+    // temporary beside it.
+    void stopAtOnce_data() {
+        QTest::addColumn<int>("signal");
+        QTest::newRow("second Ctrl-C") << int(SIGINT);
+        QTest::newRow("hang-up") << int(SIGHUP);
+        QTest::newRow("quit") << int(SIGQUIT);
+    }
+
+    void stopAtOnce() {
+        QFETCH(int, signal);
         QVERIFY(writeFile(file("keep.nes"), "OLD"));
         QProcess process;
         const StopOnExit stop{process};
@@ -353,14 +431,18 @@ private slots:
         QString out;
         QVERIFY(waitForOutput(process, QProcess::StandardOutput,
                               QStringLiteral("Start dump PRG..."), &out));
-        QVERIFY(interrupt(file("cli.pid")));
-        QString err;
-        QVERIFY(waitForOutput(process, QProcess::StandardError, QStringLiteral("again"), &err));
-        QCOMPARE(err, QStringLiteral("The operation cannot be cancelled here and runs to its end; "
-                                     "press Ctrl-C again to stop at once.\n"));
-        QVERIFY(interrupt(file("cli.pid")));
+        if (signal == SIGINT) {
+            QVERIFY(interrupt(file("cli.pid")));
+            QString err;
+            QVERIFY(
+                waitForOutput(process, QProcess::StandardError, QStringLiteral("again"), &err));
+            QCOMPARE(err,
+                     QStringLiteral("The operation cannot be cancelled here and runs to its end; "
+                                    "press Ctrl-C again to stop at once.\n"));
+        }
+        QVERIFY(interrupt(file("cli.pid"), signal));
         const Finished run = waitFor(process, 30000);
-        QCOMPARE(run.status, 128 + SIGINT);
+        QCOMPARE(run.status, 128 + signal);
         QCOMPARE(run.err, QStringLiteral("Stopped.\n"));
         QVERIFY(!(out + run.out).contains(QStringLiteral("Success")));
         QCOMPARE(readAll(file("keep.nes")), QByteArray("OLD"));
