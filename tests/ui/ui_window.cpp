@@ -17,12 +17,45 @@
 #include <QTabWidget>
 #include <QTemporaryDir>
 #include <QTranslator>
+#include <QXmlStreamReader>
 #include <QtTest>
 
 namespace {
 
 const QString RULE = QStringLiteral("<hr>");
 const QString BIN_DIR = QStringLiteral(VEXA_BIN_DIR);
+const QString TS_DIR = QStringLiteral(VEXA_TS_DIR);
+
+// (context, source text) of every message in a catalogue source file.
+QList<QPair<QString, QString>> catalogueMessages(const QString& tsPath) {
+    QList<QPair<QString, QString>> messages;
+    QFile file(tsPath);
+    if (!file.open(QIODevice::ReadOnly))
+        return messages;
+    QXmlStreamReader xml(&file);
+    QString context;
+    QString source;
+    bool inSource = false;
+    while (!xml.atEnd()) {
+        xml.readNext();
+        if (xml.isStartElement() && xml.name() == QLatin1String("name")) {
+            context = xml.readElementText();
+        } else if (xml.isStartElement() && xml.name() == QLatin1String("source")) {
+            source.clear();
+            inSource = true;
+        } else if (inSource && xml.isStartElement() && xml.name() == QLatin1String("byte")) {
+            // Control characters are written as <byte value="xd"/>.
+            const QString value = xml.attributes().value(QLatin1String("value")).toString();
+            source += QChar(value.mid(1).toInt(nullptr, 16));
+        } else if (inSource && xml.isCharacters()) {
+            source += xml.text();
+        } else if (inSource && xml.isEndElement() && xml.name() == QLatin1String("source")) {
+            inSource = false;
+            messages.append({context, source});
+        }
+    }
+    return messages;
+}
 
 QStringList tabTitles(const TabDialog& window) {
     auto* tabs = window.findChild<QTabWidget*>();
@@ -124,6 +157,33 @@ private slots:
         QCoreApplication::removeTranslator(&translator);
     }
 
+    void everyMessageIsTranslated_data() {
+        QTest::addColumn<QString>("catalogue");
+        QTest::newRow("Simplified Chinese") << "vexa3_chs.qm";
+        QTest::newRow("Japanese") << "vexa3_jpn.qm";
+    }
+
+    void everyMessageIsTranslated() {
+        QFETCH(QString, catalogue);
+        // The English source lists every message of the code (ui_translations_current).
+        const auto messages = catalogueMessages(TS_DIR + QStringLiteral("/vexa3_en.ts"));
+        QVERIFY(!messages.isEmpty());
+        // Paths, names and units that read the same in every language.
+        const QStringList same{"/mapper/", ".nut", "FC", "KB", "* Qt "};
+        QTranslator translator;
+        QVERIFY(translator.load(BIN_DIR + QLatin1Char('/') + catalogue));
+        QCoreApplication::installTranslator(&translator);
+        QStringList wrong;
+        for (const auto& message : messages) {
+            const QString shown = QCoreApplication::translate(message.first.toUtf8().constData(),
+                                                              message.second.toUtf8().constData());
+            if ((shown == message.second) != same.contains(message.second))
+                wrong << message.first + QStringLiteral(": ") + message.second;
+        }
+        QCoreApplication::removeTranslator(&translator);
+        QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('|'))));
+    }
+
     void firmwareTabStartsIdle() {
         FirmwareUpdateTab tab;
         QCOMPARE(logLines(tab.findChild<Console*>()),
@@ -209,8 +269,12 @@ private slots:
         QVERIFY(credits.contains(QStringLiteral("Alberto Demichelis")));
         QVERIFY(credits.contains(QStringLiteral("* Qt ") + QStringLiteral(QT_VERSION_STR)));
         QCOMPARE(labels.at(1)->text(), QStringLiteral("Vexa Cartridge Dumper"));
-        QVERIFY(labels.at(5)->text().startsWith(
-            QStringLiteral("This program and device, called set, enables to:\n")));
+        QCOMPARE(labels.at(5)->text(),
+                 QStringLiteral("This program and device, called set, enables to:\n- make game "
+                                "backups from owned cartridges and play them on PC,\n- transfer "
+                                "game saves between cartridge and PC,\n- test written by "
+                                "yourself games directly on console \n  (rewritable cartridge "
+                                "required).\n"));
         int links = 0;
         for (QLabel* label : labels) {
             if (label->openExternalLinks()) {

@@ -24,6 +24,10 @@ struct Shown {
     uint32_t prgCrc;
 };
 
+// Set before each identification, away from the start-up values, so that what a report leaves
+// alone and what it sets can be told apart.
+const Shown PRESET{2, 131072, 8192, 0, 8192, 0x12345678u};
+
 Shown shown(Settings* panel) {
     return {panel->getMmcType(), panel->getPrgSize(), panel->getChrSize(),
             panel->getMirType(), panel->getRamSize(), uint32_t(panel->getPrgCRC())};
@@ -76,7 +80,6 @@ private slots:
         QTest::addColumn<QStringList>("mount"); // mount options; empty: nothing mounted
         QTest::addColumn<QStringList>("report");
         QTest::addColumn<Shown>("settings");
-        const Shown defaults{0, 16384, 0, 3, 0, 0};
         const QStringList mapper0{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
         QTest::newRow("Dragon Quest IV")
             << QStringList{"--mapper", "1",         "--prg",    "524288",  "--chr",
@@ -92,21 +95,33 @@ private slots:
                            "CHR Size: 0KB",
                            RULE}
             << Shown{1, 524288, 0, 3, 8192, 0x0794F2A5u};
+        QTest::newRow("Rad Racer II, no release row")
+            << QStringList{"--mapper", "4",     "--prg",    "65536",
+                           "--chr",    "65536", "--id-crc", "7410338E"}
+            << QStringList{"--cart", "cart.nes"}
+            << QStringList{"--Cartridge information--", "Title: Rad Racer II (USA)",
+                           "PRG Size: 64KB", "CHR Size: 64KB", RULE}
+            << Shown{4, 65536, 65536, 4, 0, 0xAB90E397u};
+        QTest::newRow("all-zero window key, mapper 172")
+            << mapper0 + QStringList{"--id-crc", "D8F49994"} << QStringList{"--cart", "cart.nes"}
+            << QStringList{"--Cartridge information--", "Title: 1991 Du Ma Racing (Asia) (Unl)",
+                           "PRG Size: 32KB", "CHR Size: 32KB", RULE}
+            << Shown{172, 32768, 32768, 0, 0, 0x3458C352u};
         QTest::newRow("black cartridge")
             << QStringList{} << QStringList{"--empty"}
             << QStringList{"Find black Cartridge.",
                            "Also maybe it's broken or not insert a cartrigde.", RULE}
-            << defaults;
+            << PRESET;
         QTest::newRow("not in the database")
             << mapper0 + QStringList{"--id-crc", "00ABCDEF"} << QStringList{"--cart", "cart.nes"}
             << QStringList{"Cartridge information is not in built-in database.",
                            "Try manual-setting and dump.", "Debug information: abcdef", RULE}
-            << defaults;
+            << PRESET;
         QTest::newRow("unstable contact")
             << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
-            << QStringList{"The cassette is unstable, try to re-plug."} << defaults;
-        QTest::newRow("no dumper") << QStringList{} << QStringList{}
-                                   << QStringList{"Can not open Vexa Dumper."} << defaults;
+            << QStringList{"The cassette is unstable, try to re-plug."} << PRESET;
+        QTest::newRow("no dumper")
+            << QStringList{} << QStringList{} << QStringList{"Can not open Vexa Dumper."} << PRESET;
     }
 
     void identify() {
@@ -122,9 +137,16 @@ private slots:
             QVERIFY(dumper.start(mount));
 
         MainTab tab;
+        auto* panel = tab.findChild<Settings*>();
+        panel->selectMmcType(PRESET.mapper);
+        panel->selectPrgSize(PRESET.prg);
+        panel->selectChrSize(PRESET.chr);
+        panel->selectMirType(PRESET.mirroring);
+        panel->selectRamSize(PRESET.ram);
+        panel->setPrgCRC(int(PRESET.prgCrc));
         tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
         QCOMPARE(logLines(tab.findChild<Console*>()), QStringList({BANNER, RULE}) + report);
-        const Shown now = shown(tab.findChild<Settings*>());
+        const Shown now = shown(panel);
         QCOMPARE(now.mapper, settings.mapper);
         QCOMPARE(now.prg, settings.prg);
         QCOMPARE(now.chr, settings.chr);
@@ -132,7 +154,6 @@ private slots:
         QCOMPARE(now.ram, settings.ram);
         QCOMPARE(now.prgCrc, settings.prgCrc);
         // The lists show what the panel holds.
-        auto* panel = tab.findChild<Settings*>();
         QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("mmcList"))->currentIndex(),
                  settings.mapper);
         QCOMPARE(panel->findChild<QComboBox*>(QStringLiteral("ramList"))->currentText(),
