@@ -366,8 +366,7 @@ int mountAndServe(const MountOptions& o) {
                 status = WIFEXITED(wstatus) ? WEXITSTATUS(wstatus) : 128 + WTERMSIG(wstatus);
                 break;
             }
-        } else if (signal == SIGINT || signal == SIGQUIT || signal == SIGTERM ||
-                   signal == SIGHUP) {
+        } else if (signal == SIGINT || signal == SIGQUIT || signal == SIGTERM || signal == SIGHUP) {
             if (child <= 0)
                 break;
             // The command ends first, then the volume goes.

@@ -36,11 +36,13 @@ QString hostText(const char* text) {
 const QString RULE_LINE = QStringLiteral("<hr><br>");
 
 // What saveFileAtomic leaves beside `target` while it writes: the name, a dot and six
-// characters.
+// characters (POSIX) or "tmp", the process id, a dash and a serial number (Windows).
 QStringList atomicSaveTemporaries(const QString& target) {
     const QFileInfo file(target);
-    const QRegularExpression pattern(QRegularExpression::anchoredPattern(
-        QRegularExpression::escape(file.fileName()) + QStringLiteral("\\.[A-Za-z0-9]{6}")));
+    const QRegularExpression pattern(
+        QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
+                                            QStringLiteral("\\.([A-Za-z0-9]{6}|tmp%1-[0-9]+)")
+                                                .arg(QCoreApplication::applicationPid())));
     QStringList found;
     const QDir folder = file.absoluteDir();
     for (const QString& name : folder.entryList(QDir::Files | QDir::Hidden)) {
@@ -206,10 +208,9 @@ int CliRunner::startWorker(int operation, const QString& logText) {
     connect(worker, &FamicomThread::set_progress, this, &CliRunner::onProgress);
     connect(worker, &FamicomThread::error, this, &CliRunner::onFinished);
     watcher = new InterruptWatcher(this);
-    connect(watcher, &InterruptWatcher::interrupted, this,
-            [this](InterruptWatcher::Kind kind, int stopStatus) {
-                onInterrupted(kind, stopStatus);
-            });
+    connect(
+        watcher, &InterruptWatcher::interrupted, this,
+        [this](InterruptWatcher::Kind kind, int stopStatus) { onInterrupted(kind, stopStatus); });
 
     QEventLoop running;
     loop = &running;

@@ -382,11 +382,11 @@ private slots:
     // line shows on the way.
     void ctrlCOnATerminal() {
         QByteArray shown;
-        const int status = runOnTerminal(
-            work->path(),
-            {"run", "--demo", "--throughput", "200000", "--", CLI, "dump", "out.nes", "--mapper",
-             "4", "--prg", "256K", "--chr", "128K"},
-            "Start dump PRG...", '\x03', &shown);
+        const int status =
+            runOnTerminal(work->path(),
+                          {"run", "--demo", "--throughput", "200000", "--", CLI, "dump", "out.nes",
+                           "--mapper", "4", "--prg", "256K", "--chr", "128K"},
+                          "Start dump PRG...", '\x03', &shown);
         QVERIFY2(status == 0, shown.constData());
         QCOMPARE(shown.count("press Ctrl-C again to stop at once."), 1);
         QVERIFY(!shown.contains("Stopped."));
@@ -434,8 +434,7 @@ private slots:
         if (signal == SIGINT) {
             QVERIFY(interrupt(file("cli.pid")));
             QString err;
-            QVERIFY(
-                waitForOutput(process, QProcess::StandardError, QStringLiteral("again"), &err));
+            QVERIFY(waitForOutput(process, QProcess::StandardError, QStringLiteral("again"), &err));
             QCOMPARE(err,
                      QStringLiteral("The operation cannot be cancelled here and runs to its end; "
                                     "press Ctrl-C again to stop at once.\n"));
