@@ -55,7 +55,7 @@ bool loadFile(FamicomThread& w, uint32_t length) {
 }
 
 // A file shorter than a header, or than its header says, would have the script flash bytes
-// it does not hold; it is refused before the dumper is touched.
+// it does not hold; it is refused before the key request and before any erase.
 bool loadFlashFile(FamicomThread& w) {
     const int64_t size = localFileSize(w.fileName.toUtf8().constData());
     if (size < INES_HEADER_SIZE || size > INT32_MAX) {
@@ -92,7 +92,9 @@ bool prepareImage(FamicomThread& w) {
         w.buffer.assign(size_t(w.totalSize), 0);
         return true;
     case write_flash:
-        keyFlashImage(w); // the file was loaded before the dumper was opened
+        if (!loadFlashFile(w))
+            return false;
+        keyFlashImage(w);
         return true;
     case read_ram:
     case write_ram:
@@ -130,8 +132,6 @@ bool finishImage(FamicomThread& w) {
 }
 
 bool runOperation(FamicomThread& w) {
-    if (w.operation == write_flash && !loadFlashFile(w))
-        return false;
     if (!openDumper()) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;

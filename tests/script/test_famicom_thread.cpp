@@ -5,8 +5,6 @@
 #include <QFile>
 #include <QtTest>
 
-#include <cstring>
-
 #include "database.h"
 #include "fake_platform.h"
 #include "famicom_thread.h"
@@ -38,7 +36,6 @@ private slots:
     void writeRamFileSize_data();
     void writeRamFileSize();
     void unknownOperation();
-    void badFlashFileBeforeTheDumper();
     void restartedRunsEachEndOnce();
 
 private:
@@ -210,19 +207,6 @@ void TestFamicomThread::unknownOperation() {
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log, QStringList{"Unknow operate."});
-}
-
-void TestFamicomThread::badFlashFileBeforeTheDumper() {
-    // A header promising 32 KiB of PRG over 100 bytes; no dumper is present.
-    std::vector<uint8_t> file(116, 0);
-    std::memcpy(file.data(), "NES\x1A\x02", 5);
-    writeFileBytes(worker_.fileName.toStdString(), file);
-    worker_.operation = write_flash;
-    const WorkerOutcome outcome = runWorker(worker_);
-    QVERIFY(endedProperly(outcome));
-    QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Load file failed."});
-    QCOMPARE(worker_.prgSize, 0x8000); // the request keeps its values
 }
 
 void TestFamicomThread::restartedRunsEachEndOnce() {

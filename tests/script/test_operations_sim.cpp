@@ -262,9 +262,11 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log, QStringList{"Load file failed."});
     mount.stop();
-    // Refused before the dumper was even looked for: not a single command block.
+    // Refused right after the initialisation: no key request, nothing erased or flashed.
     const QByteArray commands = readAll(trace);
-    QVERIFY2(!commands.contains("block"), commands.constData());
+    QVERIFY2(commands.contains("INIT"), commands.constData());
+    QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
+    QVERIFY2(!commands.contains("WRITE") && !commands.contains("_FLASH"), commands.constData());
 }
 
 QTEST_GUILESS_MAIN(TestOperationsSim)
