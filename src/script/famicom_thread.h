@@ -37,7 +37,7 @@ public:
     int mirType = 3; // MIR_AUTO
     bool checkType = false;
 
-    // Working state of a run.
+    // Working state of a run, but for idCRC, which the launch fills with the request.
     int totalSize = 0;
     int prgPos = 0;
     int chrPos = 0;
