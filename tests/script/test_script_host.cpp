@@ -429,6 +429,8 @@ void TestScriptHost::unknownOperation() {
 }
 
 void TestScriptHost::flashCallsEveryPhaseInOrder() {
+    // Cancel counts only while an erase is still running; these erases end at the first poll.
+    worker_.cancelFlag = 1;
     const ScriptRun result =
         run(QByteArray(LIST_NATIVES) +
                 "function cpu_erase(d, a, b) { print(\"e \" + a + \" \" + b); }\n"
