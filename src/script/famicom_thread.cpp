@@ -54,8 +54,23 @@ bool loadFile(FamicomThread& w, uint32_t length) {
     return true;
 }
 
+// A .nes file must hold the PRG and CHR that its header announces.
+bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
+    return int64_t(INES_HEADER_SIZE) + header[4] * PRG_UNIT + header[5] * CHR_UNIT <= fileSize;
+}
+
 // A file shorter than a header, or than its header says, would have the script flash bytes
-// it does not hold; it is refused before the key request and before any erase.
+// it does not hold; it is refused before the cartridge is even reset.
+bool flashFileComplete(const QString& fileName) {
+    const QByteArray path = fileName.toUtf8();
+    const int64_t size = localFileSize(path.constData());
+    uint8_t header[INES_HEADER_SIZE];
+    return size >= INES_HEADER_SIZE && size <= INT32_MAX &&
+           readFileAt(path.constData(), header, INES_HEADER_SIZE, 0) == INES_HEADER_SIZE &&
+           holdsHeaderSizes(header, size);
+}
+
+// Checked again after loading: the file may have changed since the check before opening.
 bool loadFlashFile(FamicomThread& w) {
     const int64_t size = localFileSize(w.fileName.toUtf8().constData());
     if (size < INES_HEADER_SIZE || size > INT32_MAX) {
@@ -65,7 +80,7 @@ bool loadFlashFile(FamicomThread& w) {
     w.totalSize = int(size);
     if (!loadFile(w, uint32_t(w.totalSize)))
         return false;
-    if (int64_t(INES_HEADER_SIZE) + w.buffer[4] * PRG_UNIT + w.buffer[5] * CHR_UNIT > size) {
+    if (!holdsHeaderSizes(w.buffer.data(), size)) {
         releaseBuffer(w);
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
@@ -132,6 +147,10 @@ bool finishImage(FamicomThread& w) {
 }
 
 bool runOperation(FamicomThread& w) {
+    if (w.operation == write_flash && !flashFileComplete(w.fileName)) {
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+        return false;
+    }
     if (!openDumper()) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;

@@ -262,9 +262,9 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log, QStringList{"Load file failed."});
     mount.stop();
-    // Refused right after the initialisation: no key request, nothing erased or flashed.
+    // Refused before the dumper is opened: not even the reset reaches the cartridge.
     const QByteArray commands = readAll(trace);
-    QVERIFY2(commands.contains("INIT"), commands.constData());
+    QVERIFY2(!commands.contains("INIT") && !commands.contains("read "), commands.constData());
     QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
     QVERIFY2(!commands.contains("WRITE") && !commands.contains("_FLASH"), commands.constData());
 }
