@@ -1,24 +1,15 @@
 // Rough timings of the uncached read shapes and of sealing a 4 MiB save-RAM command.
 // Usage: bench_device [scratch-file]   (default: a file in the temp folder)
-#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <vector>
 
 #include "channel.h"
+#include "bench_timing.h"
 #include "command_block.h"
 
 namespace {
-
-template <typename F> double microseconds(int rounds, F&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i)
-        work();
-    const std::chrono::duration<double, std::micro> spent =
-        std::chrono::steady_clock::now() - start;
-    return spent.count() / rounds;
-}
 
 } // namespace
 

@@ -1,9 +1,9 @@
 // Rough timings of the simulated dumper: the core alone, and through the mounted volume when
 // started under `vexa-dumper-sim run --demo -- bench_sim` (VEXA_SIM_MOUNT names the volume).
+#include "bench_timing.h"
 #include "command_block.h"
 #include "dumper.h"
 
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <fcntl.h>
@@ -12,15 +12,6 @@
 #include <vector>
 
 namespace {
-
-template <typename F> double microseconds(int rounds, F&& work) {
-    const auto start = std::chrono::steady_clock::now();
-    for (int i = 0; i < rounds; ++i)
-        work();
-    const std::chrono::duration<double, std::micro> spent =
-        std::chrono::steady_clock::now() - start;
-    return spent.count() / rounds;
-}
 
 // The 4 MiB command a save-RAM write sends: one CPU_WRITE block per byte of $6000-$7FFF.
 std::vector<uint8_t> saveRamCommand() {
