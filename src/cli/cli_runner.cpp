@@ -113,21 +113,23 @@ void CliRunner::takeFromDatabase(const CartridgeReport& report) {
             *setting = value;
             return;
         }
-        fail(cliText("The database's %1 (%2) is not a value of the settings list; using %3.")
-                 .arg(QLatin1String(what))
+        fail(cliText(QT_TRANSLATE_NOOP(
+                         "CommandLine",
+                         "The database's %1 (%2) is not a value of the settings list; using %3."))
+                 .arg(cliText(what))
                  .arg(value)
                  .arg(*setting));
     };
     if (!request.hasMapper)
         request.mapper = cart.mmcType;
     take(request.hasPrg, int(cart.prgSize), prgSizeTable, prgSizeTableSize, &request.prgSize,
-         "PRG size");
+         QT_TRANSLATE_NOOP("CommandLine", "PRG size"));
     take(request.hasChr, int(cart.chrSize), chrSizeTable, chrSizeTableSize, &request.chrSize,
-         "CHR size");
+         QT_TRANSLATE_NOOP("CommandLine", "CHR size"));
     take(request.hasMirroring, cart.mirType, mirroringTable, mirroringTableSize, &request.mirType,
-         "mirroring");
+         QT_TRANSLATE_NOOP("CommandLine", "mirroring"));
     take(request.hasRam, ramSizeForNote(cart.ramNote), ramSizeTable, ramSizeTableSize,
-         &request.ramSize, "save-RAM size");
+         &request.ramSize, QT_TRANSLATE_NOOP("CommandLine", "save-RAM size"));
 }
 
 int CliRunner::identifyForDump() {
@@ -140,8 +142,10 @@ int CliRunner::identifyForDump() {
     }
     printReport(report);
     if (report.kind != CartridgeReport::Found) {
-        fail(cliText("The cartridge is not in the built-in database: give --mapper and the sizes "
-                     "(--prg, --chr, --mirroring, --ram) to dump it."));
+        fail(cliText(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The cartridge is not in the built-in database: give --mapper and the sizes "
+            "(--prg, --chr, --mirroring, --ram) to dump it.")));
         return EXIT_NOT_FOUND;
     }
     takeFromDatabase(report);
@@ -164,7 +168,7 @@ int CliRunner::runOperation() {
     const QString scriptPath =
         QDir(request.scriptsDir).filePath(QString::number(request.mapper) + QStringLiteral(".nut"));
     if (!QFileInfo(scriptPath).isFile()) {
-        fail(mainTabText("Not exists script file :"));
+        fail(mainTabText(QT_TRANSLATE_NOOP("MainTab", "Not exists script file :")));
         fail(scriptPath);
         return EXIT_FAILURE_STATUS;
     }
@@ -187,13 +191,17 @@ int CliRunner::runOperation() {
 
     switch (request.command) {
     case CliCommand::Dump:
-        return startWorker(read_rom, mainTabText("Reading data from ROM to file:"));
+        return startWorker(
+            read_rom, mainTabText(QT_TRANSLATE_NOOP("MainTab", "Reading data from ROM to file:")));
     case CliCommand::ReadRam:
-        return startWorker(read_ram, mainTabText("Reading save to file:"));
+        return startWorker(read_ram,
+                           mainTabText(QT_TRANSLATE_NOOP("MainTab", "Reading save to file:")));
     case CliCommand::WriteRam:
-        return startWorker(write_ram, mainTabText("Writing save to cartridge from file:"));
+        return startWorker(write_ram, mainTabText(QT_TRANSLATE_NOOP(
+                                          "MainTab", "Writing save to cartridge from file:")));
     case CliCommand::Flash:
-        return startWorker(write_flash, mainTabText("Writing rom to cartridge from file:"));
+        return startWorker(write_flash, mainTabText(QT_TRANSLATE_NOOP(
+                                            "MainTab", "Writing rom to cartridge from file:")));
     case CliCommand::Info:
         break;
     }
@@ -225,9 +233,11 @@ int CliRunner::startWorker(int operation, const QString& logText) {
 }
 
 void CliRunner::onLog(const QString& text) {
-    if (text == hostText("Start erase PRG...") || text == hostText("Start erase CHR..."))
+    if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Start erase PRG...")) ||
+        text == hostText(QT_TRANSLATE_NOOP("QObject", "Start erase CHR...")))
         erasing = true;
-    else if (text == hostText("Erase PRG finish.") || text == hostText("Erase CHR finish."))
+    else if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")) ||
+             text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase CHR finish.")))
         erasing = false;
     if (request.quiet)
         quietLog << text;
@@ -246,7 +256,8 @@ void CliRunner::onFinished(int result) {
         for (const QString& line : quietLog)
             fail(line);
     }
-    out.logLine(success ? mainTabText(">Success!") : mainTabText(">Operation failure."));
+    out.logLine(success ? mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Success!"))
+                        : mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Operation failure.")));
     say(RULE_LINE);
     if (loop != nullptr)
         loop->exit(success ? EXIT_OK : EXIT_FAILURE_STATUS);
@@ -258,10 +269,13 @@ void CliRunner::onInterrupted(int kind, int stopStatus) {
     // The worker looks at the flag only between erase polls, as for the window's Cancel.
     worker->canceled();
     if (erasing)
-        fail(cliText("Cancelling: the erase stops at its next check."));
+        fail(cliText(
+            QT_TRANSLATE_NOOP("CommandLine", "Cancelling: the erase stops at its next check.")));
     else
-        fail(cliText("The operation cannot be cancelled here and runs to its end; press Ctrl-C "
-                     "again to stop at once."));
+        fail(cliText(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The operation cannot be cancelled here and runs to its end; press Ctrl-C "
+            "again to stop at once.")));
 }
 
 void CliRunner::stopAtOnce(int status) {
@@ -272,6 +286,6 @@ void CliRunner::stopAtOnce(int status) {
             QFile::remove(path);
     }
     out.endProgress();
-    fail(cliText("Stopped."));
+    fail(cliText(QT_TRANSLATE_NOOP("CommandLine", "Stopped.")));
     std::_Exit(status);
 }

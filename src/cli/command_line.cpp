@@ -83,8 +83,9 @@ bool takeSize(const QString& option, const QString& text, const ComboEntry* tabl
     *bytes = parseSize(text);
     if (*bytes >= 0 && settingsListHolds(table, count, *bytes))
         return true;
-    *error = cliText("%1: \"%2\" is not an allowed size; allowed: %3")
-                 .arg(option, text, allowedSizes(table, count));
+    *error =
+        cliText(QT_TRANSLATE_NOOP("CommandLine", "%1: \"%2\" is not an allowed size; allowed: %3"))
+            .arg(option, text, allowedSizes(table, count));
     return false;
 }
 
@@ -107,7 +108,10 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         bool ok = false;
         request.mapper = value.toInt(&ok, 10);
         if (!ok || request.mapper < 0 || request.mapper > 255) {
-            *error = cliText("--mapper: \"%1\" is not a mapper number (0 to 255)").arg(value);
+            *error =
+                cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                          "--mapper: \"%1\" is not a mapper number (0 to 255)"))
+                    .arg(value);
             return false;
         }
         request.hasMapper = true;
@@ -124,7 +128,10 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         request.mirType = mirroringCode(value);
         if (request.mirType < 0) {
             *error =
-                cliText("--mirroring: \"%1\" is not one of auto, horizontal, vertical, 4screen")
+                cliText(
+                    QT_TRANSLATE_NOOP(
+                        "CommandLine",
+                        "--mirroring: \"%1\" is not one of auto, horizontal, vertical, 4screen"))
                     .arg(value);
             return false;
         }
@@ -137,21 +144,25 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
 // output must be creatable so that a long dump is not lost at its last step.
 QString checkFiles(const CliRequest& request) {
     if (!QFileInfo(request.scriptsDir).isDir())
-        return cliText("--scripts: \"%1\" is not a folder").arg(request.scriptsDir);
+        return cliText(QT_TRANSLATE_NOOP("CommandLine", "--scripts: \"%1\" is not a folder"))
+            .arg(request.scriptsDir);
     const QFileInfo file(request.file);
     switch (request.command) {
     case CliCommand::WriteRam:
     case CliCommand::Flash:
         if (!file.isFile() || !file.isReadable())
-            return cliText("cannot read \"%1\": no such file").arg(request.file);
+            return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
+                .arg(request.file);
         break;
     case CliCommand::Dump:
     case CliCommand::ReadRam: {
         const QFileInfo folder(file.absolutePath());
         if (file.isDir())
-            return cliText("\"%1\" is a folder, not a file name").arg(request.file);
+            return cliText(QT_TRANSLATE_NOOP("CommandLine", "\"%1\" is a folder, not a file name"))
+                .arg(request.file);
         if (!folder.isDir() || !folder.isWritable())
-            return cliText("cannot write into the folder \"%1\"").arg(folder.filePath());
+            return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot write into the folder \"%1\""))
+                .arg(folder.filePath());
         break;
     }
     case CliCommand::Info:
@@ -205,11 +216,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
         }
     }
     if (arguments.isEmpty())
-        return usageError(cliText("no command given"));
+        return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "no command given")));
 
     const CommandSpec* command = findCommand(arguments.first());
     if (command == nullptr)
-        return usageError(cliText("unknown command \"%1\"").arg(arguments.first()));
+        return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "unknown command \"%1\""))
+                              .arg(arguments.first()));
     CliRequest& request = parsed.request;
     request.command = command->command;
     request.scriptsDir = defaultScriptsDir;
@@ -239,17 +251,20 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
         }
         const OptionSpec* option = findOption(name);
         if (option == nullptr)
-            return usageError(cliText("unknown option %1").arg(name));
+            return usageError(
+                cliText(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1")).arg(name));
         const bool common = !option->takesValue || name == QLatin1String("--scripts");
         if (!common && !command->options.contains(name))
-            return usageError(
-                cliText("%1 does not take %2").arg(QLatin1String(command->name), name));
+            return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 does not take %2"))
+                                  .arg(QLatin1String(command->name), name));
         if (option->takesValue && !inlineValue) {
             if (++at >= arguments.size())
-                return usageError(cliText("%1 needs a value").arg(name));
+                return usageError(
+                    cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a value")).arg(name));
             value = arguments[at];
         } else if (!option->takesValue && inlineValue) {
-            return usageError(cliText("%1 takes no value").arg(name));
+            return usageError(
+                cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 takes no value")).arg(name));
         }
         QString error;
         if (!applyOption(name, value, request, &error))
@@ -257,16 +272,19 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     }
 
     if (command->takesFile && files.isEmpty())
-        return usageError(cliText("%1 needs a file name").arg(QLatin1String(command->name)));
+        return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 needs a file name"))
+                              .arg(QLatin1String(command->name)));
     if (files.size() > (command->takesFile ? 1 : 0))
-        return usageError(cliText("unexpected argument \"%1\"").arg(files.last()));
+        return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "unexpected argument \"%1\""))
+                              .arg(files.last()));
     if (command->takesFile)
         request.file = files.first();
 
     if (request.command == CliCommand::ReadRam || request.command == CliCommand::WriteRam) {
         if (!request.hasMapper || !request.hasRam)
             return usageError(
-                cliText("%1 needs --mapper N and --ram SIZE").arg(QLatin1String(command->name)));
+                cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 needs --mapper N and --ram SIZE"))
+                    .arg(QLatin1String(command->name)));
         if (request.ramSize == 0)
             return usageError(QCoreApplication::translate("MainTab", "Please set ram size."));
     }
@@ -278,48 +296,53 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
 }
 
 QString shortUsageText() {
-    return cliText("usage: vexa3-cli info\n"
-                   "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
-                   "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
-                   "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
-                   "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
-                   "       vexa3-cli flash IN.nes\n"
-                   "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
-                   "  vexa3-cli --help tells more\n");
+    return cliText(QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "usage: vexa3-cli info\n"
+        "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
+        "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
+        "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
+        "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
+        "       vexa3-cli flash IN.nes\n"
+        "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
+        "  vexa3-cli --help tells more\n"));
 }
 
 QString usageText() {
-    return cliText(
-               "vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.\n"
-               "\n"
-               "Commands:\n"
-               "  info                 identify the inserted cartridge from the built-in database\n"
-               "  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the\n"
-               "                       cartridge is identified first and the database gives the\n"
-               "                       mapper, sizes, mirroring and save-RAM size (options given\n"
-               "                       override them)\n"
-               "  read-ram OUT.sav     read the battery save RAM into a file\n"
-               "  write-ram IN.sav     write a save file into the battery save RAM\n"
-               "  flash IN.nes         flash an iNES image into a rewritable cartridge (the\n"
-               "                       mapper comes from the file's header)\n"
-               "\n"
-               "Options:\n"
-               "  --mapper N           iNES mapper number, 0 to 255 (default 0)\n"
-               "  --prg SIZE           PRG size: %1 (default %2)\n"
-               "  --chr SIZE           CHR size: %3 (default %4)\n"
-               "  --ram SIZE           save-RAM size: %5 (default %6)\n"
-               "  --mirroring M        auto, horizontal, vertical or 4screen (default auto)\n"
-               "  --old-adapter        the cartridge sits in an old NES adapter\n"
-               "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
-               "                       mapper folder beside the program\n"
-               "  --quiet              print only errors and the verdict\n"
-               "  --help, --version\n"
-               "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"
-               "or no save RAM.\n"
-               "\n"
-               "Exit status: 0 success, 1 operation or device failure, 2 usage error,\n"
-               "3 cartridge not in the database when it had to be identified.\n")
-        .arg(allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
-             allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
-             allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value));
+    // Kept apart so its columns stay as printed.
+    static const char help[] = QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.\n"
+        "\n"
+        "Commands:\n"
+        "  info                 identify the inserted cartridge from the built-in database\n"
+        "  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the\n"
+        "                       cartridge is identified first and the database gives the\n"
+        "                       mapper, sizes, mirroring and save-RAM size (options given\n"
+        "                       override them)\n"
+        "  read-ram OUT.sav     read the battery save RAM into a file\n"
+        "  write-ram IN.sav     write a save file into the battery save RAM\n"
+        "  flash IN.nes         flash an iNES image into a rewritable cartridge (the\n"
+        "                       mapper comes from the file's header)\n"
+        "\n"
+        "Options:\n"
+        "  --mapper N           iNES mapper number, 0 to 255 (default 0)\n"
+        "  --prg SIZE           PRG size: %1 (default %2)\n"
+        "  --chr SIZE           CHR size: %3 (default %4)\n"
+        "  --ram SIZE           save-RAM size: %5 (default %6)\n"
+        "  --mirroring M        auto, horizontal, vertical or 4screen (default auto)\n"
+        "  --old-adapter        the cartridge sits in an old NES adapter\n"
+        "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
+        "                       mapper folder beside the program\n"
+        "  --quiet              print only errors and the verdict\n"
+        "  --help, --version\n"
+        "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"
+        "or no save RAM.\n"
+        "\n"
+        "Exit status: 0 success, 1 operation or device failure, 2 usage error,\n"
+        "3 cartridge not in the database when it had to be identified.\n");
+    return cliText(help).arg(
+        allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
+        allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
+        allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value));
 }
