@@ -2,6 +2,193 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>
+        <translation>数据库中的%1（%2）不是设置列表中的值；改用 %3。</translation>
+    </message>
+    <message>
+        <source>PRG size</source>
+        <translation>PRG 容量</translation>
+    </message>
+    <message>
+        <source>CHR size</source>
+        <translation>CHR 容量</translation>
+    </message>
+    <message>
+        <source>mirroring</source>
+        <translation>镜像方式</translation>
+    </message>
+    <message>
+        <source>save-RAM size</source>
+        <translation>存档 RAM 容量</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the built-in database: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) to dump it.</source>
+        <translation>内置数据库中没有此卡带：请用 --mapper 及各项容量（--prg、--chr、--mirroring、--ram）指定后再读取。</translation>
+    </message>
+    <message>
+        <source>Cancelling: the erase stops at its next check.</source>
+        <translation>正在取消：擦除将在下一次检查时停止。</translation>
+    </message>
+    <message>
+        <source>The operation cannot be cancelled here and runs to its end; press Ctrl-C again to stop at once.</source>
+        <translation>此阶段无法取消操作，它将运行到结束；再按一次 Ctrl-C 可立即停止。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>已停止。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3</source>
+        <translation>%1：“%2”不是允许的容量；允许的值：%3</translation>
+    </message>
+    <message>
+        <source>--mapper: &quot;%1&quot; is not a mapper number (0 to 255)</source>
+        <translation>--mapper：“%1”不是有效的 Mapper 编号（0 到 255）</translation>
+    </message>
+    <message>
+        <source>--mirroring: &quot;%1&quot; is not one of auto, horizontal, vertical, 4screen</source>
+        <translation>--mirroring：“%1”不是 auto、horizontal、vertical、4screen 之一</translation>
+    </message>
+    <message>
+        <source>--scripts: &quot;%1&quot; is not a folder</source>
+        <translation>--scripts：“%1”不是文件夹</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: no such file</source>
+        <translation>无法读取“%1”：文件不存在</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file name</source>
+        <translation>“%1”是文件夹，不是文件名</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder &quot;%1&quot;</source>
+        <translation>无法写入文件夹“%1”</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>未指定命令</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>未知的命令“%1”</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>未知的选项 %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 不接受 %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 需要一个值</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 不接受值</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 需要一个文件名</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>多余的参数“%1”</translation>
+    </message>
+    <message>
+        <source>%1 needs --mapper N and --ram SIZE</source>
+        <translation>%1 需要 --mapper N 和 --ram SIZE</translation>
+    </message>
+    <message>
+        <source>usage: vexa3-cli info
+       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]
+                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]
+       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE
+       vexa3-cli write-ram IN.sav --mapper N --ram SIZE
+       vexa3-cli flash IN.nes
+  every command also takes --old-adapter, --scripts DIR and --quiet;
+  vexa3-cli --help tells more
+</source>
+        <translation>用法：vexa3-cli info
+      vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]
+                [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]
+      vexa3-cli read-ram OUT.sav --mapper N --ram SIZE
+      vexa3-cli write-ram IN.sav --mapper N --ram SIZE
+      vexa3-cli flash IN.nes
+  每个命令还都接受 --old-adapter、--scripts DIR 和 --quiet；
+  运行 vexa3-cli --help 查看详细说明
+</translation>
+    </message>
+    <message>
+        <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
+
+Commands:
+  info                 identify the inserted cartridge from the built-in database
+  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the
+                       cartridge is identified first and the database gives the
+                       mapper, sizes, mirroring and save-RAM size (options given
+                       override them)
+  read-ram OUT.sav     read the battery save RAM into a file
+  write-ram IN.sav     write a save file into the battery save RAM
+  flash IN.nes         flash an iNES image into a rewritable cartridge (the
+                       mapper comes from the file&apos;s header)
+
+Options:
+  --mapper N           iNES mapper number, 0 to 255 (default 0)
+  --prg SIZE           PRG size: %1 (default %2)
+  --chr SIZE           CHR size: %3 (default %4)
+  --ram SIZE           save-RAM size: %5 (default %6)
+  --mirroring M        auto, horizontal, vertical or 4screen (default auto)
+  --old-adapter        the cartridge sits in an old NES adapter
+  --scripts DIR        take the mapper scripts N.nut from DIR instead of the
+                       mapper folder beside the program
+  --quiet              print only errors and the verdict
+  --help, --version
+SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
+or no save RAM.
+
+Exit status: 0 success, 1 operation or device failure, 2 usage error,
+3 cartridge not in the database when it had to be identified.
+</source>
+        <translation>vexa3-cli：用 Vexa 读写器读取、烧录和备份 FC/NES 卡带。
+
+命令：
+  info                 根据内置数据库识别插入的卡带
+  dump OUT.nes         将 PRG 和 CHR 读取到 iNES 文件；未给出 --mapper 时
+                       先识别卡带，由数据库提供 Mapper、容量、镜像方式和
+                       存档 RAM 容量（给出的选项优先）
+  read-ram OUT.sav     将电池存档 RAM 读取到文件
+  write-ram IN.sav     将存档文件写入电池存档 RAM
+  flash IN.nes         将 iNES 映像烧录到可重写的卡带（Mapper 取自文件头）
+
+选项：
+  --mapper N           iNES Mapper 编号，0 到 255（默认 0）
+  --prg SIZE           PRG 容量：%1（默认 %2）
+  --chr SIZE           CHR 容量：%3（默认 %4）
+  --ram SIZE           存档 RAM 容量：%5（默认 %6）
+  --mirroring M        auto、horizontal、vertical 或 4screen（默认 auto）
+  --old-adapter        卡带插在旧款 NES 转接器中
+  --scripts DIR        从 DIR 读取 Mapper 脚本 N.nut，而不是程序旁的
+                       mapper 文件夹
+  --quiet              只输出错误和最终结果
+  --help, --version
+SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或存档 RAM
+时用 0 或 none。
+
+退出状态：0 成功，1 操作或设备失败，2 用法错误，
+3 需要识别卡带时数据库中没有该卡带。
+</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+</context>
+<context>
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>

@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>
+        <translation>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</translation>
+    </message>
+    <message>
+        <source>PRG size</source>
+        <translation>PRG size</translation>
+    </message>
+    <message>
+        <source>CHR size</source>
+        <translation>CHR size</translation>
+    </message>
+    <message>
+        <source>mirroring</source>
+        <translation>mirroring</translation>
+    </message>
+    <message>
+        <source>save-RAM size</source>
+        <translation>save-RAM size</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the built-in database: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) to dump it.</source>
+        <translation>The cartridge is not in the built-in database: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) to dump it.</translation>
+    </message>
+    <message>
+        <source>Cancelling: the erase stops at its next check.</source>
+        <translation>Cancelling: the erase stops at its next check.</translation>
+    </message>
+    <message>
+        <source>The operation cannot be cancelled here and runs to its end; press Ctrl-C again to stop at once.</source>
+        <translation>The operation cannot be cancelled here and runs to its end; press Ctrl-C again to stop at once.</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>Stopped.</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3</source>
+        <translation>%1: &quot;%2&quot; is not an allowed size; allowed: %3</translation>
+    </message>
+    <message>
+        <source>--mapper: &quot;%1&quot; is not a mapper number (0 to 255)</source>
+        <translation>--mapper: &quot;%1&quot; is not a mapper number (0 to 255)</translation>
+    </message>
+    <message>
+        <source>--mirroring: &quot;%1&quot; is not one of auto, horizontal, vertical, 4screen</source>
+        <translation>--mirroring: &quot;%1&quot; is not one of auto, horizontal, vertical, 4screen</translation>
+    </message>
+    <message>
+        <source>--scripts: &quot;%1&quot; is not a folder</source>
+        <translation>--scripts: &quot;%1&quot; is not a folder</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: no such file</source>
+        <translation>cannot read &quot;%1&quot;: no such file</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file name</source>
+        <translation>&quot;%1&quot; is a folder, not a file name</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder &quot;%1&quot;</source>
+        <translation>cannot write into the folder &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>no command given</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>unknown command &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>unknown option %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 does not take %2</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 needs a value</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 takes no value</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 needs a file name</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>unexpected argument &quot;%1&quot;</translation>
+    </message>
+    <message>
+        <source>%1 needs --mapper N and --ram SIZE</source>
+        <translation>%1 needs --mapper N and --ram SIZE</translation>
+    </message>
+    <message>
+        <source>usage: vexa3-cli info
+       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]
+                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]
+       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE
+       vexa3-cli write-ram IN.sav --mapper N --ram SIZE
+       vexa3-cli flash IN.nes
+  every command also takes --old-adapter, --scripts DIR and --quiet;
+  vexa3-cli --help tells more
+</source>
+        <translation>usage: vexa3-cli info
+       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]
+                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]
+       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE
+       vexa3-cli write-ram IN.sav --mapper N --ram SIZE
+       vexa3-cli flash IN.nes
+  every command also takes --old-adapter, --scripts DIR and --quiet;
+  vexa3-cli --help tells more
+</translation>
+    </message>
+    <message>
+        <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
+
+Commands:
+  info                 identify the inserted cartridge from the built-in database
+  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the
+                       cartridge is identified first and the database gives the
+                       mapper, sizes, mirroring and save-RAM size (options given
+                       override them)
+  read-ram OUT.sav     read the battery save RAM into a file
+  write-ram IN.sav     write a save file into the battery save RAM
+  flash IN.nes         flash an iNES image into a rewritable cartridge (the
+                       mapper comes from the file&apos;s header)
+
+Options:
+  --mapper N           iNES mapper number, 0 to 255 (default 0)
+  --prg SIZE           PRG size: %1 (default %2)
+  --chr SIZE           CHR size: %3 (default %4)
+  --ram SIZE           save-RAM size: %5 (default %6)
+  --mirroring M        auto, horizontal, vertical or 4screen (default auto)
+  --old-adapter        the cartridge sits in an old NES adapter
+  --scripts DIR        take the mapper scripts N.nut from DIR instead of the
+                       mapper folder beside the program
+  --quiet              print only errors and the verdict
+  --help, --version
+SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
+or no save RAM.
+
+Exit status: 0 success, 1 operation or device failure, 2 usage error,
+3 cartridge not in the database when it had to be identified.
+</source>
+        <translation>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
+
+Commands:
+  info                 identify the inserted cartridge from the built-in database
+  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the
+                       cartridge is identified first and the database gives the
+                       mapper, sizes, mirroring and save-RAM size (options given
+                       override them)
+  read-ram OUT.sav     read the battery save RAM into a file
+  write-ram IN.sav     write a save file into the battery save RAM
+  flash IN.nes         flash an iNES image into a rewritable cartridge (the
+                       mapper comes from the file&apos;s header)
+
+Options:
+  --mapper N           iNES mapper number, 0 to 255 (default 0)
+  --prg SIZE           PRG size: %1 (default %2)
+  --chr SIZE           CHR size: %3 (default %4)
+  --ram SIZE           save-RAM size: %5 (default %6)
+  --mirroring M        auto, horizontal, vertical or 4screen (default auto)
+  --old-adapter        the cartridge sits in an old NES adapter
+  --scripts DIR        take the mapper scripts N.nut from DIR instead of the
+                       mapper folder beside the program
+  --quiet              print only errors and the verdict
+  --help, --version
+SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
+or no save RAM.
+
+Exit status: 0 success, 1 operation or device failure, 2 usage error,
+3 cartridge not in the database when it had to be identified.
+</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+</context>
+<context>
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>

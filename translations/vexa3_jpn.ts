@@ -2,6 +2,195 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CommandLine</name>
+    <message>
+        <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>
+        <translation>データベースの%1（%2）は設定リストにない値です。%3 を使います。</translation>
+    </message>
+    <message>
+        <source>PRG size</source>
+        <translation>PRG サイズ</translation>
+    </message>
+    <message>
+        <source>CHR size</source>
+        <translation>CHR サイズ</translation>
+    </message>
+    <message>
+        <source>mirroring</source>
+        <translation>ミラーリング</translation>
+    </message>
+    <message>
+        <source>save-RAM size</source>
+        <translation>セーブ RAM サイズ</translation>
+    </message>
+    <message>
+        <source>The cartridge is not in the built-in database: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) to dump it.</source>
+        <translation>このカートリッジは内蔵データベースにありません。ダンプするには --mapper とサイズ（--prg、--chr、--mirroring、--ram）を指定してください。</translation>
+    </message>
+    <message>
+        <source>Cancelling: the erase stops at its next check.</source>
+        <translation>キャンセル中：消去は次の確認時に止まります。</translation>
+    </message>
+    <message>
+        <source>The operation cannot be cancelled here and runs to its end; press Ctrl-C again to stop at once.</source>
+        <translation>この段階では操作をキャンセルできず、最後まで実行されます。すぐに止めるにはもう一度 Ctrl-C を押してください。</translation>
+    </message>
+    <message>
+        <source>Stopped.</source>
+        <translation>停止しました。</translation>
+    </message>
+    <message>
+        <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3</source>
+        <translation>%1：「%2」は使用できないサイズです。使用できる値：%3</translation>
+    </message>
+    <message>
+        <source>--mapper: &quot;%1&quot; is not a mapper number (0 to 255)</source>
+        <translation>--mapper：「%1」はマッパー番号（0～255）ではありません</translation>
+    </message>
+    <message>
+        <source>--mirroring: &quot;%1&quot; is not one of auto, horizontal, vertical, 4screen</source>
+        <translation>--mirroring：「%1」は auto、horizontal、vertical、4screen のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>--scripts: &quot;%1&quot; is not a folder</source>
+        <translation>--scripts：「%1」はフォルダーではありません</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: no such file</source>
+        <translation>「%1」を読み込めません：ファイルがありません</translation>
+    </message>
+    <message>
+        <source>&quot;%1&quot; is a folder, not a file name</source>
+        <translation>「%1」はファイル名ではなくフォルダーです</translation>
+    </message>
+    <message>
+        <source>cannot write into the folder &quot;%1&quot;</source>
+        <translation>フォルダー「%1」に書き込めません</translation>
+    </message>
+    <message>
+        <source>no command given</source>
+        <translation>コマンドが指定されていません</translation>
+    </message>
+    <message>
+        <source>unknown command &quot;%1&quot;</source>
+        <translation>不明なコマンド「%1」</translation>
+    </message>
+    <message>
+        <source>unknown option %1</source>
+        <translation>不明なオプション %1</translation>
+    </message>
+    <message>
+        <source>%1 does not take %2</source>
+        <translation>%1 では %2 を使えません</translation>
+    </message>
+    <message>
+        <source>%1 needs a value</source>
+        <translation>%1 には値が必要です</translation>
+    </message>
+    <message>
+        <source>%1 takes no value</source>
+        <translation>%1 は値を取りません</translation>
+    </message>
+    <message>
+        <source>%1 needs a file name</source>
+        <translation>%1 にはファイル名が必要です</translation>
+    </message>
+    <message>
+        <source>unexpected argument &quot;%1&quot;</source>
+        <translation>余分な引数「%1」</translation>
+    </message>
+    <message>
+        <source>%1 needs --mapper N and --ram SIZE</source>
+        <translation>%1 には --mapper N と --ram SIZE が必要です</translation>
+    </message>
+    <message>
+        <source>usage: vexa3-cli info
+       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]
+                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]
+       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE
+       vexa3-cli write-ram IN.sav --mapper N --ram SIZE
+       vexa3-cli flash IN.nes
+  every command also takes --old-adapter, --scripts DIR and --quiet;
+  vexa3-cli --help tells more
+</source>
+        <translation>使い方：vexa3-cli info
+        vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]
+                  [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]
+        vexa3-cli read-ram OUT.sav --mapper N --ram SIZE
+        vexa3-cli write-ram IN.sav --mapper N --ram SIZE
+        vexa3-cli flash IN.nes
+  どのコマンドでも --old-adapter、--scripts DIR、--quiet を指定できます。
+  詳しくは vexa3-cli --help を参照してください
+</translation>
+    </message>
+    <message>
+        <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
+
+Commands:
+  info                 identify the inserted cartridge from the built-in database
+  dump OUT.nes         dump PRG and CHR into an iNES file; without --mapper the
+                       cartridge is identified first and the database gives the
+                       mapper, sizes, mirroring and save-RAM size (options given
+                       override them)
+  read-ram OUT.sav     read the battery save RAM into a file
+  write-ram IN.sav     write a save file into the battery save RAM
+  flash IN.nes         flash an iNES image into a rewritable cartridge (the
+                       mapper comes from the file&apos;s header)
+
+Options:
+  --mapper N           iNES mapper number, 0 to 255 (default 0)
+  --prg SIZE           PRG size: %1 (default %2)
+  --chr SIZE           CHR size: %3 (default %4)
+  --ram SIZE           save-RAM size: %5 (default %6)
+  --mirroring M        auto, horizontal, vertical or 4screen (default auto)
+  --old-adapter        the cartridge sits in an old NES adapter
+  --scripts DIR        take the mapper scripts N.nut from DIR instead of the
+                       mapper folder beside the program
+  --quiet              print only errors and the verdict
+  --help, --version
+SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
+or no save RAM.
+
+Exit status: 0 success, 1 operation or device failure, 2 usage error,
+3 cartridge not in the database when it had to be identified.
+</source>
+        <translation>vexa3-cli：Vexa ダンパーで FC/NES カートリッジをダンプ、書き込み、バックアップします。
+
+コマンド：
+  info                 挿入されたカートリッジを内蔵データベースで識別します
+  dump OUT.nes         PRG と CHR を iNES ファイルにダンプします。--mapper が
+                       なければ先にカートリッジを識別し、マッパー、サイズ、
+                       ミラーリング、セーブ RAM サイズをデータベースから取ります
+                       （指定したオプションが優先されます）
+  read-ram OUT.sav     バッテリーバックアップ RAM をファイルに読み込みます
+  write-ram IN.sav     セーブファイルをバッテリーバックアップ RAM に書き込みます
+  flash IN.nes         iNES イメージを書き換え可能なカートリッジに書き込みます
+                       （マッパーはファイルのヘッダーから取ります）
+
+オプション：
+  --mapper N           iNES マッパー番号、0～255（既定値 0）
+  --prg SIZE           PRG サイズ：%1（既定値 %2）
+  --chr SIZE           CHR サイズ：%3（既定値 %4）
+  --ram SIZE           セーブ RAM サイズ：%5（既定値 %6）
+  --mirroring M        auto、horizontal、vertical、4screen（既定値 auto）
+  --old-adapter        カートリッジを旧型 NES アダプターに挿している
+  --scripts DIR        マッパースクリプト N.nut をプログラムの隣の mapper
+                       フォルダーではなく DIR から読み込みます
+  --quiet              エラーと結果だけを表示します
+  --help, --version
+SIZE はバイト数、または K か M を付けた数（256K など）です。CHR ROM や
+セーブ RAM がない場合は 0 または none を指定します。
+
+終了ステータス：0 成功、1 操作またはデバイスの失敗、2 使い方の誤り、
+3 識別が必要なときにカートリッジがデータベースにない。
+</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+</context>
+<context>
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>
