@@ -170,21 +170,24 @@ void TestOperationsSim::flashThenDump_data() {
     QTest::addColumn<int>("mapper");
     QTest::addColumn<int>("prgKib");
     QTest::addColumn<int>("chrKib");
-    QTest::newRow("NROM-128") << 0 << 16 << 8;
-    QTest::newRow("NROM-256") << 0 << 32 << 8;
-    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128;
-    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0;
-    QTest::newRow("UOROM") << 2 << 256 << 0;
-    QTest::newRow("CNROM 32K") << 3 << 32 << 32;
-    QTest::newRow("AOROM") << 7 << 256 << 0;
-    QTest::newRow("MMC3 128/128") << 4 << 128 << 128;
-    QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0;
+    QTest::addColumn<bool>("trainer");
+    QTest::newRow("NROM-128") << 0 << 16 << 8 << false;
+    QTest::newRow("NROM-256") << 0 << 32 << 8 << false;
+    QTest::newRow("NROM-256 with a trainer") << 0 << 32 << 8 << true;
+    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128 << false;
+    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0 << false;
+    QTest::newRow("UOROM") << 2 << 256 << 0 << false;
+    QTest::newRow("CNROM 32K") << 3 << 32 << 32 << false;
+    QTest::newRow("AOROM") << 7 << 256 << 0 << false;
+    QTest::newRow("MMC3 128/128") << 4 << 128 << 128 << false;
+    QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0 << false;
 }
 
 void TestOperationsSim::flashThenDump() {
     QFETCH(int, mapper);
     QFETCH(int, prgKib);
     QFETCH(int, chrKib);
+    QFETCH(bool, trainer);
     const int prg = prgKib * 1024;
     const int chr = chrKib * 1024;
     const QString cart = path("flash.nes");
@@ -198,7 +201,13 @@ void TestOperationsSim::flashThenDump() {
     image[6] = char((mapper & 0x0F) << 4);
     image[7] = char(mapper & 0xF0);
     image += randomBytes(prg + chr, quint32(mapper * 7 + prg + chr));
-    QVERIFY(writeAll(path("game.nes"), image));
+    // A trainer is skipped: the cartridge gets only PRG and CHR, and a dump has no trainer.
+    QByteArray file = image;
+    if (trainer) {
+        file[6] = char(file[6] | 0x04);
+        file.insert(16, QByteArray(512, '\x5A'));
+    }
+    QVERIFY(writeAll(path("game.nes"), file));
 
     SimMount mount(path("mnt"));
     QVERIFY(mount.start({"--cart", cart, "--erase-ms", "50"}));
@@ -237,20 +246,41 @@ void TestOperationsSim::cancelDuringStuckErase() {
 
 void TestOperationsSim::badFlashFileTouchesNothing_data() {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("sparseSize"); // grown to this size without data; 0: as it is
+    QTest::addColumn<QStringList>("log");
     QByteArray header(16, 0);
     header.replace(0, 4, "NES\x1A");
     header[4] = 2;
     header[5] = 1;
-    QTest::newRow("shorter than its header says") << header + QByteArray(0x8000 + 0x1FFF, 'x');
-    QTest::newRow("shorter than a header") << QByteArray("NES\x1A\x02\x01", 6);
-    QTest::newRow("empty") << QByteArray();
+    const QStringList failed{"Load file failed."};
+    QTest::newRow("shorter than its header says")
+        << header + QByteArray(0x8000 + 0x1FFF, 'x') << qint64(0) << failed;
+    QTest::newRow("shorter than a header")
+        << QByteArray("NES\x1A\x02\x01", 6) << qint64(0) << failed;
+    QTest::newRow("empty") << QByteArray() << qint64(0) << failed;
+    QByteArray noPrg = header;
+    noPrg[4] = 0;
+    QTest::newRow("no PRG") << noPrg + QByteArray(0x2000, 'x') << qint64(0) << failed;
+    QByteArray trainer = header;
+    trainer[6] = 0x04;
+    QTest::newRow("trainer missing")
+        << trainer + QByteArray(0x8000 + 0x2000, 'x') << qint64(0) << failed;
+    // Never read into memory.
+    QTest::newRow("a gigabyte")
+        << header << (qint64(1) << 30)
+        << QStringList{"Load file failed.",
+                       "The file is larger than any cartridge image: 1073741824 bytes."};
 }
 
 void TestOperationsSim::badFlashFileTouchesNothing() {
     QFETCH(QByteArray, file);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QStringList, log);
     const QString cart = path("flash.nes");
     QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--flash", "-o", cart}));
     QVERIFY(writeAll(path("bad.nes"), file));
+    if (sparseSize)
+        QVERIFY(QFile::resize(path("bad.nes"), sparseSize));
     const QString trace = path("trace.txt");
     QFile::remove(trace);
     SimMount mount(path("mnt"));
@@ -260,7 +290,8 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Load file failed."});
+    QCOMPARE(outcome.log, log);
+    QFile::remove(path("bad.nes"));
     mount.stop();
     // Refused before the dumper is opened: not even the reset reaches the cartridge.
     const QByteArray commands = readAll(trace);
