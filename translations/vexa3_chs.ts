@@ -242,6 +242,10 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
         <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
         <translation>整个 PRG 读出的都是字节 0x%1：没有插入卡带，或接触不良。</translation>
     </message>
+    <message>
+        <source>The dumper did not answer the key request.</source>
+        <translation>读写器没有响应密钥请求。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -244,6 +244,10 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
         <translation>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</translation>
     </message>
+    <message>
+        <source>The dumper did not answer the key request.</source>
+        <translation>The dumper did not answer the key request.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

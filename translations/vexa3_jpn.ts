@@ -244,6 +244,10 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
         <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
         <translation>PRG 全体がバイト 0x%1 として読めました：カートリッジが挿さっていないか、接触不良です。</translation>
     </message>
+    <message>
+        <source>The dumper did not answer the key request.</source>
+        <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

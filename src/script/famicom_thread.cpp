@@ -125,14 +125,21 @@ bool loadFlashFile(FamicomThread& w) {
 }
 
 // The trainer is never flashed: PRG starts after it.
-void keyFlashImage(FamicomThread& w) {
+bool keyFlashImage(FamicomThread& w) {
     uint8_t key[KEY_BLOCK_SIZE] = {};
-    requestFlashKey(key, KEY_BLOCK_SIZE);
+    // Flashing under a key the dumper does not hold would program garbage.
+    if (!requestFlashKey(key, KEY_BLOCK_SIZE)) {
+        releaseBuffer(w);
+        logLine(w,
+                QT_TRANSLATE_NOOP("FamicomThread", "The dumper did not answer the key request."));
+        return false;
+    }
     setFlashKey(key);
     w.prgSize = w.buffer[4] * PRG_UNIT;
     w.prgPos = INES_HEADER_SIZE + trainerSize(w.buffer.data());
     w.chrPos = w.prgPos + w.prgSize;
     w.chrSize = w.buffer[5] * CHR_UNIT;
+    return true;
 }
 
 bool prepareImage(FamicomThread& w) {
@@ -143,10 +150,7 @@ bool prepareImage(FamicomThread& w) {
         w.totalSize = w.chrPos + w.chrSize;
         return allocateImage(w, size_t(w.totalSize));
     case write_flash:
-        if (!loadFlashFile(w))
-            return false;
-        keyFlashImage(w);
-        return true;
+        return loadFlashFile(w) && keyFlashImage(w);
     case read_ram:
     case write_ram:
         w.prgPos = 0;

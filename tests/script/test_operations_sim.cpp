@@ -50,6 +50,8 @@ private slots:
     void flashThenDump_data();
     void flashThenDump();
     void cancelDuringStuckErase();
+    void faultsFailTheOperation_data();
+    void faultsFailTheOperation();
     void badFlashFileTouchesNothing_data();
     void badFlashFileTouchesNothing();
 
@@ -242,6 +244,68 @@ void TestOperationsSim::cancelDuringStuckErase() {
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log, QStringList{"Start erase PRG..."});
+}
+
+void TestOperationsSim::faultsFailTheOperation_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QStringList>("cart"); // make-cart arguments
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("line"); // a log line that says why
+    const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
+    const QStringList mmc3{"--mapper", "4", "--prg", "65536", "--chr", "8192", "--battery"};
+    QTest::newRow("dump, a short read")
+        << int(read_rom) << nrom << QStringList{"--short-read", "2"} << "delivered";
+    QTest::newRow("dump, no contact")
+        << int(read_rom) << nrom << QStringList{"--no-contact"}
+        << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
+    QTest::newRow("read RAM, a short read")
+        << int(read_ram) << mmc3 << QStringList{"--short-read", "1"} << "delivered";
+    QTest::newRow("write RAM, the write refused")
+        << int(write_ram) << mmc3 << QStringList{"--refuse-commands-after", "2"}
+        << "did not reach the dumper";
+    QTest::newRow("flash, the key request refused")
+        << int(write_flash) << nrom + QStringList{"--flash"}
+        << QStringList{"--refuse-commands-after", "1"}
+        << "The dumper did not answer the key request.";
+    QTest::newRow("flash, programming refused")
+        << int(write_flash) << nrom + QStringList{"--flash"}
+        << QStringList{"--refuse-commands-after", "5", "--erase-ms", "10"}
+        << "did not reach the dumper";
+}
+
+// What the dumper did not deliver or take fails the operation, and leaves earlier files (and the
+// battery) as they were.
+void TestOperationsSim::faultsFailTheOperation() {
+    QFETCH(int, operation);
+    QFETCH(QStringList, cart);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, line);
+    QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
+    const QByteArray battery = randomBytes(SAVE_RAM, 5);
+    QVERIFY(writeAll(path("battery.sav"), battery));
+    QStringList options{"--cart", path("cart.nes")};
+    if (cart.contains("--battery"))
+        options << "--sram" << path("battery.sav");
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start(options + faults));
+
+    const QString file = path(operation == write_flash ? "cart.nes" : "earlier");
+    const QByteArray earlier = operation == write_flash ? readAll(file)
+                               : operation == write_ram ? randomBytes(SAVE_RAM, 9)
+                                                        : QByteArray("earlier");
+    if (operation != write_flash)
+        QVERIFY(writeAll(file, earlier));
+    const int mapper = cart.at(1).toInt();
+    FamicomThread worker;
+    request(worker, operation, file, mapper, cart.at(3).toInt(), cart.at(5).toInt(),
+            cart.contains("--battery") ? SAVE_RAM : 0, MIR_AUTO);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    QCOMPARE(outcome.result, 0);
+    QVERIFY2(outcome.log.join('|').contains(line), qPrintable(outcome.log.join('|')));
+    QCOMPARE(readAll(file), earlier);
+    mount.stop();
+    QCOMPARE(readAll(path("battery.sav")), battery);
 }
 
 void TestOperationsSim::badFlashFileTouchesNothing_data() {
