@@ -9,13 +9,13 @@
 #include "channel.h"
 #include "database.h"
 #include "flash_cipher.h"
+#include "image_file.h"
 #include "script.h"
 
 namespace {
 
-constexpr int INES_HEADER_SIZE = 16;
-constexpr int PRG_UNIT = 16384;
-constexpr int CHR_UNIT = 8192;
+constexpr int PRG_UNIT = INES_PRG_UNIT;
+constexpr int CHR_UNIT = INES_CHR_UNIT;
 constexpr uint32_t KEY_BLOCK_SIZE = 16;
 
 void writeInesHeader(uint8_t* header, int mmcType, int prgSize, int chrSize, int ramSize,
@@ -44,47 +44,20 @@ void logLine(FamicomThread& w, const char* text) {
 
 // Reads the first `length` bytes of the request's file into a fresh image.
 bool loadFile(FamicomThread& w, uint32_t length) {
-    w.buffer.assign(length, 0);
-    const QByteArray path = w.fileName.toUtf8();
-    if (readFileAt(path.constData(), w.buffer.data(), length, 0) != length) {
-        releaseBuffer(w);
+    if (!loadFilePrefix(w.fileName.toUtf8().constData(), length, w.buffer)) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
     return true;
 }
 
-// A .nes file must hold the PRG and CHR that its header announces.
-bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
-    return int64_t(INES_HEADER_SIZE) + header[4] * PRG_UNIT + header[5] * CHR_UNIT <= fileSize;
-}
-
-// A file shorter than a header, or than its header says, would have the script flash bytes
-// it does not hold; it is refused before the cartridge is even reset.
-bool flashFileComplete(const QString& fileName) {
-    const QByteArray path = fileName.toUtf8();
-    const int64_t size = localFileSize(path.constData());
-    uint8_t header[INES_HEADER_SIZE];
-    return size >= INES_HEADER_SIZE && size <= INT32_MAX &&
-           readFileAt(path.constData(), header, INES_HEADER_SIZE, 0) == INES_HEADER_SIZE &&
-           holdsHeaderSizes(header, size);
-}
-
 // Checked again after loading: the file may have changed since the check before opening.
 bool loadFlashFile(FamicomThread& w) {
-    const int64_t size = localFileSize(w.fileName.toUtf8().constData());
-    if (size < INES_HEADER_SIZE || size > INT32_MAX) {
+    if (!loadFlashImage(w.fileName.toUtf8().constData(), w.buffer)) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
-    w.totalSize = int(size);
-    if (!loadFile(w, uint32_t(w.totalSize)))
-        return false;
-    if (!holdsHeaderSizes(w.buffer.data(), size)) {
-        releaseBuffer(w);
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
-        return false;
-    }
+    w.totalSize = int(w.buffer.size());
     return true;
 }
 
@@ -147,7 +120,7 @@ bool finishImage(FamicomThread& w) {
 }
 
 bool runOperation(FamicomThread& w) {
-    if (w.operation == write_flash && !flashFileComplete(w.fileName)) {
+    if (w.operation == write_flash && !flashFileComplete(w.fileName.toUtf8().constData())) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
