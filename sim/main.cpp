@@ -27,7 +27,8 @@ constexpr const char* MOUNT_ENV = "VEXA_SIM_MOUNT";
 const char* const USAGE =
     "usage: vexa-dumper-sim mount DIR [--cart FILE.nes | --demo] [--sram FILE.sav] [--erase-ms N]\n"
     "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
-    "                       [--trace FILE] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
+    "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
+    "                       [--no-contact] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
     "                       [--power-on-seed N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
     "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--save SIZE]\n"
@@ -236,6 +237,16 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
             if (v.empty() || *end || !(p >= 0 && p <= 1))
                 fail("--unstable: \"" + v + "\" is not a probability from 0 to 1");
             o.dumper.unstable = p;
+        } else if (a == "--short-read") {
+            o.dumper.shortReadAt = parseNumber(takeValue(args, i), a);
+            if (o.dumper.shortReadAt == 0)
+                fail("--short-read: count reads from 1");
+        } else if (a == "--refuse-commands-after") {
+            o.dumper.refuseCommandsAfter = parseNumber(takeValue(args, i), a);
+            if (o.dumper.refuseCommandsAfter == 0)
+                fail("--refuse-commands-after: give at least 1 (the initialisation)");
+        } else if (a == "--no-contact") {
+            o.dumper.noContact = true;
         } else if (a == "--no-bus-conflicts") {
             o.noBusConflicts = true;
         } else if (a == "--open-bus") {
