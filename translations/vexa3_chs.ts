@@ -218,6 +218,34 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
         <source>Initialize device error.</source>
         <translation>设备初始化出错。</translation>
     </message>
+    <message>
+        <source>Not enough memory for the image.</source>
+        <translation>内存不足，无法容纳映像。</translation>
+    </message>
+    <message>
+        <source>The file is larger than any cartridge image: %1 bytes.</source>
+        <translation>文件大于任何卡带映像：%1 字节。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of PRG are missing.</source>
+        <translation>PRG 的 %2 字节中缺少 %1 字节。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of CHR are missing.</source>
+        <translation>CHR 的 %2 字节中缺少 %1 字节。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of save RAM are missing.</source>
+        <translation>存档 RAM 的 %2 字节中缺少 %1 字节。</translation>
+    </message>
+    <message>
+        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
+        <translation>整个 PRG 读出的都是字节 0x%1：没有插入卡带，或接触不良。</translation>
+    </message>
+    <message>
+        <source>The dumper did not answer the key request.</source>
+        <translation>读写器没有响应密钥请求。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -556,6 +584,14 @@ Do you want to replace it?</source>
     <message>
         <source>SRAM write finish.</source>
         <translation>SRAM 写入完成。</translation>
+    </message>
+    <message>
+        <source>The erase could not be followed: the dumper cannot be read.</source>
+        <translation>无法跟踪擦除过程：读不到烧录器。</translation>
+    </message>
+    <message>
+        <source>The erase did not finish: not a flash cartridge, or bad contact.</source>
+        <translation>擦除没有完成：不是可擦写卡带，或接触不良。</translation>
     </message>
 </context>
 <context>

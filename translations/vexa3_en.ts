@@ -220,6 +220,34 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <source>Initialize device error.</source>
         <translation>Initialize device error.</translation>
     </message>
+    <message>
+        <source>Not enough memory for the image.</source>
+        <translation>Not enough memory for the image.</translation>
+    </message>
+    <message>
+        <source>The file is larger than any cartridge image: %1 bytes.</source>
+        <translation>The file is larger than any cartridge image: %1 bytes.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of PRG are missing.</source>
+        <translation>%1 of the %2 bytes of PRG are missing.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of CHR are missing.</source>
+        <translation>%1 of the %2 bytes of CHR are missing.</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of save RAM are missing.</source>
+        <translation>%1 of the %2 bytes of save RAM are missing.</translation>
+    </message>
+    <message>
+        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
+        <translation>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</translation>
+    </message>
+    <message>
+        <source>The dumper did not answer the key request.</source>
+        <translation>The dumper did not answer the key request.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -558,6 +586,14 @@ Do you want to replace it?</translation>
     <message>
         <source>SRAM write finish.</source>
         <translation>SRAM write finish.</translation>
+    </message>
+    <message>
+        <source>The erase could not be followed: the dumper cannot be read.</source>
+        <translation>The erase could not be followed: the dumper cannot be read.</translation>
+    </message>
+    <message>
+        <source>The erase did not finish: not a flash cartridge, or bad contact.</source>
+        <translation>The erase did not finish: not a flash cartridge, or bad contact.</translation>
     </message>
 </context>
 <context>

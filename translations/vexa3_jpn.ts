@@ -220,6 +220,34 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
         <source>Initialize device error.</source>
         <translation>デバイスの初期化に失敗しました。</translation>
     </message>
+    <message>
+        <source>Not enough memory for the image.</source>
+        <translation>イメージを確保するメモリが足りません。</translation>
+    </message>
+    <message>
+        <source>The file is larger than any cartridge image: %1 bytes.</source>
+        <translation>ファイルがどのカートリッジのイメージよりも大きすぎます：%1 バイト。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of PRG are missing.</source>
+        <translation>PRG の %2 バイトのうち %1 バイトが欠けています。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of CHR are missing.</source>
+        <translation>CHR の %2 バイトのうち %1 バイトが欠けています。</translation>
+    </message>
+    <message>
+        <source>%1 of the %2 bytes of save RAM are missing.</source>
+        <translation>セーブ RAM の %2 バイトのうち %1 バイトが欠けています。</translation>
+    </message>
+    <message>
+        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
+        <translation>PRG 全体がバイト 0x%1 として読めました：カートリッジが挿さっていないか、接触不良です。</translation>
+    </message>
+    <message>
+        <source>The dumper did not answer the key request.</source>
+        <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -558,6 +586,14 @@ Do you want to replace it?</source>
     <message>
         <source>SRAM write finish.</source>
         <translation>SRAM の書き込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>The erase could not be followed: the dumper cannot be read.</source>
+        <translation>消去の進行を確認できません：ダンパーを読み取れません。</translation>
+    </message>
+    <message>
+        <source>The erase did not finish: not a flash cartridge, or bad contact.</source>
+        <translation>消去が終わりませんでした：フラッシュカートリッジではないか、接触不良です。</translation>
     </message>
 </context>
 <context>
