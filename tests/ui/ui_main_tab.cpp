@@ -62,6 +62,8 @@ private slots:
         QVERIFY(QDir().mkpath(mapperDir));
         QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"), "// placeholder\n"));
         QDir::setCurrent(files.path());
+        // A folder with nothing mounted on it: a dumper attached elsewhere stays out of reach.
+        qputenv("VEXA_DUMPER", QFile::encodeName(files.filePath(QStringLiteral("no-dumper"))));
     }
 
     void cleanupTestCase() { QDir(mapperDir).removeRecursively(); }
