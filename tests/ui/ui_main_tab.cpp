@@ -85,6 +85,8 @@ private slots:
         QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"),
                           "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"));
         QDir::setCurrent(files.path());
+        // Nothing mounted there: once the test's own dumper is down, no other one is in reach.
+        qputenv("VEXA_DUMPER", QFile::encodeName(files.filePath(QStringLiteral("no-dumper"))));
         QVERIFY(mountDumper());
     }
 
