@@ -57,6 +57,8 @@ const OptionSpec* findOption(const QString& name) {
 QString sizeName(int bytes) {
     if (bytes == 0)
         return QStringLiteral("none");
+    if (bytes % 1024)
+        return QString::number(bytes) + QLatin1Char('B');
     return QString::number(bytes / 1024) + QLatin1Char('K');
 }
 
@@ -189,9 +191,8 @@ int parseSize(const QString& text) {
     if (digits == QLatin1String("NONE"))
         return 0;
     int unit = 1;
-    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1 &&
-        !digits[digits.size() - 2].isDigit())
-        digits.chop(1); // "256KB"
+    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1)
+        digits.chop(1); // "256KB", "128B"
     if (digits.endsWith(QLatin1Char('K'))) {
         unit = 1024;
         digits.chop(1);
