@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "data_folder.h"
 #include "tab_dialog.h"
 
 #include <QApplication>
@@ -13,7 +14,7 @@ int main(int argc, char* argv[]) {
 
     QTranslator translator;
     const QString catalogue =
-        chooseCatalogue(QLocale().language(), QCoreApplication::applicationDirPath());
+        chooseCatalogue(QLocale().language(), dataFolder(QCoreApplication::applicationDirPath()));
     if (!catalogue.isEmpty()) {
         // A catalogue that fails to load leaves the translator empty, which changes no text.
         (void)translator.load(catalogue);
