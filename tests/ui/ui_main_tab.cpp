@@ -1,8 +1,9 @@
 // The operations tab: start-up state, result reporting, button states, and the launch of the
 // four operations with their dialogs and checks. The simulated dumper is mounted (the launch
-// checks for it before any dialog), but the only mapper script here is a placeholder without
-// entry functions: accepted launches end with the worker's failure, which brings the tab back to
-// idle and writes no file.
+// checks for it before any dialog), but the only mapper script here is a placeholder whose one
+// entry function starts no erase: accepted launches end with the worker's failure (or, for
+// FLASH, wait for an erase that only Cancel ends), which brings the tab back to idle and writes
+// no file.
 
 #include "console.h"
 #include "famicom_thread.h"
