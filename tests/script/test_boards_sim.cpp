@@ -88,6 +88,37 @@ void TestBoardsSim::board_data() {
     QTest::newRow("0 NROM-128") << 0 << "" << 16 << 8 << 0 << false;
     QTest::newRow("0 Family BASIC 4K") << 0 << "" << 32 << 8 << 4096 << false;
     QTest::newRow("0 NROM flash") << 0 << "" << 32 << 8 << 0 << true;
+    QTest::newRow("16 FCG-2") << 16 << "fcg" << 128 << 128 << 0 << false;
+    QTest::newRow("16 LZ93D50 + 24C02") << 16 << "lz93d50" << 256 << 64 << 256 << false;
+    QTest::newRow("16 unknown chip") << 16 << "" << 64 << 256 << 0 << false;
+    QTest::newRow("159 LZ93D50 + X24C01") << 159 << "" << 128 << 128 << 128 << false;
+    QTest::newRow("159 64/32") << 159 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("69 FME-7 + RAM") << 69 << "" << 256 << 256 << 8192 << false;
+    QTest::newRow("69 64/32") << 69 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("18 SS88006 + RAM") << 18 << "" << 512 << 128 << 8192 << false;
+    QTest::newRow("18 64/256") << 18 << "" << 64 << 256 << 0 << false;
+    QTest::newRow("33 TC0190 512/64") << 33 << "" << 512 << 64 << 0 << false;
+    QTest::newRow("33 TC0190 64/256") << 33 << "" << 64 << 256 << 0 << false;
+    QTest::newRow("48 TC0690 256/256") << 48 << "" << 256 << 256 << 0 << false;
+    QTest::newRow("48 TC0690 64/32") << 48 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("64 RAMBO-1 256/256") << 64 << "" << 256 << 256 << 0 << false;
+    QTest::newRow("64 RAMBO-1 64/32") << 64 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("32 G-101 256/256") << 32 << "" << 256 << 256 << 0 << false;
+    QTest::newRow("32 Major League") << 32 << "major-league" << 128 << 64 << 0 << false;
+    QTest::newRow("65 H3001 512/256") << 65 << "" << 512 << 256 << 0 << false;
+    QTest::newRow("65 H3001 128/64") << 65 << "" << 128 << 64 << 0 << false;
+    QTest::newRow("80 X1-005 + RAM") << 80 << "" << 256 << 256 << 128 << false;
+    QTest::newRow("80 X1-005 64/32") << 80 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("207 X1-005 + RAM") << 207 << "" << 128 << 128 << 128 << false;
+    QTest::newRow("207 X1-005 64/32") << 207 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("82 X1-017 + RAM") << 82 << "" << 128 << 256 << 5120 << false;
+    QTest::newRow("82 X1-017 32/16") << 82 << "" << 32 << 16 << 0 << false;
+    QTest::newRow("67 Sunsoft-3 256/128") << 67 << "" << 256 << 128 << 0 << false;
+    QTest::newRow("67 Sunsoft-3 64/32") << 67 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("68 Sunsoft-4 + RAM") << 68 << "" << 256 << 256 << 8192 << false;
+    QTest::newRow("68 Sunsoft-4 64/32") << 68 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("153 BA-JUMP2 + RAM") << 153 << "" << 512 << 0 << 8192 << false;
+    QTest::newRow("153 BA-JUMP2 256") << 153 << "" << 256 << 0 << 0 << false;
     // clang-format on
 }
 
@@ -105,7 +136,10 @@ void TestBoardsSim::board() {
                      "--chr",    QString::number(chr),    "-o",    cart};
     if (!variant.isEmpty())
         args << "--variant" << variant;
-    if (saveBytes)
+    // Chip RAM of a size no image header can state (5 KiB) comes with the board.
+    if (saveBytes && (saveBytes & (saveBytes - 1)))
+        args << "--battery";
+    else if (saveBytes)
         args << "--save" << QString::number(saveBytes);
     if (flash)
         args << "--flash";
