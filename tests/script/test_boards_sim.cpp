@@ -119,6 +119,12 @@ void TestBoardsSim::board_data() {
     QTest::newRow("68 Sunsoft-4 64/32") << 68 << "" << 64 << 32 << 0 << false;
     QTest::newRow("153 BA-JUMP2 + RAM") << 153 << "" << 512 << 0 << 8192 << false;
     QTest::newRow("153 BA-JUMP2 256") << 153 << "" << 256 << 0 << 0 << false;
+    QTest::newRow("157 Datach + 24C02") << 157 << "" << 256 << 0 << 256 << false;
+    QTest::newRow("157 Datach 64") << 157 << "" << 64 << 0 << 0 << false;
+    QTest::newRow("96 Oeka Kids 128") << 96 << "" << 128 << 0 << 0 << false;
+    QTest::newRow("96 Oeka Kids 64") << 96 << "" << 64 << 0 << 0 << false;
+    QTest::newRow("188 Karaoke Studio + expansion") << 188 << "" << 256 << 0 << 0 << false;
+    QTest::newRow("188 Karaoke Studio 128") << 188 << "" << 128 << 0 << 0 << false;
     // clang-format on
 }
 
