@@ -1,8 +1,9 @@
 // The operations tab: start-up state, result reporting, button states, and the launch of the
 // four operations with their dialogs and checks. The simulated dumper is mounted (the launch
-// checks for it before any dialog), but the only mapper script here is a placeholder without
-// entry functions: accepted launches end with the worker's failure, which brings the tab back to
-// idle and writes no file.
+// checks for it before any dialog), but the only mapper script here is a placeholder whose one
+// entry function starts no erase: accepted launches end with the worker's failure (or, for
+// FLASH, wait for an erase that only Cancel ends), which brings the tab back to idle and writes
+// no file.
 
 #include "console.h"
 #include "famicom_thread.h"
@@ -77,12 +78,16 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, stored.path());
         QVERIFY(makeCart(
             {"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", filePath("cart.nes")}));
-        // Only mapper 0 has a script here; the tab never runs it without a dumper.
+        // Only mapper 0 has a script here; the tab never runs it without a dumper. Its erase
+        // starts nothing, so on this ROM board the erase poll waits until Cancel.
         mapperDir = QCoreApplication::applicationDirPath() + QStringLiteral("/mapper");
         QDir(mapperDir).removeRecursively();
         QVERIFY(QDir().mkpath(mapperDir));
-        QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"), "// placeholder\n"));
+        QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"),
+                          "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"));
         QDir::setCurrent(files.path());
+        // Nothing mounted there: once the test's own dumper is down, no other one is in reach.
+        qputenv("VEXA_DUMPER", QFile::encodeName(files.filePath(QStringLiteral("no-dumper"))));
         QVERIFY(mountDumper());
     }
 
