@@ -1,4 +1,4 @@
-// Mapper 157, Bandai Datach Joint ROM System: Datach games (Dragon Ball Z, SD Gundam Wars...).
+// Mapper 157, Bandai Datach: the Datach Joint ROM System's game cartridges.
 // PRG up to 256 KiB in 16 KiB banks (the last fixed at $C000), CHR 8 KiB of RAM.
 // Save: the base unit's 256-byte 24C02 EEPROM, through bandai_eeprom.nut (same $800D lines as
 // mapper 16). The second, 128-byte EEPROM of Battle Rush (clocked through $8000-$8003) is not

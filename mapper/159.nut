@@ -1,4 +1,4 @@
-// Mapper 159, Bandai LZ93D50 + X24C01: Dragon Ball Z: Kyoushuu! Saiyajin, Magical Taruruuto-kun...
+// Mapper 159, Bandai LZ93D50 + X24C01: LZ93D50 boards with a 128-byte EEPROM.
 // PRG up to 256 KiB in 16 KiB banks (the last fixed at $C000), CHR ROM up to 256 KiB in 1 KiB
 // banks, registers at $8000-$FFFF.
 // Save: a 128-byte Xicor X24C01 serial EEPROM, through bandai_eeprom.nut, one byte per

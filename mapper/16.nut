@@ -1,4 +1,4 @@
-// Mapper 16, Bandai FCG: FCG-1, FCG-2 and LZ93D50 boards (Dragon Ball Z, SD Gundam Gaiden...).
+// Mapper 16, Bandai FCG: FCG-1, FCG-2 and LZ93D50 boards (Dragon Ball Z II, SD Gundam Gaiden 2...).
 // PRG up to 256 KiB in 16 KiB banks (the last fixed at $C000), CHR ROM up to 256 KiB in 1 KiB
 // banks. The FCG-1/2 decode their registers at $6000-$7FFF, the LZ93D50 at $8000-$FFFF; the
 // header does not say which, so every bank is written at both.

@@ -1,4 +1,4 @@
-// Mapper 18, Jaleco SS88006: Jaleco's JF-23 to JF-40 boards (Ninja Jajamaru, Pizza Pop!...).
+// Mapper 18, Jaleco SS88006: Jaleco's SS 88006 ASIC boards.
 // PRG up to 512 KiB in 8 KiB banks (the last fixed at $E000), CHR ROM up to 256 KiB in 1 KiB
 // banks. Only D3-D0 reach the chip: every bank number is two writes, the low nibble to the even
 // address, the high nibble to the next.

@@ -1,4 +1,4 @@
-// Mapper 188, Bandai Karaoke Studio: Karaoke Studio and its Senyou Cassette expansions.
+// Mapper 188, Bandai Karaoke Studio: Karaoke Studio and its expansion cartridges.
 // PRG: the game's own ROM (up to 128 KiB, the last 16 KiB fixed at $C000), then, in a 256 KiB
 // image, the 128 KiB expansion cartridge; both in 16 KiB banks at $8000 through a latch with
 // bus conflicts (bit 4 = 1 the game's ROM, 0 the expansion). CHR is 8 KiB of RAM.

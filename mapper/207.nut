@@ -1,4 +1,4 @@
-// Mapper 207, Taito X1-005 (207): Fudou Myouou Den (CHR A17 picks the nametables)
+// Mapper 207, Taito X1-005 (207): Fudou Myouou Den, CHR A17 picking the nametables.
 // PRG up to 256 KiB in 8 KiB banks (the last fixed at $E000), CHR ROM up to 128 KiB in 1 KiB
 // banks, read through the 1 KiB registers $7EF2-$7EF5 (PPU $1000-$1FFF). The PRG register
 // addresses are unchecked; each is written at both addresses of its pair, which also covers a

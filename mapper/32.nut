@@ -1,4 +1,4 @@
-// Mapper 32, Irem G-101: Image Fight, Kaiketsu Yanchamaru 2, Major League (submapper 1)...
+// Mapper 32, Irem G-101: the G-101 boards, Major League (submapper 1) included.
 // PRG up to 256 KiB in 8 KiB banks (second-last and last fixed at $C000/$E000 in PRG mode 0),
 // CHR ROM up to 256 KiB in 1 KiB banks. No save memory, no flash.
 

@@ -1,4 +1,4 @@
-// Mapper 48, Taito TC0690: Bubble Bobble 2, Don Doko Don 2, The Jetsons...
+// Mapper 48, Taito TC0690: TC0690 boards (many are mislabelled as mapper 33).
 // PRG up to 512 KiB in 8 KiB banks (second-last and last fixed at $C000/$E000; the maximum
 // follows from the register width, unchecked), CHR ROM up to 256 KiB, read through the four
 // 1 KiB registers at $A000-$A003 (PPU $1000-$1FFF), which avoids the 2 KiB registers whose

@@ -1,4 +1,4 @@
-// Mapper 64, Tengen RAMBO-1: Klax, Rolling Thunder, Skull & Crossbones, Shinobi...
+// Mapper 64, Tengen RAMBO-1: Tengen's RAMBO-1 boards.
 // PRG up to 256 KiB in 8 KiB banks (the last fixed at $E000; PRG mode 0 only, the mode-1
 // rotation being unchecked), CHR ROM up to 256 KiB in 1 KiB banks. No save memory, no flash.
 

@@ -1,4 +1,4 @@
-// Mapper 65, Irem H3001: Daiku no Gen-san 2, Spartan X 2, Kaiketsu Yanchamaru 3...
+// Mapper 65, Irem H3001: the H3001 boards.
 // PRG up to 512 KiB in 8 KiB banks ($E000 fixed to bank $3F, $C000 to $3E in layout 0), CHR
 // ROM up to 256 KiB in 1 KiB banks. No save memory, no flash.
 // The 512 KiB limit follows from the $3E/$3F numbering and is unchecked on hardware.

@@ -1,4 +1,4 @@
-// Mapper 67, Sunsoft-3: Fantasy Zone II, Mito Koumon II, Vs. Platoon...
+// Mapper 67, Sunsoft-3: the Sunsoft-3 boards.
 // PRG up to 256 KiB in 16 KiB banks (the last fixed at $C000), CHR ROM up to 128 KiB in 2 KiB
 // banks. No save memory, no flash.
 

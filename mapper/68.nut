@@ -1,4 +1,4 @@
-// Mapper 68, Sunsoft-4: After Burner, Maharaja, Nantettatte!! Baseball...
+// Mapper 68, Sunsoft-4: After Burner, Maharaja, Nantettatte!! Baseball.
 // PRG up to 256 KiB in 16 KiB banks (the last fixed at $C000), CHR ROM up to 256 KiB in 2 KiB
 // banks. The dual-cartridge board of Nantettatte!! Baseball (submapper 1) dumps its internal
 // ROM only; its option cartridge is not read.

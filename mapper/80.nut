@@ -1,4 +1,4 @@
-// Mapper 80, Taito X1-005: Minelvaton Saga, Taito Grand Prix, Kyonshiizu 2...
+// Mapper 80, Taito X1-005: X1-005 boards with the chip's mirroring register.
 // PRG up to 256 KiB in 8 KiB banks (the last fixed at $E000), CHR ROM up to 256 KiB in 1 KiB
 // banks, read through the 1 KiB registers $7EF2-$7EF5 (PPU $1000-$1FFF). The PRG register
 // addresses are unchecked; each is written at both addresses of its pair, which also covers a

@@ -1,4 +1,4 @@
-// Mapper 82, Taito X1-017: SD Keiji: Blader, Kyuukyoku Harikiri Stadium (88/89)...
+// Mapper 82, Taito X1-017: X1-017 boards, in mapper 82's bank order.
 // PRG up to 128 KiB in 8 KiB banks (the last fixed at $E000), CHR ROM up to 256 KiB, read
 // through the 1 KiB registers $7EF2-$7EF5 (PPU $1000-$1FFF, no CHR inversion).
 // The image comes out in mapper 82's bank order: the register's bits 5-2 are the bank number.

@@ -1,4 +1,4 @@
-// Mapper 96, Bandai Oeka Kids: Oeka Kids: Anpanman no Hiragana Daisuki, ... to Oekaki Shiyou!!
+// Mapper 96, Bandai Oeka Kids: the two Oeka Kids Anpanman games.
 // PRG up to 128 KiB in 32 KiB banks switched by a latch with bus conflicts (bits 1-0); CHR is
 // 32 KiB of RAM. No save memory, no flash.
 

@@ -189,6 +189,6 @@ function eeprom_transfer(d, size, read_all, write_byte)
     local back = read_all(d, size);
     foreach (address, value in bytes)
         if (back[address] != value)
-            throw "EEPROM byte " + eeprom_hex(address) + " reads back " + eeprom_hex(back[address]) +
-                  " after writing " + eeprom_hex(value);
+            throw "EEPROM byte " + eeprom_hex(address) + " reads back " +
+                  eeprom_hex(back[address]) + " after writing " + eeprom_hex(value);
 }
