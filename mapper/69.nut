@@ -1,6 +1,7 @@
 // Mapper 69, Sunsoft FME-7: FME-7, 5A and 5B boards (JLROM, JSROM, NES-BTR).
 // PRG up to 256 KiB in 8 KiB banks (the last fixed at $E000; the FME-7's sixth bank bit is
-// unchecked, so 512 KiB is refused), CHR ROM up to 256 KiB in 1 KiB banks. A command number goes to $8000, its parameter to $A000.
+// unchecked, so 512 KiB is refused), CHR ROM up to 256 KiB in 1 KiB banks. A command number
+// goes to $8000, its parameter to $A000.
 // Save: 8 KiB battery RAM at $6000, switched in through command 8. No flash.
 
 const COMMAND = 0x8000;
