@@ -175,10 +175,25 @@ function x24c01_write(d, address, value)
     eeprom_stop(d);
 }
 
+// With SDA released and no transfer going on, nothing pulls the line low: a data bit reading 0
+// there is no EEPROM line at all (an FCG board, or open bus), whose zeros would pass for
+// acknowledges and data.
+function eeprom_check_line(d)
+{
+    eeprom_level(d, EEPROM_IDLE);
+    eeprom_level(d, EEPROM_RELEASE | EEPROM_SCL);
+    eeprom_flush(d);
+    local bit = (cpu_peek(d, EEPROM_DATA, 1)[0] >> 4) & 1;
+    eeprom_level(d, EEPROM_IDLE);
+    if (bit == 0)
+        throw "no EEPROM data line: bit 4 of $6000 reads 0 while SDA is released";
+}
+
 // Read Save puts the EEPROM's bytes in the image; Write Save writes the image's bytes, then
 // reads them all back and fails on the first difference.
 function eeprom_transfer(d, size, read_all, write_byte)
 {
+    eeprom_check_line(d);
     if (!ram_writing) {
         image_put(d, read_all(d, size));
         return;

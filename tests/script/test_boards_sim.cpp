@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void board_data();
     void board();
+    void saveWithoutEepromFails_data();
+    void saveWithoutEepromFails();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -264,6 +266,32 @@ void TestBoardsSim::board() {
         QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
         QCOMPARE(readAll(path("back.nes")).mid(16), image.mid(16));
     }
+}
+
+// A board without an EEPROM must fail a save, whatever its undriven data bit reads: zeros
+// would pass for acknowledges and data.
+void TestBoardsSim::saveWithoutEepromFails_data() {
+    QTest::addColumn<QString>("openBus");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bit 4 reads 0") << "address"
+                                   << "no EEPROM data line";
+    QTest::newRow("bit 4 reads 1") << "ff"
+                                   << "the EEPROM does not answer";
+}
+
+void TestBoardsSim::saveWithoutEepromFails() {
+    QFETCH(QString, openBus);
+    QFETCH(QString, reason);
+    const QString cart = path("fcg.nes");
+    QVERIFY(makeCart(
+        {"--mapper", "16", "--variant", "fcg", "--prg", "32768", "--chr", "8192", "-o", cart}));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", cart, "--open-bus", openBus}));
+    FamicomThread worker;
+    request(worker, read_ram, path("none.sav"), 16, 32768, 8192, 256);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
+    QVERIFY2(describe(outcome).contains(reason), qPrintable(describe(outcome)));
 }
 
 QTEST_GUILESS_MAIN(TestBoardsSim)
