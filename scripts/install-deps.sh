@@ -28,6 +28,8 @@ debian_packages=(
     xvfb xauth xdotool imagemagick
     librsvg2-bin icoutils
 )
+# The fuzz targets (scripts/fuzz.sh, .ci/run): clang and its libFuzzer runtime.
+debian_packages+=(clang libclang-rt-14-dev)
 windows_packages=(g++-mingw-w64-x86-64-posix wine64 wine)
 
 missing() {
