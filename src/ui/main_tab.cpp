@@ -315,7 +315,7 @@ void MainTab::push_info() {
 }
 
 bool MainTab::checkScript() {
-    const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
+    const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
                                QString::number(settings->getMmcType()) + tr(".nut");
     if (QFileInfo(scriptPath).isFile())
         return true;
