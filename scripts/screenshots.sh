@@ -2,7 +2,7 @@
 # Starts the real vexa3 under Xvfb against the simulated dumper (a cartridge that poses as Rad
 # Racer II), identifies it with Info, saves a PNG of each tab, then dumps it under the suggested
 # name and saves the tab during and after the dump; in English, Japanese and Simplified Chinese
-# (en-1-operations.png ... zh-5-dumped.png; SCREENSHOT_LANGS="ja" for fewer).
+# (en-1-operations.png ... zh-6-dumped.png; SCREENSHOT_LANGS="ja" for fewer).
 #   scripts/screenshots.sh [OUTPUT_DIR]    (default: $VEXA_BUILD_DIR/artefacts/screenshots)
 # Needs Xvfb, xdotool, imagemagick (import), FUSE and a CJK font (fonts-wqy-microhei); builds
 # vexa3 and the simulator if missing.
@@ -92,14 +92,16 @@ for lang in ${SCREENSHOT_LANGS:-en ja zh}; do
     done
     [ -n "$dialog" ] || { echo "screenshots: the Dump dialog did not appear" >&2; exit 1; }
     sleep 0.5
-    # The name the dialog suggests, from the identified title.
+    # The name the dialog suggests, from the identified title; Qt's own texts in the language.
+    import -window "$dialog" "$out/$lang-4-dump-dialog.png"
+    echo "$out/$lang-4-dump-dialog.png"
     xdotool windowfocus --sync "$dialog" 2>/dev/null || true
     xdotool key Return
     sleep 2
-    shot 4-dumping
+    shot 5-dumping
     for _ in $(seq 100); do [ -s "$work/Rad Racer II (USA).nes" ] && break; sleep 0.1; done
     sleep 0.5
-    shot 5-dumped
+    shot 6-dumped
     rm -f "$work/Rad Racer II (USA).nes"
     # Nothing runs: closing ends the program at once.
     xdotool key --window "$window" alt+F4 2>/dev/null || true
