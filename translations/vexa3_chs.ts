@@ -124,6 +124,18 @@
 </translation>
     </message>
     <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>读写器正忙：另一个程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>读写器正忙：%1 正在使用它。</translation>
+    </message>
+    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -146,6 +158,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -174,6 +189,9 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
   --old-adapter        卡带插在旧款 NES 转接器中
   --scripts DIR        从 DIR 读取 Mapper 脚本 N.nut，而不是程序旁的
                        mapper 文件夹
+  --dumper PATH        只使用此读写器：它的挂载点（Windows 上为盘符）；
+                       若不是读写器则失败。默认：环境变量 VEXA_DUMPER，
+                       否则使用找到的第一个
   --quiet              只输出错误和最终结果
   --help, --version
 SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或存档 RAM
@@ -182,10 +200,6 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 退出状态：0 成功，1 操作或设备失败，2 用法错误，
 3 需要识别卡带时数据库中没有该卡带。
 </translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation>剩余 %1</translation>
     </message>
 </context>
 <context>
@@ -245,6 +259,22 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>读写器没有响应密钥请求。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>读写器正忙：另一个程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>读写器正忙：%1 正在使用它。</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>已连接 %1 个读写器；使用 %2。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>使用读写器 %1</translation>
     </message>
 </context>
 <context>
@@ -507,6 +537,22 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 Do you want to replace it?</source>
         <translation>%1 已存在。
 要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>已连接 %1 个读写器；使用 %2。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>使用读写器 %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>读写器正忙：另一个程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>读写器正忙：%1 正在使用它。</translation>
     </message>
 </context>
 <context>

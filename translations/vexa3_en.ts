@@ -124,6 +124,18 @@
 </translation>
     </message>
     <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>The dumper is busy: another program is using it.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>The dumper is busy: %1 is using it.</translation>
+    </message>
+    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -146,6 +158,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -176,6 +191,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -184,10 +202,6 @@ or no save RAM.
 Exit status: 0 success, 1 operation or device failure, 2 usage error,
 3 cartridge not in the database when it had to be identified.
 </translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation>%1 left</translation>
     </message>
 </context>
 <context>
@@ -247,6 +261,22 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>The dumper did not answer the key request.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>The dumper is busy: another program is using it.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>The dumper is busy: %1 is using it.</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>%1 dumpers are attached; using %2.</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>Using dumper %1</translation>
     </message>
 </context>
 <context>
@@ -509,6 +539,22 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
 Do you want to replace it?</source>
         <translation>%1 already exists.
 Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>%1 dumpers are attached; using %2.</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>Using dumper %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>The dumper is busy: another program is using it.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>The dumper is busy: %1 is using it.</translation>
     </message>
 </context>
 <context>

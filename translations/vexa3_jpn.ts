@@ -124,6 +124,18 @@
 </translation>
     </message>
     <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>ダンパーは使用中です：%1 が使っています。</translation>
+    </message>
+    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -146,6 +158,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -176,6 +191,9 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
   --old-adapter        カートリッジを旧型 NES アダプターに挿している
   --scripts DIR        マッパースクリプト N.nut をプログラムの隣の mapper
                        フォルダーではなく DIR から読み込みます
+  --dumper PATH        このダンパーだけを使います：そのマウントポイント
+                       （Windows ではドライブ文字）。ダンパーでなければ失敗します。
+                       既定：環境変数 VEXA_DUMPER、なければ最初に見つかったもの
   --quiet              エラーと結果だけを表示します
   --help, --version
 SIZE はバイト数、または K か M を付けた数（256K など）です。CHR ROM や
@@ -184,10 +202,6 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 終了ステータス：0 成功、1 操作またはデバイスの失敗、2 使い方の誤り、
 3 識別が必要なときにカートリッジがデータベースにない。
 </translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation>残り %1</translation>
     </message>
 </context>
 <context>
@@ -247,6 +261,22 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>ダンパーは使用中です：%1 が使っています。</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>ダンパーが %1 台接続されています。%2 を使います。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>ダンパー %1 を使います</translation>
     </message>
 </context>
 <context>
@@ -509,6 +539,22 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 Do you want to replace it?</source>
         <translation>%1 は既に存在します。
 置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>ダンパーが %1 台接続されています。%2 を使います。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>ダンパー %1 を使います</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>ダンパーは使用中です：%1 が使っています。</translation>
     </message>
 </context>
 <context>

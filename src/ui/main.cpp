@@ -1,4 +1,5 @@
 #include "catalogue.h"
+#include "data_folder.h"
 #include "qt_catalogue.h"
 #include "tab_dialog.h"
 
@@ -24,7 +25,8 @@ int main(int argc, char* argv[]) {
     QTranslator translator;
     QTranslator qtTranslator;
     const QLocale::Language language = QLocale().language();
-    const QString catalogue = chooseCatalogue(language, QCoreApplication::applicationDirPath());
+    const QString catalogue =
+        chooseCatalogue(language, dataFolder(QCoreApplication::applicationDirPath()));
     if (!catalogue.isEmpty()) {
         // A catalogue that fails to load leaves the translator empty, which changes no text.
         (void)translator.load(catalogue);

@@ -2,6 +2,7 @@
 
 #include "cartridge_report.h"
 #include "console.h"
+#include "data_folder.h"
 #include "launch_checks.h"
 #include "settings.h"
 
@@ -407,7 +408,7 @@ bool MainTab::prepareThread(const QString& fileName) {
     // calls made past them.
     if (thread->isRunning())
         return false;
-    const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
+    const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
                                QString::number(settings->getMmcType()) + tr(".nut");
     if (!QFileInfo(scriptPath).isFile()) {
         info(tr("Not exists script file :"));

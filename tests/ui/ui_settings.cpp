@@ -156,7 +156,7 @@ private slots:
         } tables[] = {{mirroringTable, mirroringTableSize, 4},
                       {prgSizeTable, prgSizeTableSize, 8},
                       {chrSizeTable, chrSizeTableSize, 9},
-                      {ramSizeTable, ramSizeTableSize, 4}};
+                      {ramSizeTable, ramSizeTableSize, 11}};
         for (const auto& table : tables) {
             QCOMPARE(table.count, table.expected);
             for (std::size_t row = 0; row < table.count; ++row)
@@ -192,7 +192,8 @@ private slots:
         QTest::newRow("mirroring 4 is 4-SCREEN") << "mirList" << 4 << 3;
         QTest::newRow("mirroring 2 does not exist") << "mirList" << 2 << 0;
         QTest::newRow("RAM 8 KiB") << "ramList" << 8192 << 1;
-        QTest::newRow("RAM 4 KiB held by no row") << "ramList" << 4096 << 0;
+        QTest::newRow("RAM 4 KiB") << "ramList" << 4096 << 8;
+        QTest::newRow("RAM 12 KiB held by no row") << "ramList" << 12288 << 0;
         QTest::newRow("mapper 255") << "mmcList" << 255 << 255;
         QTest::newRow("mapper 4") << "mmcList" << 4 << 4;
     }

@@ -129,7 +129,8 @@ private slots:
             << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
             << QStringList{"The cassette is unstable, try to re-plug."} << PRESET;
         QTest::newRow("no dumper")
-            << QStringList{} << QStringList{} << QStringList{"Can not open Vexa Dumper."} << PRESET;
+            << QStringList{} << QStringList{}
+            << QStringList{"Can not open Vexa Dumper.", "VOLUME is not a mounted volume"} << PRESET;
     }
 
     void identify() {
@@ -153,7 +154,16 @@ private slots:
         panel->selectRamSize(PRESET.ram);
         panel->setPrgCRC(int(PRESET.prgCrc));
         tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
-        QCOMPARE(logLines(tab.findChild<Console*>()), QStringList({BANNER, RULE}) + report);
+        QStringList logged = logLines(tab.findChild<Console*>());
+        // Info names the volume it used, first.
+        if (!mount.isEmpty()) {
+            QVERIFY(logged.size() > 2);
+            const QString used = logged.takeAt(2);
+            QVERIFY2(used.startsWith("Using dumper ") && used.endsWith(path("volume") + ")"),
+                     qPrintable(used));
+        }
+        report.replaceInStrings(QStringLiteral("VOLUME"), path("volume"));
+        QCOMPARE(logged, QStringList({BANNER, RULE}) + report);
         const Shown now = shown(panel);
         QCOMPARE(now.mapper, settings.mapper);
         QCOMPARE(now.prg, settings.prg);
