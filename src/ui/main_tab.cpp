@@ -260,10 +260,12 @@ void MainTab::followPhase(const QString& line) {
 void MainTab::cancelPressed() {
     if (!thread->isRunning())
         return;
-    if (thread->operation == write_flash && !eraseOver)
+    if (thread->operation == write_flash && !eraseOver) {
         cancelErase();
-    else
+    } else if (!cancelRequested) {
+        cancelRequested = true;
         info(tr("This operation cannot be cancelled once started; it runs to its end."));
+    }
 }
 
 void MainTab::cancelErase() {
