@@ -83,70 +83,71 @@ void TestBoardsSim::board_data() {
     QTest::addColumn<int>("chrKib");    // 0: CHR RAM
     QTest::addColumn<int>("saveBytes"); // 0: no battery memory
     QTest::addColumn<bool>("flash");
+    QTest::addColumn<QString>("openBus"); // what undriven reads return (mount --open-bus)
 
     // clang-format off
-    QTest::newRow("0 NROM-128") << 0 << "" << 16 << 8 << 0 << false;
-    QTest::newRow("0 Family BASIC 2K") << 0 << "" << 32 << 8 << 2048 << false;
-    QTest::newRow("0 Family BASIC V3 4K, flash") << 0 << "" << 32 << 8 << 4096 << true;
-    QTest::newRow("1 SEROM") << 1 << "serom" << 32 << 16 << 0 << false;
-    QTest::newRow("1 SNROM") << 1 << "" << 256 << 0 << 8192 << false;
-    QTest::newRow("1 SOROM") << 1 << "" << 128 << 0 << 16384 << false;
-    QTest::newRow("1 SXROM") << 1 << "" << 512 << 0 << 32768 << false;
-    QTest::newRow("1 SKROM flash") << 1 << "" << 128 << 64 << 8192 << true;
-    QTest::newRow("2 UNROM") << 2 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("2 UOROM flash") << 2 << "" << 256 << 0 << 0 << true;
-    QTest::newRow("3 CNROM 16K") << 3 << "" << 16 << 16 << 0 << false;
-    QTest::newRow("3 CNROM oversize") << 3 << "" << 32 << 128 << 0 << false;
-    QTest::newRow("3 CNROM flash") << 3 << "" << 32 << 32 << 0 << true;
-    QTest::newRow("4 MMC6 HKROM") << 4 << "mmc6" << 64 << 64 << 1024 << false;
-    QTest::newRow("4 TKROM") << 4 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("7 AMROM") << 7 << "amrom" << 128 << 0 << 0 << false;
-    QTest::newRow("7 AOROM flash") << 7 << "" << 256 << 0 << 0 << true;
-    QTest::newRow("11 Color Dreams 64/32") << 11 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("11 Color Dreams 128/128") << 11 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 0 << false;
-    QTest::newRow("34 BNROM") << 34 << "bnrom" << 128 << 0 << 0 << false;
-    QTest::newRow("34 BNROM flash") << 34 << "" << 64 << 0 << 0 << true;
-    QTest::newRow("34 NINA-001") << 34 << "nina001" << 64 << 64 << 0 << false;
-    QTest::newRow("34 NINA-002") << 34 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("66 GNROM") << 66 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("66 MHROM flash") << 66 << "" << 64 << 16 << 0 << true;
-    QTest::newRow("70 128/64") << 70 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("70 256/128") << 70 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("71 Camerica") << 71 << "" << 256 << 0 << 0 << false;
-    QTest::newRow("71 Fire Hawk") << 71 << "firehawk" << 128 << 0 << 0 << false;
-    QTest::newRow("72 64/32") << 72 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("72 128/128") << 72 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("77 64/8") << 77 << "" << 64 << 8 << 0 << false;
-    QTest::newRow("77 128/32") << 77 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("78 Holy Diver") << 78 << "holydiver" << 128 << 128 << 0 << false;
-    QTest::newRow("78 Cosmo Carrier") << 78 << "cosmocarrier" << 64 << 32 << 0 << false;
-    QTest::newRow("79 32/8") << 79 << "" << 32 << 8 << 0 << false;
-    QTest::newRow("79 64/64") << 79 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("86 64/32") << 86 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("86 128/64") << 86 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("87 16/16") << 87 << "" << 16 << 16 << 0 << false;
-    QTest::newRow("87 32/32") << 87 << "" << 32 << 32 << 0 << false;
-    QTest::newRow("89 64/64") << 89 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("89 128/128") << 89 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("92 128/64") << 92 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("92 256/128") << 92 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("93 64") << 93 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("93 128") << 93 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("94 64") << 94 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("94 128") << 94 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("97 128 CHR ROM") << 97 << "" << 128 << 8 << 0 << false;
-    QTest::newRow("97 256 CHR RAM") << 97 << "" << 256 << 0 << 0 << false;
-    QTest::newRow("140 64/32") << 140 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("140 128/128") << 140 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("152 64/32") << 152 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("152 128/128") << 152 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("180 64") << 180 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("180 128") << 180 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("184 16/16") << 184 << "" << 16 << 16 << 0 << false;
-    QTest::newRow("184 32/32") << 184 << "" << 32 << 32 << 0 << false;
-    QTest::newRow("185 chip select 1") << 185 << "cs1" << 16 << 8 << 0 << false;
-    QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 0 << false;
+    QTest::newRow("0 NROM-128") << 0 << "" << 16 << 8 << 0 << false << "address";
+    QTest::newRow("0 Family BASIC 2K") << 0 << "" << 32 << 8 << 2048 << false << "address";
+    QTest::newRow("0 Family BASIC V3 4K, flash") << 0 << "" << 32 << 8 << 4096 << true << "address";
+    QTest::newRow("1 SEROM") << 1 << "serom" << 32 << 16 << 0 << false << "address";
+    QTest::newRow("1 SNROM") << 1 << "" << 256 << 0 << 8192 << false << "address";
+    QTest::newRow("1 SOROM") << 1 << "" << 128 << 0 << 16384 << false << "address";
+    QTest::newRow("1 SXROM") << 1 << "" << 512 << 0 << 32768 << false << "address";
+    QTest::newRow("1 SKROM flash") << 1 << "" << 128 << 64 << 8192 << true << "address";
+    QTest::newRow("2 UNROM") << 2 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("2 UOROM flash") << 2 << "" << 256 << 0 << 0 << true << "address";
+    QTest::newRow("3 CNROM 16K") << 3 << "" << 16 << 16 << 0 << false << "address";
+    QTest::newRow("3 CNROM oversize") << 3 << "" << 32 << 128 << 0 << false << "address";
+    QTest::newRow("3 CNROM flash") << 3 << "" << 32 << 32 << 0 << true << "address";
+    QTest::newRow("4 MMC6 HKROM") << 4 << "mmc6" << 64 << 64 << 1024 << false << "last";
+    QTest::newRow("4 TKROM") << 4 << "" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("7 AMROM") << 7 << "amrom" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("7 AOROM flash") << 7 << "" << 256 << 0 << 0 << true << "address";
+    QTest::newRow("11 Color Dreams 64/32") << 11 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("11 Color Dreams 128/128") << 11 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 0 << false << "address";
+    QTest::newRow("34 BNROM") << 34 << "bnrom" << 128 << 0 << 0 << false << "ff";
+    QTest::newRow("34 BNROM flash") << 34 << "" << 64 << 0 << 0 << true << "address";
+    QTest::newRow("34 NINA-001") << 34 << "nina001" << 64 << 64 << 0 << false << "ff";
+    QTest::newRow("34 NINA-002") << 34 << "" << 128 << 32 << 0 << false << "last";
+    QTest::newRow("66 GNROM") << 66 << "" << 128 << 32 << 0 << false << "address";
+    QTest::newRow("66 MHROM flash") << 66 << "" << 64 << 16 << 0 << true << "address";
+    QTest::newRow("70 128/64") << 70 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("70 256/128") << 70 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("71 Camerica") << 71 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("71 Fire Hawk") << 71 << "firehawk" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("72 64/32") << 72 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("72 128/128") << 72 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("77 64/8") << 77 << "" << 64 << 8 << 0 << false << "address";
+    QTest::newRow("77 128/32") << 77 << "" << 128 << 32 << 0 << false << "address";
+    QTest::newRow("78 Holy Diver") << 78 << "holydiver" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("78 Cosmo Carrier") << 78 << "cosmocarrier" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("79 32/8") << 79 << "" << 32 << 8 << 0 << false << "address";
+    QTest::newRow("79 64/64") << 79 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("86 64/32") << 86 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("86 128/64") << 86 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("87 16/16") << 87 << "" << 16 << 16 << 0 << false << "address";
+    QTest::newRow("87 32/32") << 87 << "" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("89 64/64") << 89 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("89 128/128") << 89 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("92 128/64") << 92 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("92 256/128") << 92 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("93 64") << 93 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("93 128") << 93 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("94 64") << 94 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("94 128") << 94 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("97 128 CHR ROM") << 97 << "" << 128 << 8 << 0 << false << "address";
+    QTest::newRow("97 256 CHR RAM") << 97 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("140 64/32") << 140 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("140 128/128") << 140 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("152 64/32") << 152 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("152 128/128") << 152 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("180 64") << 180 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("180 128") << 180 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("184 16/16") << 184 << "" << 16 << 16 << 0 << false << "address";
+    QTest::newRow("184 32/32") << 184 << "" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("185 chip select 1") << 185 << "cs1" << 16 << 8 << 0 << false << "ff";
+    QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 0 << false << "last";
     // clang-format on
 }
 
@@ -157,6 +158,7 @@ void TestBoardsSim::board() {
     QFETCH(int, chrKib);
     QFETCH(int, saveBytes);
     QFETCH(bool, flash);
+    QFETCH(QString, openBus);
     const int prg = prgKib * 1024;
     const int chr = chrKib * 1024;
     const QString cart = path("cart.nes");
@@ -176,7 +178,8 @@ void TestBoardsSim::board() {
         QVERIFY(writeAll(battery, first));
 
     SimMount mount(path("mnt"));
-    QStringList options{"--cart", cart, "--power-on-seed", QString::number(mapper + 1)};
+    QStringList options{"--cart",     cart,   "--power-on-seed", QString::number(mapper + 1),
+                        "--open-bus", openBus};
     if (saveBytes)
         options << "--sram" << battery;
     if (flash)
