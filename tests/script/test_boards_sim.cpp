@@ -98,6 +98,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("2 UOROM flash") << 2 << "" << 256 << 0 << 0 << true << "address";
     QTest::newRow("3 CNROM 16K") << 3 << "" << 16 << 16 << 0 << false << "address";
     QTest::newRow("3 CNROM oversize") << 3 << "" << 32 << 128 << 0 << false << "address";
+    QTest::newRow("3 CNROM diodes C1 D0") << 3 << "c1d0" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("3 CNROM diodes C1 D1") << 3 << "c1d1" << 16 << 16 << 0 << false << "last";
     QTest::newRow("3 CNROM flash") << 3 << "" << 32 << 32 << 0 << true << "address";
     QTest::newRow("4 MMC6 HKROM") << 4 << "mmc6" << 64 << 64 << 1024 << false << "last";
     QTest::newRow("4 TKROM") << 4 << "" << 128 << 128 << 8192 << false << "address";
