@@ -12,18 +12,16 @@
 #include "bus.h"
 #include "channel.h"
 #include "database.h"
+#include "dumper_claim.h"
 #include "flash_cipher.h"
+#include "image_file.h"
 #include "script.h"
 
 namespace {
 
-constexpr int INES_HEADER_SIZE = 16;
-constexpr int PRG_UNIT = 16384;
-constexpr int CHR_UNIT = 8192;
+constexpr int PRG_UNIT = INES_PRG_UNIT;
+constexpr int CHR_UNIT = INES_CHR_UNIT;
 constexpr uint32_t KEY_BLOCK_SIZE = 16;
-constexpr int TRAINER_SIZE = 512;
-// The largest image the settings can describe: a trainer, 2048 KiB of PRG, 1024 KiB of CHR.
-constexpr int64_t MAX_FLASH_FILE = INES_HEADER_SIZE + TRAINER_SIZE + 2048 * 1024 + 1024 * 1024;
 
 void writeInesHeader(uint8_t* header, int mmcType, int prgSize, int chrSize, int ramSize,
                      int mirType) {
@@ -61,66 +59,40 @@ bool allocateImage(FamicomThread& w, size_t length) {
     }
 }
 
-int trainerSize(const uint8_t* header) {
-    return (header[6] & 0x04) ? TRAINER_SIZE : 0;
-}
-
 // Reads the first `length` bytes of the request's file into a fresh image.
 bool loadFile(FamicomThread& w, uint32_t length) {
-    if (!allocateImage(w, length))
-        return false;
-    const QByteArray path = w.fileName.toUtf8();
-    if (readFileAt(path.constData(), w.buffer.data(), length, 0) != length) {
-        releaseBuffer(w);
+    if (!loadFilePrefix(w.fileName.toUtf8().constData(), length, w.buffer)) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
     return true;
 }
 
-// A .nes file must hold at least one PRG unit and the trainer, PRG and CHR its header announces.
-bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
-    return header[4] != 0 && int64_t(INES_HEADER_SIZE) + trainerSize(header) +
-                                     header[4] * PRG_UNIT + header[5] * CHR_UNIT <=
-                                 fileSize;
-}
-
 // Judged whole before the cartridge is even reset: a file shorter than its header says, or
 // larger than any image the settings allow (never read into memory), is refused.
-bool flashFileComplete(FamicomThread& w) {
+bool flashFileAccepted(FamicomThread& w) {
     const QByteArray path = w.fileName.toUtf8();
-    const int64_t size = localFileSize(path.constData());
+    int64_t size = 0;
+    const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size);
+    if (verdict != FlashFileVerdict::Complete) {
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+        if (verdict == FlashFileVerdict::TooLarge)
+            emit w.log(FamicomThread::tr("The file is larger than any cartridge image: %1 bytes.")
+                           .arg(size));
+        return false;
+    }
     uint8_t header[INES_HEADER_SIZE];
-    if (size > MAX_FLASH_FILE) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
-        emit w.log(
-            FamicomThread::tr("The file is larger than any cartridge image: %1 bytes.").arg(size));
-        return false;
-    }
-    if (size < INES_HEADER_SIZE ||
-        readFileAt(path.constData(), header, INES_HEADER_SIZE, 0) != INES_HEADER_SIZE ||
-        !holdsHeaderSizes(header, size)) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
-        return false;
-    }
+    readFileAt(path.constData(), header, INES_HEADER_SIZE, 0);
     return scriptAcceptsSizes(&w, header[4] * PRG_UNIT, header[5] * CHR_UNIT);
 }
 
 // Checked again after loading: the file may have changed since the check before opening.
 bool loadFlashFile(FamicomThread& w) {
-    const int64_t size = localFileSize(w.fileName.toUtf8().constData());
-    if (size < INES_HEADER_SIZE || size > MAX_FLASH_FILE) {
+    if (!loadFlashImage(w.fileName.toUtf8().constData(), w.buffer)) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
-    w.totalSize = int(size);
-    if (!loadFile(w, uint32_t(w.totalSize)))
-        return false;
-    if (!holdsHeaderSizes(w.buffer.data(), size)) {
-        releaseBuffer(w);
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
-        return false;
-    }
+    w.totalSize = int(w.buffer.size());
     return true;
 }
 
@@ -259,7 +231,7 @@ bool finishImage(FamicomThread& w) {
 }
 
 bool runOperation(FamicomThread& w) {
-    if (w.operation == write_flash && !flashFileComplete(w))
+    if (w.operation == write_flash && !flashFileAccepted(w))
         return false;
     if (w.operation == read_rom && !scriptAcceptsSizes(&w, w.prgSize, w.chrSize))
         return false;
@@ -272,6 +244,9 @@ bool runOperation(FamicomThread& w) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;
     }
+    DumperLock lock; // until the run ends, so no other program's commands mix with ours
+    if (!claimDumper(w, lock))
+        return false;
     if (initDevice(w.checkType ? 1 : 0) == 0) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
         return false;

@@ -1,0 +1,34 @@
+// The .nes file to flash: the launch's header check, the completeness check before the dumper
+// is opened, and the worker's load. Whatever they accept must hold what its header announces.
+
+#include "fuzz_file.h"
+#include "image_file.h"
+#include "launch_checks.h"
+
+#include <cstring>
+#include <vector>
+
+extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+    writeScratchFile(data, size);
+    const std::string& path = scratchFile();
+
+    const FlashHeaderCheck check = checkFlashHeader(QString::fromStdString(path));
+    const bool magic = size >= 16 && std::memcmp(data, "NES\x1A", 4) == 0;
+    if (check.valid != magic || (!check.valid && check.message.isEmpty()))
+        std::abort();
+    if (check.valid && check.mapper != ((data[7] & 0xF0) | (data[6] >> 4)))
+        std::abort();
+
+    const bool complete = flashFileComplete(path.c_str());
+    std::vector<uint8_t> image{1, 2, 3};
+    const bool loaded = loadFlashImage(path.c_str(), image);
+    if (complete != loaded || loaded != !image.empty())
+        std::abort();
+    if (!loaded)
+        return 0;
+    const size_t prgEnd = INES_HEADER_SIZE + size_t(image[4]) * INES_PRG_UNIT;
+    const size_t chrEnd = prgEnd + size_t(image[5]) * INES_CHR_UNIT;
+    if (image.size() != size || chrEnd > image.size() || std::memcmp(image.data(), data, size))
+        std::abort();
+    return 0;
+}
