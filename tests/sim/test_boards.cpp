@@ -377,6 +377,21 @@ TEST_CASE("mapper 185: CHR answers only to its chip-select value") {
     }
 }
 
+TEST_CASE("CNROM security diodes: a bit away from its blocking level ties CHR A12 or A10") {
+    FakeClock clock;
+    Cartridge cart = makeCart(3, 32, 32);
+    cart.submapper = 9; // C blocks at 1, D at 0
+    auto board = createBoard(cart, clock, EraseTiming{});
+    board->cpuWrite(0x8000, 0x11); // right levels: bank 1 reads straight
+    CHECK_EQ(chrKibAt(*board, 0x0400), 9);
+    CHECK_EQ(chrKibAt(*board, 0x1000), 12);
+    board->cpuWrite(0x8000, 0x01); // C at 0 conducts: A12 low
+    CHECK_EQ(chrKibAt(*board, 0x1000), 8);
+    board->cpuWrite(0x8000, 0x31); // D at 1 conducts: A10 high
+    CHECK_EQ(chrKibAt(*board, 0x0000), 9);
+    CHECK_EQ(chrKibAt(*board, 0x1800), 15);
+}
+
 TEST_CASE("mapper 93: bit 0 clear leaves the PPU bus undriven") {
     FakeClock clock;
     auto board = createBoard(makeCart(93, 128, 0), clock, EraseTiming{});
