@@ -52,16 +52,18 @@ if [ -n "$need" ]; then
     $SUDO apt-get install -y -qq --no-install-recommends $need
 fi
 
-# Squirrel 3.1 is not in Debian 12; take Debian 11's packages from Debian's own
+# Squirrel 3.1 is not in Debian 12; take Debian 11's packages from the machine's own Debian
 # archive through a throw-away apt configuration so the machine's sources stay untouched.
 squirrel=(libsquirrel3-0 libsquirrel-dev squirrel3)
 need=$(missing "${squirrel[@]}")
 if [ -n "$need" ]; then
-    echo "install-deps: installing Squirrel 3.1 from bullseye ($need)"
+    uri=$("$(dirname "$0")/debian-archive.sh")
+    echo "install-deps: installing Squirrel 3.1 from bullseye at $uri ($need)"
     d=$(mktemp -d)
     trap 'rm -rf "$d"' EXIT
     mkdir -p "$d/lists/partial" "$d/debs"
-    printf 'Types: deb\nURIs: http://deb.debian.org/debian\nSuites: bullseye\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' >"$d/bullseye.sources"
+    printf 'Types: deb\nURIs: %s\nSuites: bullseye\nComponents: main\nSigned-By: /usr/share/keyrings/debian-archive-keyring.gpg\n' \
+        "$uri" >"$d/bullseye.sources"
     o=(-o Dir::Etc::SourceList=/dev/null -o "Dir::Etc::SourceParts=$d" -o "Dir::State::Lists=$d/lists")
     $SUDO apt-get -qq "${o[@]}" update
     (cd "$d/debs" && apt-get -qq "${o[@]}" download "${squirrel[@]}")

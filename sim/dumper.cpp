@@ -53,6 +53,10 @@ Dumper::Dumper(const Cartridge* cart, const Clock& clock, DumperSettings setting
       random_(settings.seed ? settings.seed : std::random_device{}()) {
     if (cart)
         board_ = createBoard(*cart, clock, settings.timing);
+    present_ = board_ != nullptr;
+    // Without contact the dumper still sees a cartridge in the slot, but reaches none of it.
+    if (settings.noContact)
+        board_.reset();
     for (uint32_t i = 0; i < KEY_BLOCK_SIZE; ++i)
         response_[i] = uint8_t(random_());
     writeDeviceInfo();
@@ -66,13 +70,21 @@ void Dumper::writeDeviceInfo() {
     info[8] = 1;
     info[9] = 0;
     info[10] =
-        uint8_t((board_ ? 1 : 0) | (board_ && board_->flash() ? 2 : 0) | (oldAdapter_ ? 4 : 0));
+        uint8_t((present_ ? 1 : 0) | (board_ && board_->flash() ? 2 : 0) | (oldAdapter_ ? 4 : 0));
     info[11] = uint8_t(board_ ? board_->mapper() : 0);
 }
 
 void Dumper::trace(const std::string& line) const {
     if (trace_)
         trace_(line);
+}
+
+bool Dumper::acceptsCommandFile() {
+    ++commandFiles_;
+    if (settings_.refuseCommandsAfter == 0 || commandFiles_ <= settings_.refuseCommandsAfter)
+        return true;
+    trace("command file " + std::to_string(commandFiles_) + ": refused by the link");
+    return false;
 }
 
 size_t Dumper::executeCommandFile(const uint8_t* data, size_t length) {
@@ -217,6 +229,11 @@ size_t Dumper::readData(uint64_t offset, uint8_t* out, size_t length) {
             out[i] = board_->cpuRead(uint16_t(at));
     }
     std::string note;
+    // One byte short leaves the reader a count that is not a whole number of sectors.
+    if (++dataReads_ == settings_.shortReadAt && length > 0) {
+        --length;
+        note = " (short read)";
+    }
     if (settings_.unstable > 0 && length > 0 &&
         std::uniform_real_distribution<double>(0, 1)(random_) < settings_.unstable) {
         const size_t at = random_() % length;

@@ -20,6 +20,12 @@ struct DumperSettings {
     EraseTiming timing;
     double unstable = 0; // probability that a read of DUMP.ROM comes back with one byte changed
     uint64_t seed = 0;   // 0: seed the key blocks and the faults from the system
+    // Faults a test can provoke: the Nth read of DUMP.ROM (from 1) ends one byte short; every
+    // command file after the first N is refused; the cartridge sits in the slot without
+    // touching its contacts (both buses read 0xFF, writes are lost). 0 / false: none.
+    uint64_t shortReadAt = 0;
+    uint64_t refuseCommandsAfter = 0;
+    bool noContact = false;
 };
 
 class Dumper {
@@ -35,6 +41,8 @@ public:
     // Runs the blocks in order; the first refused block ends the file. Returns the number of
     // blocks executed.
     size_t executeCommandFile(const uint8_t* data, size_t length);
+    // False when the link refuses this command file (the --refuse-commands-after fault).
+    bool acceptsCommandFile();
 
     size_t readData(uint64_t offset, uint8_t* out, size_t length);
     size_t readResponse(uint64_t offset, uint8_t* out, size_t length);
@@ -55,7 +63,10 @@ private:
     std::array<uint8_t, RESPONSE_FILE_SIZE> response_{};
     std::mt19937_64 random_;
     bool oldAdapter_ = false;
+    bool present_ = false;
     bool flashConfigured_ = false;
+    uint64_t dataReads_ = 0;
+    uint64_t commandFiles_ = 0;
     uint16_t flashConfig_[4] = {};
 };
 

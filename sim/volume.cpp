@@ -161,9 +161,11 @@ int onFlush(const char* path, fuse_file_info* fi) {
     if (fileOf(path) == FileId::Command && fi->fh) {
         CommandFile& file = *commandFile(fi);
         if (file.written) {
-            volume().executeCommand(file.bytes);
+            const bool accepted = volume().executeCommand(file.bytes);
             file.bytes.clear();
             file.written = false;
+            if (!accepted)
+                return -EIO;
         }
     }
     return 0;
@@ -331,8 +333,11 @@ void Volume::throttle(size_t bytes) const {
         std::this_thread::sleep_for(std::chrono::duration<double>(double(bytes) / throughput_));
 }
 
-void Volume::executeCommand(const std::vector<uint8_t>& command) {
+bool Volume::executeCommand(const std::vector<uint8_t>& command) {
+    if (!dumper_.acceptsCommandFile())
+        return false;
     lastCommandSize_ = command.size();
     dumper_.executeCommandFile(command.data(), command.size());
     throttle(command.size());
+    return true;
 }

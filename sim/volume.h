@@ -32,7 +32,8 @@ public:
     // Called by the file system callbacks.
     Dumper& dumper() { return dumper_; }
     void throttle(size_t bytes) const;
-    void executeCommand(const std::vector<uint8_t>& command);
+    // False when the dumper refused the command file; it then did nothing.
+    bool executeCommand(const std::vector<uint8_t>& command);
     uint64_t lastCommandSize() const { return lastCommandSize_; }
     void trace(const std::string& line) const {
         if (trace_)

@@ -1,13 +1,18 @@
 #include "famicom_thread.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <cstring>
+#include <new>
 
 #include <QByteArray>
+#include <QFile>
+#include <QRandomGenerator>
 
 #include "bus.h"
 #include "channel.h"
 #include "database.h"
+#include "dumper_claim.h"
 #include "flash_cipher.h"
 #include "image_file.h"
 #include "script.h"
@@ -42,6 +47,18 @@ void logLine(FamicomThread& w, const char* text) {
     emit w.log(FamicomThread::tr(text));
 }
 
+// An image too big for the memory at hand fails the run instead of ending the process.
+bool allocateImage(FamicomThread& w, size_t length) {
+    try {
+        w.buffer.assign(length, 0);
+        return true;
+    } catch (const std::bad_alloc&) {
+        releaseBuffer(w);
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Not enough memory for the image."));
+        return false;
+    }
+}
+
 // Reads the first `length` bytes of the request's file into a fresh image.
 bool loadFile(FamicomThread& w, uint32_t length) {
     if (!loadFilePrefix(w.fileName.toUtf8().constData(), length, w.buffer)) {
@@ -49,6 +66,24 @@ bool loadFile(FamicomThread& w, uint32_t length) {
         return false;
     }
     return true;
+}
+
+// Judged whole before the cartridge is even reset: a file shorter than its header says, or
+// larger than any image the settings allow (never read into memory), is refused.
+bool flashFileAccepted(FamicomThread& w) {
+    const QByteArray path = w.fileName.toUtf8();
+    int64_t size = 0;
+    const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size);
+    if (verdict != FlashFileVerdict::Complete) {
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+        if (verdict == FlashFileVerdict::TooLarge)
+            emit w.log(FamicomThread::tr("The file is larger than any cartridge image: %1 bytes.")
+                           .arg(size));
+        return false;
+    }
+    uint8_t header[INES_HEADER_SIZE];
+    readFileAt(path.constData(), header, INES_HEADER_SIZE, 0);
+    return scriptAcceptsSizes(&w, header[4] * PRG_UNIT, header[5] * CHR_UNIT);
 }
 
 // Checked again after loading: the file may have changed since the check before opening.
@@ -61,14 +96,22 @@ bool loadFlashFile(FamicomThread& w) {
     return true;
 }
 
-void keyFlashImage(FamicomThread& w) {
+// The trainer is never flashed: PRG starts after it.
+bool keyFlashImage(FamicomThread& w) {
     uint8_t key[KEY_BLOCK_SIZE] = {};
-    requestFlashKey(key, KEY_BLOCK_SIZE);
+    // Flashing under a key the dumper does not hold would program garbage.
+    if (!requestFlashKey(key, KEY_BLOCK_SIZE)) {
+        releaseBuffer(w);
+        logLine(w,
+                QT_TRANSLATE_NOOP("FamicomThread", "The dumper did not answer the key request."));
+        return false;
+    }
     setFlashKey(key);
     w.prgSize = w.buffer[4] * PRG_UNIT;
-    w.prgPos = INES_HEADER_SIZE;
-    w.chrPos = w.prgSize + INES_HEADER_SIZE;
+    w.prgPos = INES_HEADER_SIZE + trainerSize(w.buffer.data());
+    w.chrPos = w.prgPos + w.prgSize;
     w.chrSize = w.buffer[5] * CHR_UNIT;
+    return true;
 }
 
 bool prepareImage(FamicomThread& w) {
@@ -77,13 +120,9 @@ bool prepareImage(FamicomThread& w) {
         w.prgPos = INES_HEADER_SIZE;
         w.chrPos = INES_HEADER_SIZE + w.prgSize;
         w.totalSize = w.chrPos + w.chrSize;
-        w.buffer.assign(size_t(w.totalSize), 0);
-        return true;
+        return allocateImage(w, size_t(w.totalSize));
     case write_flash:
-        if (!loadFlashFile(w))
-            return false;
-        keyFlashImage(w);
-        return true;
+        return loadFlashFile(w) && keyFlashImage(w);
     case read_ram:
     case write_ram:
         w.prgPos = 0;
@@ -91,15 +130,85 @@ bool prepareImage(FamicomThread& w) {
         w.totalSize = w.ramSize;
         if (w.operation == write_ram)
             return loadFile(w, uint32_t(w.totalSize));
-        w.buffer.assign(size_t(w.totalSize), 0);
-        return true;
+        return allocateImage(w, size_t(w.totalSize));
     default:
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Unknow operate."));
         return false;
     }
 }
 
+bool areaComplete(FamicomThread& w, const char* text, int cursor, int start, int size) {
+    const int64_t missing = int64_t(start) + size - cursor;
+    if (missing == 0)
+        return true;
+    emit w.log(FamicomThread::tr(text).arg(missing).arg(size));
+    return false;
+}
+
+// A script that moved less than the whole area has produced no backup and no cartridge, even
+// when none of its calls failed.
+bool imageComplete(FamicomThread& w) {
+    switch (w.operation) {
+    case read_rom:
+    case write_flash: {
+        const int prgStart = w.operation == read_rom
+                                 ? INES_HEADER_SIZE
+                                 : INES_HEADER_SIZE + trainerSize(w.buffer.data());
+        const bool prg = areaComplete(
+            w, QT_TRANSLATE_NOOP("FamicomThread", "%1 of the %2 bytes of PRG are missing."),
+            w.prgPos, prgStart, w.prgSize);
+        const bool chr = areaComplete(
+            w, QT_TRANSLATE_NOOP("FamicomThread", "%1 of the %2 bytes of CHR are missing."),
+            w.chrPos, prgStart + w.prgSize, w.chrSize);
+        return prg && chr;
+    }
+    default:
+        return areaComplete(
+            w, QT_TRANSLATE_NOOP("FamicomThread", "%1 of the %2 bytes of save RAM are missing."),
+            w.prgPos, 0, w.ramSize);
+    }
+}
+
+// An empty slot or a cartridge without contact reads the same byte everywhere; no real PRG does.
+bool prgHoldsData(FamicomThread& w) {
+    const uint8_t* prg = w.buffer.data() + INES_HEADER_SIZE;
+    if (w.prgSize == 0 || std::any_of(prg, prg + w.prgSize, [&](uint8_t b) { return b != prg[0]; }))
+        return true;
+    emit w.log(FamicomThread::tr("The whole PRG reads as the byte 0x%1: no cartridge, or bad "
+                                 "contact.")
+                   .arg(prg[0], 2, 16, QChar('0')));
+    return false;
+}
+
+// The output's temporary file is made (and filled once) before the cartridge is touched, so a
+// folder that cannot take the file fails the run now rather than after a long dump.
+bool outputWritable(FamicomThread& w, int64_t length) {
+    // Named like the save's own temporary file, so a name too long for it is caught here too.
+    QFile probe(QString("%1.%2")
+                    .arg(w.fileName)
+                    .arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QChar('0')));
+    bool ok = probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
+    if (ok) {
+        const QByteArray zeros(64 * 1024, '\0');
+        for (int64_t left = length; ok && left > 0; left -= zeros.size())
+            ok = probe.write(zeros.constData(), qMin<int64_t>(left, zeros.size())) >= 0;
+        ok = ok && probe.flush();
+    }
+    const QString reason = probe.errorString();
+    if (probe.isOpen()) {
+        probe.close();
+        probe.remove();
+    }
+    if (!ok) {
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
+        emit w.log(reason);
+    }
+    return ok;
+}
+
 bool finishImage(FamicomThread& w) {
+    if (!imageComplete(w))
+        return false;
     if (w.operation == read_rom) {
         uint8_t* image = w.buffer.data();
         writeInesHeader(image, w.mmcType, w.prgSize, w.chrSize, w.ramSize, w.mirType);
@@ -107,6 +216,8 @@ bool finishImage(FamicomThread& w) {
         const uint32_t chrCrc = crc32(image + INES_HEADER_SIZE + w.prgSize, uint32_t(w.chrSize));
         emit w.log(FamicomThread::tr("PRG CRC: 0x") + QString::number(prgCrc, 16));
         emit w.log(FamicomThread::tr("CHR CRC: 0x") + QString::number(chrCrc, 16));
+        if (!prgHoldsData(w))
+            return false;
     }
     if (w.operation == read_rom || w.operation == read_ram) {
         const QByteArray path = w.fileName.toUtf8();
@@ -120,14 +231,22 @@ bool finishImage(FamicomThread& w) {
 }
 
 bool runOperation(FamicomThread& w) {
-    if (w.operation == write_flash && !flashFileComplete(w.fileName.toUtf8().constData())) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+    if (w.operation == write_flash && !flashFileAccepted(w))
         return false;
-    }
+    if (w.operation == read_rom && !scriptAcceptsSizes(&w, w.prgSize, w.chrSize))
+        return false;
+    if (w.operation == read_rom &&
+        !outputWritable(w, int64_t(INES_HEADER_SIZE) + w.prgSize + w.chrSize))
+        return false;
+    if (w.operation == read_ram && !outputWritable(w, w.ramSize))
+        return false;
     if (!openDumper()) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;
     }
+    DumperLock lock; // until the run ends, so no other program's commands mix with ours
+    if (!claimDumper(w, lock))
+        return false;
     if (initDevice(w.checkType ? 1 : 0) == 0) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
         return false;

@@ -1,31 +1,54 @@
 #include "image_file.h"
 
 #include <cstdint>
+#include <new>
 
 #include "channel.h"
 
 namespace {
 
-// A .nes file must hold the PRG and CHR that its header announces.
 bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
-    return int64_t(INES_HEADER_SIZE) + header[4] * INES_PRG_UNIT + header[5] * INES_CHR_UNIT <=
-           fileSize;
+    return header[4] != 0 && int64_t(INES_HEADER_SIZE) + trainerSize(header) +
+                                     header[4] * INES_PRG_UNIT + header[5] * INES_CHR_UNIT <=
+                                 fileSize;
+}
+
+void release(std::vector<uint8_t>& image) {
+    std::vector<uint8_t>().swap(image);
 }
 
 } // namespace
 
-bool flashFileComplete(const char* path) {
-    const int64_t size = localFileSize(path);
+int trainerSize(const uint8_t* header) {
+    return (header[6] & 0x04) ? INES_TRAINER_SIZE : 0;
+}
+
+FlashFileVerdict judgeFlashFile(const char* path, int64_t* size) {
+    const int64_t length = localFileSize(path);
+    if (size)
+        *size = length;
+    if (length > MAX_FLASH_FILE)
+        return FlashFileVerdict::TooLarge;
     uint8_t header[INES_HEADER_SIZE];
-    return size >= INES_HEADER_SIZE && size <= INT32_MAX &&
-           readFileAt(path, header, INES_HEADER_SIZE, 0) == INES_HEADER_SIZE &&
-           holdsHeaderSizes(header, size);
+    const bool complete = length >= INES_HEADER_SIZE &&
+                          readFileAt(path, header, INES_HEADER_SIZE, 0) == INES_HEADER_SIZE &&
+                          holdsHeaderSizes(header, length);
+    return complete ? FlashFileVerdict::Complete : FlashFileVerdict::Incomplete;
+}
+
+bool flashFileComplete(const char* path) {
+    return judgeFlashFile(path) == FlashFileVerdict::Complete;
 }
 
 bool loadFilePrefix(const char* path, uint32_t length, std::vector<uint8_t>& image) {
-    image.assign(length, 0);
+    try {
+        image.assign(length, 0);
+    } catch (const std::bad_alloc&) {
+        release(image);
+        return false;
+    }
     if (readFileAt(path, image.data(), length, 0) != length) {
-        std::vector<uint8_t>().swap(image);
+        release(image);
         return false;
     }
     return true;
@@ -33,14 +56,14 @@ bool loadFilePrefix(const char* path, uint32_t length, std::vector<uint8_t>& ima
 
 bool loadFlashImage(const char* path, std::vector<uint8_t>& image) {
     const int64_t size = localFileSize(path);
-    if (size < INES_HEADER_SIZE || size > INT32_MAX) {
-        std::vector<uint8_t>().swap(image);
+    if (size < INES_HEADER_SIZE || size > MAX_FLASH_FILE) {
+        release(image);
         return false;
     }
     if (!loadFilePrefix(path, uint32_t(size), image))
         return false;
     if (!holdsHeaderSizes(image.data(), size)) {
-        std::vector<uint8_t>().swap(image);
+        release(image);
         return false;
     }
     return true;

@@ -8,12 +8,23 @@
 constexpr int INES_HEADER_SIZE = 16;
 constexpr int INES_PRG_UNIT = 16384;
 constexpr int INES_CHR_UNIT = 8192;
+constexpr int INES_TRAINER_SIZE = 512;
+// The largest image the settings can describe: a trainer, 2048 KiB of PRG, 1024 KiB of CHR.
+constexpr int64_t MAX_FLASH_FILE = INES_HEADER_SIZE + INES_TRAINER_SIZE + 2048 * 1024 + 1024 * 1024;
 
-// True when the file holds at least a header and the PRG and CHR its header announces.
+enum class FlashFileVerdict { Complete, Incomplete, TooLarge };
+
+// 512 when the header announces a trainer before the PRG, else 0.
+int trainerSize(const uint8_t* header);
+
+// A file is complete when it holds a header, at least one PRG unit, and the trainer, PRG and
+// CHR its header announces; a file larger than MAX_FLASH_FILE is judged without being read.
+// `size` receives the file's size (-1 when it cannot be examined).
+FlashFileVerdict judgeFlashFile(const char* path, int64_t* size = nullptr);
 bool flashFileComplete(const char* path);
 
-// Loads the whole .nes file to flash, checking again what flashFileComplete checks: the
-// file may have changed in between. On failure `image` is left empty.
+// Loads the whole .nes file to flash, checking again what judgeFlashFile checks: the file may
+// have changed in between. On failure (or when memory runs out) `image` is left empty.
 bool loadFlashImage(const char* path, std::vector<uint8_t>& image);
 
 // Loads the first `length` bytes of a file (a .sav to write); a shorter file fails and leaves

@@ -8,8 +8,11 @@
 #include <sqstdaux.h>
 #include <sqstdio.h>
 
+#include <algorithm>
 #include <cstdarg>
 #include <cstdio>
+#include <cstring>
+#include <vector>
 
 #include "bus.h"
 #include "famicom_thread.h"
@@ -25,6 +28,10 @@ constexpr int ERASE_POLL_MS = 1000;
 constexpr uint32_t PRG_ERASE_POLL_ADDRESS = 0xE000;
 constexpr uint32_t CHR_ERASE_POLL_ADDRESS = 0x0000;
 constexpr int MAX_WRITE_PAIRS = 8;
+// The count field of a read or flash block is 16 bits wide.
+constexpr SQInteger MAX_TRANSFER = 0xFFFF;
+// One save-RAM write sends a 512-byte block per byte; the command's size must fit 32 bits.
+constexpr SQInteger MAX_SRAM_WRITE = 0x7FFFFF;
 
 void hostLog(FamicomThread* worker, const char* text) {
     emit worker->log(QCoreApplication::translate("QObject", text));
@@ -76,30 +83,98 @@ void advance(FamicomThread* worker, Cursor cursor, uint32_t count) {
     emit worker->set_progress(worker->*cursor, worker->totalSize);
 }
 
-SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t addressMask) {
+SQInteger refuseLength(HSQUIRRELVM vm, SQInteger length, SQInteger limit, SQInteger least = 0) {
+    char text[96];
+    std::snprintf(text, sizeof text,
+                  "length %lld is outside %lld to %lld, what one command can carry",
+                  static_cast<long long>(length), static_cast<long long>(least),
+                  static_cast<long long>(limit));
+    return sq_throwerror(vm, text);
+}
+
+// A read that delivers less than asked is a failed read: the bytes left over would be
+// whatever the image held before.
+SQInteger refuseShortRead(HSQUIRRELVM vm, const char* bus, uint32_t address, uint32_t count,
+                          uint32_t length) {
+    char text[160];
+    std::snprintf(text, sizeof text, "%s read at $%04X delivered %u of %u bytes", bus,
+                  unsigned(address), unsigned(count), unsigned(length));
+    return sq_throwerror(vm, text);
+}
+
+SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t addressMask,
+                        const char* bus) {
     Transfer transfer;
     if (SQInteger result = takeTransfer(vm, transfer); result < 0)
         return result;
+    if (transfer.length < 0 || transfer.length > MAX_TRANSFER)
+        return refuseLength(vm, transfer.length, MAX_TRANSFER);
     FamicomThread* worker = transfer.worker;
-    const uint32_t length = uint32_t(transfer.length) & 0xFFFF;
+    const uint32_t length = uint32_t(transfer.length);
     if (!fitsImage(worker, worker->*cursor, length))
         return sq_throwerror(vm, "transfer exceeds image");
+    if (length == 0)
+        return 0;
+    const uint32_t address = uint32_t(transfer.address) & addressMask;
     uint8_t* at = worker->buffer.data() + worker->*cursor;
-    const uint32_t count = hook(uint32_t(transfer.address) & addressMask, at, length);
-    advance(worker, cursor, count < length ? count : length);
+    const uint32_t count = hook(address, at, length);
+    if (count < length)
+        return refuseShortRead(vm, bus, address, count, length);
+    advance(worker, cursor, length);
     return 0;
 }
 
-SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t mask) {
+SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t addressMask,
+                        SQInteger limit, const char* what) {
     Transfer transfer;
     if (SQInteger result = takeTransfer(vm, transfer); result < 0)
         return result;
+    if (transfer.length < 0 || transfer.length > limit)
+        return refuseLength(vm, transfer.length, limit);
     FamicomThread* worker = transfer.worker;
-    const uint32_t length = uint32_t(transfer.length) & mask;
+    const uint32_t length = uint32_t(transfer.length);
     if (!fitsImage(worker, worker->*cursor, length))
         return sq_throwerror(vm, "transfer exceeds image");
-    hook(uint32_t(transfer.address) & mask, worker->buffer.data() + worker->*cursor, length);
+    if (length == 0)
+        return 0;
+    const uint32_t address = uint32_t(transfer.address) & addressMask;
+    if (hook(address, worker->buffer.data() + worker->*cursor, length) == 0) {
+        char text[128];
+        std::snprintf(text, sizeof text, "%s of %u bytes at $%04X did not reach the dumper", what,
+                      unsigned(length), unsigned(address & 0xFFFF));
+        return sq_throwerror(vm, text);
+    }
     advance(worker, cursor, length);
+    return 0;
+}
+
+// Reads bytes off a bus for the script to look at (bank numbers that avoid bus conflicts,
+// status bits); the image and the cursors stay as they are.
+SQInteger peekBus(HSQUIRRELVM vm, ReadHook hook, uint32_t addressMask, const char* bus) {
+    Transfer transfer;
+    if (SQInteger result = takeTransfer(vm, transfer); result < 0)
+        return result;
+    if (transfer.length < 1 || transfer.length > MAX_TRANSFER)
+        return refuseLength(vm, transfer.length, MAX_TRANSFER, 1);
+    const uint32_t length = uint32_t(transfer.length);
+    const uint32_t address = uint32_t(transfer.address) & addressMask;
+    std::vector<uint8_t> bytes(length);
+    const uint32_t count = hook(address, bytes.data(), length);
+    if (count < length)
+        return refuseShortRead(vm, bus, address, count, length);
+    sq_newarray(vm, 0);
+    for (uint8_t byte : bytes) {
+        sq_pushinteger(vm, byte);
+        sq_arrayappend(vm, -2);
+    }
+    return 1;
+}
+
+SQInteger takeWorker(HSQUIRRELVM vm, FamicomThread*& worker) {
+    SQUserPointer pointer = nullptr;
+    if (sq_gettype(vm, 2) != OT_USERPOINTER || SQ_FAILED(sq_getuserpointer(vm, 2, &pointer)))
+        return sq_throwerror(vm, "1st argument must be d (userpointer)");
+    worker = static_cast<FamicomThread*>(pointer);
     return 0;
 }
 
@@ -110,7 +185,9 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook) {
     int32_t addresses[MAX_WRITE_PAIRS];
     int32_t values[MAX_WRITE_PAIRS];
     uint32_t count = 0;
-    for (SQInteger index = 3; index <= top && count < MAX_WRITE_PAIRS; index += 2) {
+    if (top - 2 > 2 * MAX_WRITE_PAIRS)
+        return sq_throwerror(vm, "more than 8 address and value pairs in one write");
+    for (SQInteger index = 3; index <= top; index += 2) {
         SQInteger address = 0;
         SQInteger value = 0;
         if (!takeInteger(vm, index, address) || index + 1 > top ||
@@ -123,16 +200,29 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook) {
     return hook(addresses, values, count) == 0 ? failWithoutText(vm) : 0;
 }
 
-// Polls the chip once a second until it reads erased; false when cancelled meanwhile.
+// Polls the chip once a second until it reads erased; false when cancelled meanwhile, when
+// the dumper can no longer be read, or when the erase outlasts any real chip.
 bool waitErased(FamicomThread* worker, ReadHook DeviceHookTable::*read, uint32_t address) {
+    QElapsedTimer clock;
+    clock.start();
     for (;;) {
         busyWait(ERASE_POLL_MS);
         uint8_t status = 0;
-        (DeviceHooks.*read)(address, &status, 1);
+        if ((DeviceHooks.*read)(address, &status, 1) != 1) {
+            hostLog(worker,
+                    QT_TRANSLATE_NOOP("QObject", "The erase could not be followed: the dumper "
+                                                 "cannot be read."));
+            return false;
+        }
         if (status == 0xFF)
             return true;
         if (worker->cancelFlag.load() == 1)
             return false;
+        if (clock.elapsed() >= eraseTimeLimitMs) {
+            hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The erase did not finish: not a flash "
+                                                         "cartridge, or bad contact."));
+            return false;
+        }
     }
 }
 
@@ -144,32 +234,66 @@ SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, c
     return result;
 }
 
+// Every step must succeed: a PRG that failed to erase or flash is not rescued by a CHR step.
 bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     const int prg = worker->prgSize;
     const int chr = worker->chrSize;
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."));
-    callEntry(vm, "cpu_erase", worker, {prg, prg});
-    if (!waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS))
+    if (callEntry(vm, "cpu_erase", worker, {prg, prg}) < 0 ||
+        !waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS))
         return false;
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."));
     if (chr != 0) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."));
-        callEntry(vm, "ppu_erase", worker, {chr, chr});
-        if (!waitErased(worker, &DeviceHookTable::ppuRead, CHR_ERASE_POLL_ADDRESS))
+        if (callEntry(vm, "ppu_erase", worker, {chr, chr}) < 0 ||
+            !waitErased(worker, &DeviceHookTable::ppuRead, CHR_ERASE_POLL_ADDRESS))
             return false;
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."));
     }
-    SQInteger result =
-        callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
-                   QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), {prg, prg});
+    if (callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
+                   QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), {prg, prg}) < 0)
+        return false;
     if (chr != 0)
-        result =
-            callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
-                       QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), {chr, chr});
-    return result >= 0;
+        return callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."),
+                          "ppu_flash", QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."),
+                          {chr, chr}) >= 0;
+    return true;
+}
+
+// The script library crashes on UTF-16 text and on NUL bytes in source text; compiled scripts
+// (which start with 0xFA 0xFA) hold NULs of their own and go through unchanged.
+bool loadableScript(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return true; // the library reports the missing file itself
+    const QByteArray text = file.readAll();
+    if (text.startsWith("\xFA\xFA"))
+        return true;
+    return !text.startsWith("\xFF\xFE") && !text.startsWith("\xFE\xFF") && !text.contains('\0');
+}
+
+bool loadScript(HSQUIRRELVM vm, FamicomThread* worker) {
+    const QByteArray path = QFile::encodeName(worker->scriptPath);
+    if (!loadableScript(worker->scriptPath) ||
+        SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+        return false;
+    }
+    return true;
+}
+
+bool defined(HSQUIRRELVM vm, const SQChar* name) {
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    sq_pushstring(vm, name, -1);
+    const bool found = SQ_SUCCEEDED(sq_get(vm, -2));
+    sq_settop(vm, top);
+    return found;
 }
 
 } // namespace
+
+int eraseTimeLimitMs = ERASE_TIME_LIMIT_MS;
 
 bool runMapperScript(FamicomThread* worker) {
     const int operation = worker->operation;
@@ -179,6 +303,10 @@ bool runMapperScript(FamicomThread* worker) {
     }
     HSQUIRRELVM vm = createScriptVM(worker);
     registerNative(vm, "cpu_write", nativeCpuWrite);
+    registerNative(vm, "cpu_peek", nativeCpuPeek);
+    registerNative(vm, "ppu_peek", nativePpuPeek);
+    registerNative(vm, "image_put", nativeImagePut);
+    registerNative(vm, "image_take", nativeImageTake);
     switch (operation) {
     case read_rom:
         registerNative(vm, "cpu_read", nativeCpuRead);
@@ -223,11 +351,8 @@ void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function) {
 }
 
 bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
-    const QByteArray path = QFile::encodeName(worker->scriptPath);
-    if (SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
-        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+    if (!loadScript(vm, worker))
         return false;
-    }
     const int prg = worker->prgSize;
     const int chr = worker->chrSize;
     const int id = int32_t(worker->idCRC);
@@ -237,7 +362,7 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
         result =
             callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), "cpu_dump",
                        QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), {prg, id});
-        if (chr != 0)
+        if (chr != 0 && result >= 0)
             result =
                 callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."),
                            "ppu_dump", QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), {chr, id});
@@ -256,6 +381,16 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
         break;
     }
     return result >= 0;
+}
+
+bool scriptAcceptsSizes(FamicomThread* worker, int prgSize, int chrSize) {
+    HSQUIRRELVM vm = createScriptVM(worker);
+    bool ok = loadScript(vm, worker);
+    if (ok && defined(vm, "board_sizes"))
+        ok = callEntry(vm, "board_sizes", worker, {prgSize, chrSize}) >= 0;
+    sq_pop(vm, 1);
+    sq_close(vm);
+    return ok;
 }
 
 SQInteger callEntry(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
@@ -293,23 +428,26 @@ void busyWait(int milliseconds) {
 }
 
 SQInteger nativeCpuRead(HSQUIRRELVM vm) {
-    return readIntoImage(vm, &FamicomThread::prgPos, DeviceHooks.cpuRead, 0xFFFF);
+    return readIntoImage(vm, &FamicomThread::prgPos, DeviceHooks.cpuRead, 0xFFFF, "CPU");
 }
 
 SQInteger nativePpuRead(HSQUIRRELVM vm) {
-    return readIntoImage(vm, &FamicomThread::chrPos, DeviceHooks.ppuRead, 0x3FFF);
+    return readIntoImage(vm, &FamicomThread::chrPos, DeviceHooks.ppuRead, 0x3FFF, "PPU");
 }
 
 SQInteger nativeSramWrite(HSQUIRRELVM vm) {
-    return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.sramWrite, 0xFFFFFFFF);
+    return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.sramWrite, 0xFFFFFFFF,
+                         MAX_SRAM_WRITE, "save RAM write");
 }
 
 SQInteger nativePrgFlash(HSQUIRRELVM vm) {
-    return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.prgFlash, 0xFFFF);
+    return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.prgFlash, 0xFFFF, MAX_TRANSFER,
+                         "PRG flash");
 }
 
 SQInteger nativeChrFlash(HSQUIRRELVM vm) {
-    return sendFromImage(vm, &FamicomThread::chrPos, DeviceHooks.chrFlash, 0xFFFF);
+    return sendFromImage(vm, &FamicomThread::chrPos, DeviceHooks.chrFlash, 0xFFFF, MAX_TRANSFER,
+                         "CHR flash");
 }
 
 SQInteger nativeCpuWrite(HSQUIRRELVM vm) {
@@ -335,4 +473,69 @@ SQInteger nativeFlashConfigure(HSQUIRRELVM vm) {
         values[i] = int32_t(value);
     }
     return flashConfigure(values) == 0 ? failWithoutText(vm) : 0;
+}
+
+SQInteger nativeCpuPeek(HSQUIRRELVM vm) {
+    return peekBus(vm, DeviceHooks.cpuRead, 0xFFFF, "CPU");
+}
+
+SQInteger nativePpuPeek(HSQUIRRELVM vm) {
+    return peekBus(vm, DeviceHooks.ppuRead, 0x3FFF, "PPU");
+}
+
+SQInteger nativeImagePut(HSQUIRRELVM vm) {
+    if (sq_gettop(vm) < 3)
+        return sq_throwerror(vm, "argument number error");
+    if (sq_gettype(vm, 3) != OT_ARRAY)
+        return sq_throwerror(vm, "argument type error");
+    FamicomThread* worker = nullptr;
+    if (SQInteger result = takeWorker(vm, worker); result < 0)
+        return result;
+    const SQInteger size = sq_getsize(vm, 3);
+    if (size > MAX_TRANSFER)
+        return refuseLength(vm, size, MAX_TRANSFER);
+    std::vector<uint8_t> bytes;
+    bytes.reserve(size_t(size));
+    for (SQInteger i = 0; i < size; ++i) {
+        sq_pushinteger(vm, i);
+        SQInteger value = -1;
+        const bool ok = SQ_SUCCEEDED(sq_get(vm, 3)) && takeInteger(vm, -1, value);
+        sq_settop(vm, 3);
+        if (!ok)
+            return sq_throwerror(vm, "argument type error");
+        if (value < 0 || value > 0xFF)
+            return sq_throwerror(vm, "byte value outside 0 to 255");
+        bytes.push_back(uint8_t(value));
+    }
+    if (!fitsImage(worker, worker->prgPos, uint32_t(size)))
+        return sq_throwerror(vm, "transfer exceeds image");
+    if (size == 0)
+        return 0;
+    std::copy(bytes.begin(), bytes.end(), worker->buffer.begin() + worker->prgPos);
+    advance(worker, &FamicomThread::prgPos, uint32_t(size));
+    return 0;
+}
+
+SQInteger nativeImageTake(HSQUIRRELVM vm) {
+    if (sq_gettop(vm) < 3)
+        return sq_throwerror(vm, "argument number error");
+    SQInteger count = 0;
+    if (!takeInteger(vm, 3, count))
+        return sq_throwerror(vm, "argument type error");
+    FamicomThread* worker = nullptr;
+    if (SQInteger result = takeWorker(vm, worker); result < 0)
+        return result;
+    if (count < 0 || count > MAX_TRANSFER)
+        return refuseLength(vm, count, MAX_TRANSFER);
+    if (!fitsImage(worker, worker->prgPos, uint32_t(count)))
+        return sq_throwerror(vm, "transfer exceeds image");
+    sq_newarray(vm, 0);
+    const uint8_t* at = worker->buffer.data() + worker->prgPos;
+    for (SQInteger i = 0; i < count; ++i) {
+        sq_pushinteger(vm, at[i]);
+        sq_arrayappend(vm, -2);
+    }
+    if (count > 0)
+        advance(worker, &FamicomThread::prgPos, uint32_t(count));
+    return 1;
 }

@@ -26,6 +26,16 @@ void scriptPrint(HSQUIRRELVM vm, const SQChar* format, ...);
 
 void busyWait(int milliseconds);
 
+// No flash chip takes minutes to erase; past this the cartridge is not erasing at all.
+constexpr int ERASE_TIME_LIMIT_MS = 5 * 60 * 1000;
+// ERASE_TIME_LIMIT_MS, lowered only by tests.
+extern int eraseTimeLimitMs;
+
+// Loads the script without any native and lets its optional board_sizes(d, prgSize, chrSize)
+// refuse sizes its board cannot hold, before the dumper is touched. True when accepted (also
+// when the script has no such function); a refusal is logged like any script error.
+bool scriptAcceptsSizes(FamicomThread* worker, int prgSize, int chrSize);
+
 // Native functions, registered under their script names by runMapperScript.
 SQInteger nativeCpuRead(HSQUIRRELVM vm);        // cpu_read, and ram_read_write when reading
 SQInteger nativePpuRead(HSQUIRRELVM vm);        // ppu_read
@@ -36,3 +46,7 @@ SQInteger nativeCpuWrite(HSQUIRRELVM vm);       // cpu_write
 SQInteger nativePpuWrite(HSQUIRRELVM vm);       // ppu_write
 SQInteger nativeCpuWriteFlash(HSQUIRRELVM vm);  // cpu_write_flash
 SQInteger nativeFlashConfigure(HSQUIRRELVM vm); // flash_configure
+SQInteger nativeCpuPeek(HSQUIRRELVM vm);        // cpu_peek: bytes off the CPU bus as an array
+SQInteger nativePpuPeek(HSQUIRRELVM vm);        // ppu_peek
+SQInteger nativeImagePut(HSQUIRRELVM vm);       // image_put: an array of bytes at the PRG cursor
+SQInteger nativeImageTake(HSQUIRRELVM vm);      // image_take: the next bytes at the PRG cursor

@@ -10,7 +10,7 @@ uint32_t read(char slot, uint32_t address, uint8_t* buffer, uint32_t length) {
     fakeHooks.calls.push_back({slot, address, length, {}});
     if (length == 1 && (address == 0xE000 || address == 0x0000)) {
         buffer[0] = fakeHooks.eraseStatus;
-        return 1;
+        return fakeHooks.pollsDeliver ? 1 : 0;
     }
     length = length < fakeHooks.readLimit ? length : fakeHooks.readLimit;
     for (uint32_t i = 0; i < length; ++i)
@@ -30,7 +30,7 @@ uint32_t list(char slot, const int32_t* addresses, const int32_t* values, uint32
 
 uint32_t send(char slot, uint32_t address, const uint8_t* data, uint32_t length) {
     fakeHooks.calls.push_back({slot, address, length, std::vector<int32_t>(data, data + length)});
-    return length;
+    return fakeHooks.sendResult == UINT32_MAX ? length : fakeHooks.sendResult;
 }
 
 } // namespace

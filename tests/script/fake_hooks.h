@@ -14,9 +14,11 @@ struct HookCall {
 
 struct FakeHooks {
     std::vector<HookCall> calls;
-    uint32_t listResult = 512;       // 0 makes every list write fail
-    uint8_t eraseStatus = 0xFF;      // what the erase polls read
-    uint32_t readLimit = UINT32_MAX; // bulk reads deliver at most this many bytes
+    uint32_t listResult = 512;        // 0 makes every list write fail
+    uint8_t eraseStatus = 0xFF;       // what the erase polls read
+    uint32_t readLimit = UINT32_MAX;  // bulk reads deliver at most this many bytes
+    uint32_t sendResult = UINT32_MAX; // flash and save-RAM writes return this; MAX: the length
+    bool pollsDeliver = true;         // false: the erase polls read nothing
 };
 
 extern FakeHooks fakeHooks;

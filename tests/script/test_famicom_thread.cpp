@@ -32,7 +32,11 @@ private slots:
     void initFailureLeavesTheFileAlone();
     void dumpHeaderAndChecksums_data();
     void dumpHeaderAndChecksums();
-    void saveFailureIsReported();
+    void unusableOutputFailsFirst_data();
+    void unusableOutputFailsFirst();
+    void incompleteImage_data();
+    void incompleteImage();
+    void blankPrgIsNoDump();
     void writeRamFileSize_data();
     void writeRamFileSize();
     void unknownOperation();
@@ -98,7 +102,7 @@ void TestFamicomThread::initFailureLeavesTheFileAlone() {
     writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
-    QCOMPARE(outcome.log, QStringList{"Initialize device error."});
+    QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Initialize device error."}));
     QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 
@@ -149,16 +153,82 @@ void TestFamicomThread::dumpHeaderAndChecksums() {
              (QStringList{"PRG CRC: 0x" + prgCrc, "CHR CRC: 0x" + chrCrc}));
 }
 
-void TestFamicomThread::saveFailureIsReported() {
+void TestFamicomThread::unusableOutputFailsFirst_data() {
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("operation");
+    QTest::newRow("no such folder") << "no-such-folder/out.nes" << int(read_rom);
+    QTest::newRow("name too long") << QString(300, 'n') + ".sav" << int(read_ram);
+}
+
+// An output that cannot be written is found out before the cartridge is touched, with the
+// system's reason, and no earlier file is replaced.
+void TestFamicomThread::unusableOutputFailsFirst() {
+    QFETCH(QString, name);
+    QFETCH(int, operation);
     insertDumper();
-    worker_.fileName = scratch("no-such-folder/out.nes");
+    worker_.fileName = scratch("") + name;
+    worker_.operation = operation;
+    worker_.ramSize = 0x2000;
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    // The checksums come before the failed save.
-    QCOMPARE(outcome.log.mid(outcome.log.size() - 3).join('|'),
-             outcome.log.filter("CRC").join('|') + "|Save file error.");
-    QVERIFY(!QFile::exists(worker_.fileName));
+    QVERIFY2(outcome.log.size() == 2, qPrintable(outcome.log.join(QChar(0x7c))));
+    QCOMPARE(outcome.log.at(0), QString("Save file error."));
+    QVERIFY(!outcome.log.at(1).isEmpty());
+    QVERIFY(!QFile::exists(QString::fromStdString(driveFolder('E') + "/CMD.CMD")));
+}
+
+void TestFamicomThread::incompleteImage_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QByteArray>("script");
+    QTest::addColumn<QStringList>("missing");
+    QTest::newRow("half the PRG")
+        << int(read_rom)
+        << QByteArray("function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s / 2); }\n"
+                      "function ppu_dump(d, s, id) { ppu_read(d, 0, s); }\n")
+        << QStringList{"16384 of the 32768 bytes of PRG are missing."};
+    QTest::newRow("nothing read")
+        << int(read_rom)
+        << QByteArray("function cpu_dump(d, s, id) {}\nfunction ppu_dump(d, s, id) {}\n")
+        << QStringList{"32768 of the 32768 bytes of PRG are missing.",
+                       "8192 of the 8192 bytes of CHR are missing."};
+    QTest::newRow("save RAM short")
+        << int(read_ram)
+        << QByteArray("function ram_dump(d, s, x) {\n"
+                      "    ram_read_write(d, 0x6000, 0x1000);\n"
+                      "}\n")
+        << QStringList{"4096 of the 8192 bytes of save RAM are missing."};
+}
+
+// A script that moved less than the whole area gives no file, even though no call failed.
+void TestFamicomThread::incompleteImage() {
+    QFETCH(int, operation);
+    QFETCH(QByteArray, script);
+    QFETCH(QStringList, missing);
+    insertDumper();
+    writeFileBytes(scratchPath("dump.nut"), std::vector<uint8_t>(script.begin(), script.end()));
+    writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
+    worker_.operation = operation;
+    worker_.ramSize = 0x2000;
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(outcome.log.mid(outcome.log.size() - missing.size()), missing);
+    QVERIFY(outcome.log.filter("CRC").isEmpty());
+    QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+// An empty slot reads one byte everywhere: no dump, and the earlier file stays.
+void TestFamicomThread::blankPrgIsNoDump() {
+    insertDumper();
+    writeFileBytes(driveFolder('E') + "/DUMP.ROM", std::vector<uint8_t>(0x10000, 0xFF));
+    writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 0);
+    QCOMPARE(outcome.log.last(),
+             QString("The whole PRG reads as the byte 0xff: no cartridge, or bad contact."));
+    QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 
 void TestFamicomThread::writeRamFileSize_data() {
@@ -185,7 +255,7 @@ void TestFamicomThread::writeRamFileSize() {
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, result);
     if (result == 0) {
-        QCOMPARE(outcome.log, QStringList{"Load file failed."});
+        QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Load file failed."}));
         return;
     }
     QCOMPARE(worker_.prgSize, ram);
@@ -206,7 +276,7 @@ void TestFamicomThread::unknownOperation() {
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Unknow operate."});
+    QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Unknow operate."}));
 }
 
 void TestFamicomThread::restartedRunsEachEndOnce() {

@@ -50,8 +50,12 @@ private slots:
     void flashThenDump_data();
     void flashThenDump();
     void cancelDuringStuckErase();
+    void faultsFailTheOperation_data();
+    void faultsFailTheOperation();
     void badFlashFileTouchesNothing_data();
     void badFlashFileTouchesNothing();
+    void twoDumpersKeepApart_data();
+    void twoDumpersKeepApart();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -170,21 +174,24 @@ void TestOperationsSim::flashThenDump_data() {
     QTest::addColumn<int>("mapper");
     QTest::addColumn<int>("prgKib");
     QTest::addColumn<int>("chrKib");
-    QTest::newRow("NROM-128") << 0 << 16 << 8;
-    QTest::newRow("NROM-256") << 0 << 32 << 8;
-    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128;
-    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0;
-    QTest::newRow("UOROM") << 2 << 256 << 0;
-    QTest::newRow("CNROM 32K") << 3 << 32 << 32;
-    QTest::newRow("AOROM") << 7 << 256 << 0;
-    QTest::newRow("MMC3 128/128") << 4 << 128 << 128;
-    QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0;
+    QTest::addColumn<bool>("trainer");
+    QTest::newRow("NROM-128") << 0 << 16 << 8 << false;
+    QTest::newRow("NROM-256") << 0 << 32 << 8 << false;
+    QTest::newRow("NROM-256 with a trainer") << 0 << 32 << 8 << true;
+    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128 << false;
+    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0 << false;
+    QTest::newRow("UOROM") << 2 << 256 << 0 << false;
+    QTest::newRow("CNROM 32K") << 3 << 32 << 32 << false;
+    QTest::newRow("AOROM") << 7 << 256 << 0 << false;
+    QTest::newRow("MMC3 128/128") << 4 << 128 << 128 << false;
+    QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0 << false;
 }
 
 void TestOperationsSim::flashThenDump() {
     QFETCH(int, mapper);
     QFETCH(int, prgKib);
     QFETCH(int, chrKib);
+    QFETCH(bool, trainer);
     const int prg = prgKib * 1024;
     const int chr = chrKib * 1024;
     const QString cart = path("flash.nes");
@@ -198,7 +205,13 @@ void TestOperationsSim::flashThenDump() {
     image[6] = char((mapper & 0x0F) << 4);
     image[7] = char(mapper & 0xF0);
     image += randomBytes(prg + chr, quint32(mapper * 7 + prg + chr));
-    QVERIFY(writeAll(path("game.nes"), image));
+    // A trainer is skipped: the cartridge gets only PRG and CHR, and a dump has no trainer.
+    QByteArray file = image;
+    if (trainer) {
+        file[6] = char(file[6] | 0x04);
+        file.insert(16, QByteArray(512, '\x5A'));
+    }
+    QVERIFY(writeAll(path("game.nes"), file));
 
     SimMount mount(path("mnt"));
     QVERIFY(mount.start({"--cart", cart, "--erase-ms", "50"}));
@@ -232,25 +245,112 @@ void TestOperationsSim::cancelDuringStuckErase() {
     });
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Start erase PRG..."});
+    QCOMPARE(outcome.log.size(), 2);
+    QVERIFY2(outcome.log[0].startsWith("Using dumper ") &&
+                 outcome.log[0].endsWith(path("mnt") + ")"),
+             qPrintable(outcome.log[0]));
+    QCOMPARE(outcome.log[1], QStringLiteral("Start erase PRG..."));
+}
+
+void TestOperationsSim::faultsFailTheOperation_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QStringList>("cart"); // make-cart arguments
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<QString>("line"); // a log line that says why
+    const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
+    const QStringList mmc3{"--mapper", "4", "--prg", "65536", "--chr", "8192", "--battery"};
+    QTest::newRow("dump, a short read")
+        << int(read_rom) << nrom << QStringList{"--short-read", "2"} << "delivered";
+    QTest::newRow("dump, no contact")
+        << int(read_rom) << nrom << QStringList{"--no-contact"}
+        << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
+    QTest::newRow("read RAM, a short read")
+        << int(read_ram) << mmc3 << QStringList{"--short-read", "1"} << "delivered";
+    QTest::newRow("write RAM, the write refused")
+        << int(write_ram) << mmc3 << QStringList{"--refuse-commands-after", "2"}
+        << "did not reach the dumper";
+    QTest::newRow("flash, the key request refused")
+        << int(write_flash) << nrom + QStringList{"--flash"}
+        << QStringList{"--refuse-commands-after", "1"}
+        << "The dumper did not answer the key request.";
+    QTest::newRow("flash, programming refused")
+        << int(write_flash) << nrom + QStringList{"--flash"}
+        << QStringList{"--refuse-commands-after", "5", "--erase-ms", "10"}
+        << "did not reach the dumper";
+}
+
+// What the dumper did not deliver or take fails the operation, and leaves earlier files (and the
+// battery) as they were.
+void TestOperationsSim::faultsFailTheOperation() {
+    QFETCH(int, operation);
+    QFETCH(QStringList, cart);
+    QFETCH(QStringList, faults);
+    QFETCH(QString, line);
+    QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
+    const QByteArray battery = randomBytes(SAVE_RAM, 5);
+    QVERIFY(writeAll(path("battery.sav"), battery));
+    QStringList options{"--cart", path("cart.nes")};
+    if (cart.contains("--battery"))
+        options << "--sram" << path("battery.sav");
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start(options + faults));
+
+    const QString file = path(operation == write_flash ? "cart.nes" : "earlier");
+    const QByteArray earlier = operation == write_flash ? readAll(file)
+                               : operation == write_ram ? randomBytes(SAVE_RAM, 9)
+                                                        : QByteArray("earlier");
+    if (operation != write_flash)
+        QVERIFY(writeAll(file, earlier));
+    const int mapper = cart.at(1).toInt();
+    FamicomThread worker;
+    request(worker, operation, file, mapper, cart.at(3).toInt(), cart.at(5).toInt(),
+            cart.contains("--battery") ? SAVE_RAM : 0, MIR_AUTO);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    QCOMPARE(outcome.result, 0);
+    QVERIFY2(outcome.log.join('|').contains(line), qPrintable(outcome.log.join('|')));
+    QCOMPARE(readAll(file), earlier);
+    mount.stop();
+    QCOMPARE(readAll(path("battery.sav")), battery);
 }
 
 void TestOperationsSim::badFlashFileTouchesNothing_data() {
     QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<qint64>("sparseSize"); // grown to this size without data; 0: as it is
+    QTest::addColumn<QStringList>("log");
     QByteArray header(16, 0);
     header.replace(0, 4, "NES\x1A");
     header[4] = 2;
     header[5] = 1;
-    QTest::newRow("shorter than its header says") << header + QByteArray(0x8000 + 0x1FFF, 'x');
-    QTest::newRow("shorter than a header") << QByteArray("NES\x1A\x02\x01", 6);
-    QTest::newRow("empty") << QByteArray();
+    const QStringList failed{"Load file failed."};
+    QTest::newRow("shorter than its header says")
+        << header + QByteArray(0x8000 + 0x1FFF, 'x') << qint64(0) << failed;
+    QTest::newRow("shorter than a header")
+        << QByteArray("NES\x1A\x02\x01", 6) << qint64(0) << failed;
+    QTest::newRow("empty") << QByteArray() << qint64(0) << failed;
+    QByteArray noPrg = header;
+    noPrg[4] = 0;
+    QTest::newRow("no PRG") << noPrg + QByteArray(0x2000, 'x') << qint64(0) << failed;
+    QByteArray trainer = header;
+    trainer[6] = 0x04;
+    QTest::newRow("trainer missing")
+        << trainer + QByteArray(0x8000 + 0x2000, 'x') << qint64(0) << failed;
+    // Never read into memory.
+    QTest::newRow("a gigabyte")
+        << header << (qint64(1) << 30)
+        << QStringList{"Load file failed.",
+                       "The file is larger than any cartridge image: 1073741824 bytes."};
 }
 
 void TestOperationsSim::badFlashFileTouchesNothing() {
     QFETCH(QByteArray, file);
+    QFETCH(qint64, sparseSize);
+    QFETCH(QStringList, log);
     const QString cart = path("flash.nes");
     QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--flash", "-o", cart}));
     QVERIFY(writeAll(path("bad.nes"), file));
+    if (sparseSize)
+        QVERIFY(QFile::resize(path("bad.nes"), sparseSize));
     const QString trace = path("trace.txt");
     QFile::remove(trace);
     SimMount mount(path("mnt"));
@@ -260,13 +360,44 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Load file failed."});
+    QCOMPARE(outcome.log, log);
+    QFile::remove(path("bad.nes"));
     mount.stop();
     // Refused before the dumper is opened: not even the reset reaches the cartridge.
     const QByteArray commands = readAll(trace);
     QVERIFY2(!commands.contains("INIT") && !commands.contains("read "), commands.constData());
     QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
     QVERIFY2(!commands.contains("WRITE") && !commands.contains("_FLASH"), commands.constData());
+}
+
+void TestOperationsSim::twoDumpersKeepApart_data() {
+    QTest::addColumn<bool>("dumpFirst");
+    QTest::newRow("dump the first while the second is mounted") << true;
+    QTest::newRow("dump the second while the first is mounted") << false;
+}
+
+// Two cartridges of the same board and size, mounted at once: each run reads the one chosen.
+void TestOperationsSim::twoDumpersKeepApart() {
+    QFETCH(bool, dumpFirst);
+    const QString first = path("first.nes");
+    const QString second = path("second.nes");
+    QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", first}));
+    QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--id-crc", "1234ABCD",
+                      "-o", second}));
+    QVERIFY(readAll(first).mid(16) != readAll(second).mid(16));
+    SimMount mountFirst(path("mnt-first"));
+    SimMount mountSecond(path("mnt-second"));
+    QVERIFY(mountFirst.start({"--cart", first}));
+    QVERIFY(mountSecond.start({"--cart", second}));
+    const QString chosen = dumpFirst ? path("mnt-first") : path("mnt-second");
+    qputenv("VEXA_DUMPER", QFile::encodeName(chosen));
+
+    FamicomThread worker;
+    request(worker, read_rom, path("two.nes"), 0, 0x8000, 0x2000, 0, MIR_HORIZONTAL);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    QVERIFY2(outcome.result == 1, qPrintable(outcome.log.join('|')));
+    QCOMPARE(readAll(path("two.nes")).mid(16), readAll(dumpFirst ? first : second).mid(16));
 }
 
 QTEST_GUILESS_MAIN(TestOperationsSim)

@@ -38,8 +38,11 @@ private slots:
     void natives();
     void cutWidths_data();
     void cutWidths();
-    void failedWriteRaisesWithoutText();
-    void shortReadsAdvanceByTheCount();
+    void failedWrites_data();
+    void failedWrites();
+    void shortReads_data();
+    void shortReads();
+    void peekAndImageNatives();
     void registeredNatives_data();
     void registeredNatives();
     void readsFillTheImageInOrder();
@@ -47,14 +50,17 @@ private slots:
     void idCrcIsSignExtended();
     void missingEntryFunction_data();
     void missingEntryFunction();
-    void cpuDumpErrorDecidesOnlyWithoutChr_data();
-    void cpuDumpErrorDecidesOnlyWithoutChr();
+    void failedPrgStepFailsTheDump_data();
+    void failedPrgStepFailsTheDump();
     void brokenScripts_data();
     void brokenScripts();
     void printIsCutAt1022Characters();
     void unknownOperation();
     void flashCallsEveryPhaseInOrder();
     void cancelDuringEraseStopsSilently();
+    void eraseThatCannotEnd_data();
+    void eraseThatCannotEnd();
+    void checkSizesRefusesBeforeTheDumper();
 
 private:
     // Lays the image out as a run would and runs `source` as the mapper script.
@@ -65,6 +71,7 @@ private:
 
     QTemporaryDir dir_;
     FamicomThread worker_;
+    std::vector<uint8_t> imageFill_; // the start of the next run's image
     int scripts_ = 0;
 };
 
@@ -98,6 +105,8 @@ ScriptRun TestScriptHost::run(const QByteArray& source, int operation, int prg, 
         worker_.totalSize = 16 + prg + chr;
     }
     worker_.buffer.assign(size_t(worker_.totalSize), 0);
+    std::copy(imageFill_.begin(), imageFill_.end(), worker_.buffer.begin());
+    imageFill_.clear();
 
     QSignalSpy logSpy(&worker_, &FamicomThread::log);
     QSignalSpy progressSpy(&worker_, &FamicomThread::set_progress);
@@ -199,6 +208,37 @@ void TestScriptHost::natives_data() {
         << int(write_ram) << "ram_read_write(d, 0x6000, 0x10000)" << exceeds;
     QTest::newRow("ram write fits") << int(write_ram) << "ram_read_write(d, 0x6000, 0x6000)"
                                     << "ok";
+
+    // More than one command can carry is refused instead of wrapping to 0 or dropping pairs.
+    const QString tooLong = "length 65536 is outside 0 to 65535, what one command can carry";
+    QTest::newRow("cpu_read 65536") << int(read_rom) << "cpu_read(d, 0x8000, 0x10000)" << tooLong;
+    QTest::newRow("ppu_read negative")
+        << int(read_rom) << "ppu_read(d, 0, -1)"
+        << "length -1 is outside 0 to 65535, what one command can carry";
+    QTest::newRow("prg_flash 65536")
+        << int(write_flash) << "prg_flash(d, 0x8000, 0x10000)" << tooLong;
+    QTest::newRow("cpu_write nine pairs")
+        << int(read_rom) << "cpu_write(d, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9)"
+        << "more than 8 address and value pairs in one write";
+
+    QTest::newRow("cpu_peek") << int(read_ram) << "print(cpu_peek(d, 0x18000, 3).len())"
+                              << "3";
+    QTest::newRow("cpu_peek null d") << int(read_rom) << "cpu_peek(null, 0x8000, 1)" << pointer;
+    QTest::newRow("ppu_peek no length") << int(read_rom) << "ppu_peek(d, 0)" << number;
+    QTest::newRow("ppu_peek zero") << int(read_rom) << "ppu_peek(d, 0, 0)"
+                                   << "length 0 is outside 1 to 65535, what one command can carry";
+    QTest::newRow("image_put not an array") << int(read_ram) << "image_put(d, 5)" << type;
+    QTest::newRow("image_put no array") << int(read_ram) << "image_put(d)" << number;
+    QTest::newRow("image_put null d") << int(read_ram) << "image_put(null, [1])" << pointer;
+    QTest::newRow("image_put float") << int(read_ram) << "image_put(d, [1, 2.0])" << type;
+    QTest::newRow("image_put 256") << int(read_ram) << "image_put(d, [1, 256])"
+                                   << "byte value outside 0 to 255";
+    QTest::newRow("image_put past end")
+        << int(read_ram) << "image_put(d, array(0x6001, 0))" << exceeds;
+    QTest::newRow("image_take float") << int(write_ram) << "image_take(d, 1.0)" << type;
+    QTest::newRow("image_take past end") << int(write_ram) << "image_take(d, 0x6001)" << exceeds;
+    QTest::newRow("image_take fits") << int(write_ram) << "print(image_take(d, 0x6000).len())"
+                                     << "24576";
 }
 
 void TestScriptHost::natives() {
@@ -207,11 +247,13 @@ void TestScriptHost::natives() {
     QFETCH(QString, printed);
     // 24 KiB of PRG (or save RAM) and 8 KiB of CHR.
     QCOMPARE(callNative(operation, call, 0x6000, 0x2000), printed);
-    // A refused call never reaches the cartridge; the cpu_flash row's erase polls do.
+    // A refused call never reaches the cartridge; the cpu_flash row's erase polls do. The
+    // image natives never do.
     int calls = 0;
     for (const HookCall& c : fakeHooks.calls)
         calls += c.length != 1 || c.slot == 'w' || c.slot == 'f';
-    QCOMPARE(calls, printed == "ok" ? 1 : 0);
+    const bool reaches = printed == "ok" || printed == "3";
+    QCOMPARE(calls, reaches && !call.startsWith("print(image") ? 1 : 0);
 }
 
 void TestScriptHost::cutWidths_data() {
@@ -226,10 +268,8 @@ void TestScriptHost::cutWidths_data() {
                                              << "r" << 0x8000u << 0x2000u << 16 + 0x2000;
     QTest::newRow("ppu_read 14-bit address") << int(read_rom) << "ppu_read(d, 0x6000, 0x400)"
                                              << "p" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
-    QTest::newRow("cpu_read 65536 is 0") << int(read_rom) << "cpu_read(d, 0x8000, 0x10000)"
-                                         << "r" << 0x8000u << 0u << 16;
-    QTest::newRow("prg_flash 65536 is 0") << int(write_flash) << "prg_flash(d, 0x8000, 0x10000)"
-                                          << "P" << 0x8000u << 0u << 16;
+    QTest::newRow("cpu_read 65535") << int(read_rom) << "cpu_read(d, 0x8000, 0xFFFF)"
+                                    << "r" << 0x8000u << 0xFFFFu << 16 + 0xFFFF;
     QTest::newRow("chr_flash cut") << int(write_flash) << "chr_flash(d, 0x12000, 0x400)"
                                    << "C" << 0x2000u << 0x400u << 16 + 0x10000 + 0x400;
     QTest::newRow("ram write 32-bit") << int(write_ram) << "ram_read_write(d, 0x16000, 16)"
@@ -253,25 +293,94 @@ void TestScriptHost::cutWidths() {
     QCOMPARE(chr ? worker_.chrPos : worker_.prgPos, cursorAfter);
 }
 
-void TestScriptHost::failedWriteRaisesWithoutText() {
-    fakeHooks.listResult = 0;
-    const QString printed = callNative(read_rom, "cpu_write(d, 0x8000, 1)", 0x8000, 0);
-    QCOMPARE(printed, QString("no text"));
+void TestScriptHost::failedWrites_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("cpu_write") << int(read_rom) << "cpu_write(d, 0x8000, 1)"
+                               << "no text";
+    QTest::newRow("prg_flash") << int(write_flash) << "prg_flash(d, 0x18000, 0x100)"
+                               << "PRG flash of 256 bytes at $8000 did not reach the dumper";
+    QTest::newRow("chr_flash") << int(write_flash) << "chr_flash(d, 0x400, 0x10)"
+                               << "CHR flash of 16 bytes at $0400 did not reach the dumper";
+    QTest::newRow("save RAM") << int(write_ram) << "ram_read_write(d, 0x6000, 0x20)"
+                              << "save RAM write of 32 bytes at $6000 did not reach the dumper";
 }
 
-void TestScriptHost::shortReadsAdvanceByTheCount() {
-    fakeHooks.readLimit = 0x100;
-    const ScriptRun result = run("function cpu_dump(d, s, id) {\n"
-                                 "    cpu_read(d, 0x8000, 0x4000);\n"
-                                 "}\n"
-                                 "function ppu_dump(d, s, id) { ppu_read(d, 0x0000, s); }\n",
-                                 read_rom, 0x8000, 0x2000);
+// A write the dumper did not take fails the script's call, and the cursor stays.
+void TestScriptHost::failedWrites() {
+    QFETCH(int, operation);
+    QFETCH(QString, call);
+    QFETCH(QString, printed);
+    fakeHooks.listResult = 0;
+    fakeHooks.sendResult = 0;
+    QCOMPARE(callNative(operation, call, 0x8000, 0x2000), printed);
+    QCOMPARE(worker_.prgPos, operation == write_ram ? 0 : 16);
+    QCOMPARE(worker_.chrPos, operation == write_ram ? 0 : 16 + 0x8000);
+}
+
+void TestScriptHost::shortReads_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<uint>("limit");
+    QTest::addColumn<QString>("printed");
+    QTest::newRow("cpu_read") << int(read_rom) << "cpu_read(d, 0x8000, 0x4000)" << 0x100u
+                              << "CPU read at $8000 delivered 256 of 16384 bytes";
+    QTest::newRow("ppu_read") << int(read_rom) << "ppu_read(d, 0x1000, 0x400)" << 0x3FFu
+                              << "PPU read at $1000 delivered 1023 of 1024 bytes";
+    QTest::newRow("save RAM, nothing") << int(read_ram) << "ram_read_write(d, 0x6000, 0x100)" << 0u
+                                       << "CPU read at $6000 delivered 0 of 256 bytes";
+    QTest::newRow("cpu_peek") << int(read_rom) << "cpu_peek(d, 0xC000, 2)" << 1u
+                              << "CPU read at $C000 delivered 1 of 2 bytes";
+}
+
+// A read that delivers less than asked fails: the rest of the image would be stale bytes.
+void TestScriptHost::shortReads() {
+    QFETCH(int, operation);
+    QFETCH(QString, call);
+    QFETCH(uint, limit);
+    QFETCH(QString, printed);
+    fakeHooks.readLimit = limit;
+    QCOMPARE(callNative(operation, call, 0x8000, 0x2000), printed);
+    QCOMPARE(worker_.prgPos, operation == read_ram ? 0 : 16);
+    QCOMPARE(worker_.chrPos, operation == read_ram ? 0 : 16 + 0x8000);
+}
+
+void TestScriptHost::peekAndImageNatives() {
+    const ScriptRun result = run("function ram_dump(d, s, x) {\n"
+                                 "    local bytes = cpu_peek(d, 0x8000, 4);\n"
+                                 "    print(bytes[0] + \" \" + bytes[3]);\n"
+                                 "    image_put(d, bytes);\n"
+                                 "    image_put(d, [0, 255]);\n"
+                                 "    print(ppu_peek(d, 0x6001, 1)[0]);\n"
+                                 "}\n",
+                                 read_ram, 0, 0, 8);
     QVERIFY(result.ok);
-    QCOMPARE(worker_.prgPos, 16 + 0x100);
-    QCOMPARE(worker_.chrPos, 16 + 0x8000 + 0x100);
-    fakeHooks.readLimit = 0; // nothing delivered: the cursor stays and the call succeeds
-    QCOMPARE(callNative(read_ram, "ram_read_write(d, 0x6000, 0x100)", 0x2000, 0), QString("ok"));
-    QCOMPARE(worker_.prgPos, 0);
+    QCOMPARE(result.log.at(1), QString("%1 %2").arg(fakeBusByte(0x8000)).arg(fakeBusByte(0x8003)));
+    QCOMPARE(result.log.at(2), QString::number(fakeBusByte(0x2001)));
+    const std::vector<uint8_t> expected{fakeBusByte(0x8000),
+                                        fakeBusByte(0x8001),
+                                        fakeBusByte(0x8002),
+                                        fakeBusByte(0x8003),
+                                        0,
+                                        255,
+                                        0,
+                                        0};
+    QCOMPARE(worker_.buffer, expected);
+    QCOMPARE(worker_.prgPos, 6);
+    QCOMPARE(result.progress, (QList<QPair<int, int>>{{4, 8}, {6, 8}}));
+
+    fakeHooks.calls.clear();
+    imageFill_ = {9, 8, 7, 6};
+    const ScriptRun take = run("function ram_dump(d, s, x) {\n"
+                               "    local a = image_take(d, 3);\n"
+                               "    print(a[0] + \" \" + a[2] + \" \" + image_take(d, 1)[0]);\n"
+                               "}\n",
+                               write_ram, 0, 0, 4);
+    QVERIFY(take.ok);
+    QCOMPARE(take.log.at(1), QString("9 7 6"));
+    QCOMPARE(worker_.prgPos, 4);
+    QVERIFY(fakeHooks.calls.empty());
 }
 
 // Which natives a script of each operation sees (the flash row is flashCallsEveryPhaseInOrder).
@@ -299,7 +408,7 @@ void TestScriptHost::registeredNatives() {
 void TestScriptHost::readsFillTheImageInOrder() {
     const ScriptRun result =
         run("function cpu_dump(d, s, id) {\n"
-            "    cpu_write(d, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8, 9, 9);\n"
+            "    cpu_write(d, 1, 1, 2, 2, 3, 3, 4, 4, 5, 5, 6, 6, 7, 7, 8, 8);\n"
             "    cpu_read(d, 0x8000, 0x4000);\n"
             "    cpu_read(d, 0xC000, 0x4000);\n"
             "}\n",
@@ -309,7 +418,7 @@ void TestScriptHost::readsFillTheImageInOrder() {
     QCOMPARE(result.progress, (QList<QPair<int, int>>{{16400, total}, {32784, total}}));
     for (int i = 0; i < 0x8000; ++i)
         QCOMPARE(worker_.buffer[size_t(16 + i)], fakeBusByte(uint32_t(0x8000 + i)));
-    QCOMPARE(fakeHooks.calls.front().length, 8u); // the ninth pair is ignored
+    QCOMPARE(fakeHooks.calls.front().length, 8u);
     QCOMPARE(fakeHooks.calls.front().values.back(), 8);
 }
 
@@ -351,25 +460,25 @@ void TestScriptHost::missingEntryFunction() {
     QCOMPARE(result.log, log);
 }
 
-void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr_data() {
+void TestScriptHost::failedPrgStepFailsTheDump_data() {
     QTest::addColumn<int>("chr");
-    QTest::addColumn<bool>("ok");
-    QTest::newRow("with CHR") << 0x2000 << true;
-    QTest::newRow("without CHR") << 0 << false;
+    QTest::newRow("with CHR") << 0x2000;
+    QTest::newRow("without CHR") << 0;
 }
 
-void TestScriptHost::cpuDumpErrorDecidesOnlyWithoutChr() {
+// A CHR step that succeeds does not rescue a PRG step that failed, and is not even run.
+void TestScriptHost::failedPrgStepFailsTheDump() {
     QFETCH(int, chr);
-    QFETCH(bool, ok);
     const ScriptRun result = run("function cpu_dump(d, s, id) { cpu_read(d, 0x8000); }\n"
                                  "function ppu_dump(d, s, id) { ppu_read(d, 0, s); }\n",
                                  read_rom, 0x8000, chr);
-    QCOMPARE(result.ok, ok);
+    QVERIFY(!result.ok);
     QCOMPARE(result.log.first(), QString("Start dump PRG..."));
-    QVERIFY(result.log.filter("argument number error").size() == 1);
-    QVERIFY(result.log.contains("CALLSTACK\n") || !result.log.filter("CALLSTACK").isEmpty());
-    QCOMPARE(result.log.contains("Dump CHR finish."), chr != 0);
-    QCOMPARE(result.log.last(), QString(chr ? "Dump CHR finish." : "Dump PRG finish."));
+    QCOMPARE(result.log.filter("argument number error").size(), 1);
+    QVERIFY(!result.log.filter("CALLSTACK").isEmpty());
+    QVERIFY(!result.log.contains("Start dump CHR..."));
+    QCOMPARE(result.log.last(), QString("Dump PRG finish."));
+    QVERIFY(fakeHooks.calls.empty());
 }
 
 void TestScriptHost::brokenScripts_data() {
@@ -380,6 +489,10 @@ void TestScriptHost::brokenScripts_data() {
     QTest::newRow("error at top level")
         << QByteArray("throw \"top\";\n") << "AN ERROR HAS OCCURRED [top]";
     QTest::newRow("missing file") << QByteArray() << QString();
+    // The script library would crash on these; they are refused before it sees them.
+    QTest::newRow("UTF-16 with byte order mark")
+        << QByteArray("\xFF\xFEp\0r\0i\0n\0t\0(\0\"\0x\0\"\0)\0;\0", 22) << "";
+    QTest::newRow("NUL in the text") << QByteArray("print(\"a\");\0print(\"b\");\n", 24) << "";
 }
 
 void TestScriptHost::brokenScripts() {
@@ -387,7 +500,7 @@ void TestScriptHost::brokenScripts() {
     QFETCH(QString, report);
     ScriptRun result;
     if (report.isEmpty()) {
-        worker_.scriptPath = dir_.filePath("absent.nut");
+        worker_.scriptPath = source.isEmpty() ? dir_.filePath("absent.nut") : writeScript(source);
         worker_.operation = read_rom;
         QSignalSpy logSpy(&worker_, &FamicomThread::log);
         result.ok = runMapperScript(&worker_);
@@ -460,6 +573,60 @@ void TestScriptHost::cancelDuringEraseStopsSilently() {
     QCOMPARE(result.log, QStringList{"Start erase PRG..."});
     QCOMPARE(fakeHooks.calls.size(), size_t(1));
     QCOMPARE(fakeHooks.calls[0].address, 0xE000u);
+}
+
+void TestScriptHost::eraseThatCannotEnd_data() {
+    QTest::addColumn<QByteArray>("erase");
+    QTest::addColumn<bool>("pollsDeliver");
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("polls");
+    QTest::newRow("erase raises") << QByteArray("throw \"no chip\";") << true
+                                  << "AN ERROR HAS OCCURRED [no chip]" << 0;
+    QTest::newRow("dumper unreadable")
+        << QByteArray() << false << "The erase could not be followed: the dumper cannot be read."
+        << 1;
+    QTest::newRow("never erased")
+        << QByteArray() << true
+        << "The erase did not finish: not a flash cartridge, or bad contact." << 2;
+}
+
+// An erase that fails, cannot be watched or never ends stops the flash; nothing is programmed.
+void TestScriptHost::eraseThatCannotEnd() {
+    QFETCH(QByteArray, erase);
+    QFETCH(bool, pollsDeliver);
+    QFETCH(QString, line);
+    QFETCH(int, polls);
+    fakeHooks.eraseStatus = 0x40;
+    fakeHooks.pollsDeliver = pollsDeliver;
+    eraseTimeLimitMs = 1500;
+    const ScriptRun result = run("function cpu_erase(d, a, b) { " + erase +
+                                     " }\n"
+                                     "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a); }\n",
+                                 write_flash, 0x4000, 0);
+    eraseTimeLimitMs = ERASE_TIME_LIMIT_MS;
+    QVERIFY(!result.ok);
+    QVERIFY2(result.log.join('|').contains(line), qPrintable(result.log.join('|')));
+    QVERIFY(!result.log.contains("Erase PRG finish."));
+    QCOMPARE(int(fakeHooks.calls.size()), polls);
+    QCOMPARE(worker_.prgPos, 16);
+}
+
+void TestScriptHost::checkSizesRefusesBeforeTheDumper() {
+    worker_.scriptPath = writeScript("function board_sizes(d, prg, chr) {\n"
+                                     "    if (prg > 0x8000) throw \"PRG \" + prg + \" too big\";\n"
+                                     "}\n");
+    QSignalSpy logSpy(&worker_, &FamicomThread::log);
+    QVERIFY(scriptAcceptsSizes(&worker_, 0x8000, 0x2000));
+    QVERIFY(logSpy.isEmpty());
+    QVERIFY(!scriptAcceptsSizes(&worker_, 0x10000, 0x2000));
+    QStringList log;
+    for (const auto& args : logSpy)
+        log << args.at(0).toString();
+    QVERIFY2(log.join('|').contains("PRG 65536 too big"), qPrintable(log.join('|')));
+    // Without the function every size is taken.
+    worker_.scriptPath = writeScript("function cpu_dump(d, s, id) {}\n");
+    QVERIFY(scriptAcceptsSizes(&worker_, 0x400000, 0));
+    QVERIFY(fakeHooks.calls.empty());
 }
 
 QTEST_GUILESS_MAIN(TestScriptHost)

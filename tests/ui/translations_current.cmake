@@ -10,7 +10,7 @@ foreach(language chs jpn en)
 endforeach()
 execute_process(
     COMMAND ${LUPDATE} -no-obsolete -locations none ${SOURCE_DIR}/src/ui ${SOURCE_DIR}/src/script
-            ${SOURCE_DIR}/src/cli
+            ${SOURCE_DIR}/src/report ${SOURCE_DIR}/src/cli
             -ts ${copies}
     RESULT_VARIABLE result OUTPUT_QUIET)
 if(NOT result EQUAL 0)

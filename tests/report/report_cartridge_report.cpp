@@ -78,4 +78,4 @@ private slots:
 };
 
 QTEST_MAIN(CartridgeReportTest)
-#include "ui_cartridge_report.moc"
+#include "report_cartridge_report.moc"
