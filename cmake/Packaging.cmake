@@ -30,6 +30,9 @@ if(UNIX AND NOT APPLE)
     endif()
     install(FILES ${PROJECT_SOURCE_DIR}/sim/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
             RENAME README.simulator.md)
+    # The script authors' guide: every native function and the boards the scripts cover.
+    install(FILES ${PROJECT_SOURCE_DIR}/mapper/README.md DESTINATION ${CMAKE_INSTALL_DOCDIR}
+            RENAME script-authors-guide.md)
     file(GLOB VEXA_INSTALL_GUIDES CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/doc/*.md)
     if(VEXA_INSTALL_GUIDES)
         install(FILES ${VEXA_INSTALL_GUIDES} DESTINATION ${CMAKE_INSTALL_DOCDIR})
