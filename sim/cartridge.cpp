@@ -64,6 +64,8 @@ bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::str
         return false;
     }
     cart.mapper = (flags7 & 0xF0) | (flags6 >> 4);
+    if ((flags7 & 0x0C) == 0x08) // NES 2.0: four more mapper bits
+        cart.mapper |= (image[8] & 0x0F) << 8;
     if (!mapperSupported(cart.mapper)) {
         error =
             "mapper " + std::to_string(cart.mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)";

@@ -28,7 +28,7 @@ const char* const USAGE =
     "usage: vexa-dumper-sim mount DIR [--cart FILE.nes | --demo] [--sram FILE.sav] [--erase-ms N]\n"
     "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
     "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
-    "                       [--no-contact]\n"
+    "                       [--no-contact] [--drop-write N] [--seed N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
     "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--flash]\n"
     "                       [--mirroring h|v|4] [--id-crc HEX] -o FILE.nes\n";
@@ -217,6 +217,14 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
                 fail("--refuse-commands-after: give at least 1 (the initialisation)");
         } else if (a == "--no-contact") {
             o.dumper.noContact = true;
+        } else if (a == "--drop-write") {
+            o.dumper.dropWriteAt = parseNumber(takeValue(args, i), a);
+            if (o.dumper.dropWriteAt == 0)
+                fail("--drop-write: count writes from 1");
+        } else if (a == "--seed") {
+            o.dumper.seed = parseNumber(takeValue(args, i), a);
+            if (o.dumper.seed == 0)
+                fail("--seed: give a number above 0");
         } else if (a == "--throughput") {
             o.throughput = parseNumber(takeValue(args, i), a);
             if (o.throughput == 0)

@@ -7,13 +7,13 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
 struct CliRequest {
     CliCommand command = CliCommand::Info;
-    QString file; // OUT.nes, OUT.sav, IN.sav or IN.nes
+    QString file; // OUT.nes, OUT.sav, IN.sav, IN.nes, or the .nes to check
     QString scriptsDir;
     bool quiet = false;
     bool oldAdapter = false;
@@ -23,6 +23,11 @@ struct CliRequest {
     int chrSize = 0;
     int mirType = 0;
     int ramSize = 0;
+    bool verify = false;
+    QString datFile; // a known-good list, empty when none
+    bool nes2Header = false;
+    bool hasSubmapper = false;
+    int submapper = 0;
 };
 
 struct ParsedCommandLine {

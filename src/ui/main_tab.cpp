@@ -6,6 +6,7 @@
 #include "settings.h"
 
 #include "famicom_thread.h"
+#include "known_good.h"
 
 #include <QCoreApplication>
 #include <QFileDialog>
@@ -125,7 +126,9 @@ void MainTab::setEnabledButtons(bool stan) {
 void MainTab::print_error(int err) {
     if (err == 0)
         info(tr(">Operation failure."));
-    else if (err == 1)
+    else if (err == 1 && thread->operation == read_rom)
+        checkKnownGood();
+    if (err == 1)
         info(tr(">Success!"));
     appendRule();
     setProgress(0, 1);
@@ -133,6 +136,19 @@ void MainTab::print_error(int err) {
     // soon as the buttons are enabled does not find the thread still running.
     thread->wait();
     setEnabledButtons(true);
+}
+
+void MainTab::checkKnownGood() {
+    const QString listPath = settings->knownGoodList();
+    if (listPath.isEmpty())
+        return;
+    const KnownGoodList list = loadKnownGoodList(listPath);
+    if (!list.error.isEmpty()) {
+        info(list.error);
+        return;
+    }
+    for (const QString& line : checkNesFile(list, thread->fileName).lines)
+        info(line);
 }
 
 void MainTab::push_info() {
@@ -177,6 +193,12 @@ bool MainTab::prepareThread(const QString& fileName) {
     thread->mirType = settings->getMirType();
     thread->checkType = settings->getCheckType();
     thread->ramSize = settings->getRamSize();
+    thread->verify = settings->getVerify();
+    thread->nes2Header = settings->getNes2Header();
+    thread->submapper = 0;
+    // Kept from the last Info that found the cartridge.
+    thread->hasExpectedPrgCrc = settings->getPrgCRC() != 0;
+    thread->expectedPrgCrc = uint32_t(settings->getPrgCRC());
 
     thread->idCRC = readIdCrc();
     return true;

@@ -46,6 +46,8 @@ private:
     // The save-RAM operations need a size; false (with a log line) when it is NONE.
     bool checkRamSize();
     void appendRule();
+    // After a dump: the known-good list's verdict, when one is chosen.
+    void checkKnownGood();
 
     Settings* settings;
     Console* console;
