@@ -318,7 +318,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
         if (request.ramSize == 0)
             return usageError(QCoreApplication::translate("MainTab", "Please set ram size."));
     }
-    if (request.mapper > 255 && !request.nes2Header)
+    if (request.command == CliCommand::Dump && request.mapper > 255 && !request.nes2Header)
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine",
                                       "--mapper: \"%1\" is not a mapper number (0 to 255)"))

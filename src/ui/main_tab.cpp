@@ -169,13 +169,15 @@ void MainTab::push_info() {
     appendRule();
 }
 
-bool MainTab::prepareThread(const QString& fileName) {
+bool MainTab::prepareThread(const QString& fileName, int mapper) {
     // The buttons are disabled during a run and print_error waits for its end; this only guards
     // calls made past them.
     if (thread->isRunning())
         return false;
+    if (mapper < 0)
+        mapper = settings->getMmcType();
     const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
-                               QString::number(settings->getMmcType()) + tr(".nut");
+                               QString::number(mapper) + tr(".nut");
     if (!QFileInfo(scriptPath).isFile()) {
         info(tr("Not exists script file :"));
         info(scriptPath);
@@ -187,7 +189,7 @@ bool MainTab::prepareThread(const QString& fileName) {
 
     thread->scriptPath = scriptPath;
     thread->fileName = fileName;
-    thread->mmcType = settings->getMmcType();
+    thread->mmcType = mapper;
     thread->prgSize = settings->getPrgSize();
     thread->chrSize = settings->getChrSize();
     thread->mirType = settings->getMirType();
@@ -258,7 +260,7 @@ void MainTab::push_write_flash() {
         return;
     }
     settings->selectMmcType(header.mapper);
-    if (!prepareThread(fileName))
+    if (!prepareThread(fileName, header.mapper))
         return;
     launch(write_flash, tr("Writing rom to cartridge from file:"), fileName);
 }

@@ -41,7 +41,8 @@ private:
     void createWorker();
     // Checks the mapper script and the chosen file, fills the worker's request and reads the
     // cartridge's id window; true when the worker may start.
-    bool prepareThread(const QString& fileName);
+    // `mapper` -1: the settings panel's; an NES 2.0 file to flash may name one beyond its list.
+    bool prepareThread(const QString& fileName, int mapper = -1);
     void launch(int operation, const QString& logText, const QString& fileName);
     // The save-RAM operations need a size; false (with a log line) when it is NONE.
     bool checkRamSize();

@@ -394,9 +394,10 @@ private slots:
 
         const Finished check =
             runProgram(CLI, {"check", "demo_dump.nes", "--dat", "list.dat"}, work->path());
-        const bool known = lines.first().startsWith(QStringLiteral("Known good"));
-        QCOMPARE(check.status, known ? 0 : 1);
-        QVERIFY2(check.out.contains(lines.first()), qPrintable(check.out));
+        const QStringList known = lines.filter(QStringLiteral("Known good: "));
+        QCOMPARE(check.status, known.isEmpty() ? 1 : 0);
+        const QString verdict = known.isEmpty() ? lines.first() : known.first();
+        QVERIFY2(check.out.contains(verdict), qPrintable(check.out));
         QVERIFY(check.out.startsWith(QStringLiteral("ROM without header: CRC-32 ") + crc));
     }
 
