@@ -1,5 +1,7 @@
 // Mapper 0, NROM: NROM-128 (16 KiB PRG), NROM-256 (32 KiB PRG) and the rare 8 KiB PRG boards,
 // with 8 KiB of CHR ROM or CHR RAM. No registers: smaller PRG is mirrored up to $FFFF.
+// Save: Family BASIC's battery RAM, 2 KiB (4 KiB on V3) at $6000, always enabled (the cart's
+// backup switch must be on).
 // Flash: rewritable NROM boards with PRG and CHR as JEDEC flash chips. NROM has no banking,
 // so the chips' command addresses 0x555 / 0x2AA sit at $8555 / $82AA and PPU $0555 / $02AA.
 
@@ -27,6 +29,13 @@ function ppu_dump(d, chr_size, id_crc)
 {
     check_sizes(0x8000, chr_size);
     ppu_read(d, 0x0000, chr_size);
+}
+
+function ram_dump(d, ram_size, unused)
+{
+    if (ram_size != 0x800 && ram_size != 0x1000)
+        throw "NROM save RAM (Family BASIC) is 2 or 4 KiB, not " + ram_size;
+    ram_read_write(d, 0x6000, ram_size);
 }
 
 function cpu_erase(d, prg_size, unused)

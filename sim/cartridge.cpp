@@ -40,10 +40,6 @@ void fillMemory(std::vector<uint8_t>& memory, const char* kind, uint64_t seed, i
 
 } // namespace
 
-bool mapperSupported(int mapper) {
-    return mapper == 0 || mapper == 1 || mapper == 2 || mapper == 3 || mapper == 4 || mapper == 7;
-}
-
 bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::string& error) {
     if (image.size() < HEADER_SIZE || std::memcmp(image.data(), "NES\x1A", 4) != 0) {
         error = "not an iNES image (no \"NES\\x1A\" header)";
@@ -64,11 +60,17 @@ bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::str
         return false;
     }
     cart.mapper = (flags7 & 0xF0) | (flags6 >> 4);
-    if ((flags7 & 0x0C) == 0x08) // NES 2.0: four more mapper bits
+    cart.submapper = 0;
+    cart.saveSize = 0;
+    if ((flags7 & 0x0C) == 0x08) { // NES 2.0
         cart.mapper |= (image[8] & 0x0F) << 8;
+        cart.submapper = image[8] >> 4;
+        const int shift = image[10] >> 4;
+        cart.saveSize = shift ? 64u << shift : 0;
+    }
     if (!mapperSupported(cart.mapper)) {
-        error =
-            "mapper " + std::to_string(cart.mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)";
+        error = "mapper " + std::to_string(cart.mapper) + " is not simulated (" +
+                supportedMappers() + " are)";
         return false;
     }
     cart.prg.assign(image.begin() + start, image.begin() + start + prgSize);
@@ -97,6 +99,14 @@ std::vector<uint8_t> cartridgeImage(const Cartridge& cart) {
         flags6 |= 0x02;
     image[6] = flags6;
     image[7] = uint8_t(cart.mapper & 0xF0);
+    if (cart.submapper || cart.saveSize || cart.mapper > 255) {
+        image[7] |= 0x08;
+        image[8] = uint8_t((cart.submapper << 4) | ((cart.mapper >> 8) & 0x0F));
+        int shift = 0;
+        while (shift < 15 && (64u << shift) < cart.saveSize)
+            ++shift;
+        image[10] = uint8_t(cart.saveSize ? shift << 4 : 0);
+    }
     image.insert(image.end(), cart.prg.begin(), cart.prg.end());
     image.insert(image.end(), cart.chr.begin(), cart.chr.end());
     if (cart.flash)

@@ -8,19 +8,33 @@
 
 enum class Mirroring { Horizontal, Vertical, SingleLow, SingleHigh, FourScreen };
 
+// What the CPU reads where nothing drives the bus.
+enum class OpenBus {
+    AddressByte, // CPU: the address's high byte; PPU: its low byte (address and data share pins)
+    Ff,
+    LastValue // the last byte on that bus
+};
+
 struct Cartridge {
     int mapper = 0;
+    int submapper = 0; // the board variant (NES 2.0 submapper), 0 when the number has one wiring
     std::vector<uint8_t> prg;
-    std::vector<uint8_t> chr; // empty: the board has 8 KiB of CHR RAM
-    bool battery = false;     // 8 KiB save RAM at $6000-$7FFF
+    std::vector<uint8_t> chr; // empty: the board has CHR RAM
+    bool battery = false;     // save memory kept by a battery (or an EEPROM)
+    uint32_t saveSize = 0;    // its size in bytes; 0: the board's usual size
     bool flash = false;       // PRG and CHR are flash chips
     Mirroring mirroring = Mirroring::Horizontal;
+
+    // How the slot behaves, set at mount; not part of the image.
+    bool busConflicts = true; // where the board has them
+    uint64_t powerOnSeed = 0; // 0: documented or zero power-on values; else seeds random ones
+    OpenBus openBus = OpenBus::AddressByte;
 };
 
 constexpr uint32_t PRG_UNIT = 16 * 1024;
 constexpr uint32_t CHR_UNIT = 8 * 1024;
 constexpr uint32_t CHR_RAM_SIZE = 8 * 1024;
-constexpr uint32_t SAVE_RAM_SIZE = 8 * 1024;
+constexpr uint32_t SAVE_RAM_SIZE = 8 * 1024; // the usual battery RAM
 
 // Appended after the CHR data of a flash cartridge's image; an image without it is a ROM board.
 constexpr char FLASH_MARKER[8] = {'V', 'E', 'X', 'A', 'F', 'L', 'S', 'H'};
@@ -29,9 +43,13 @@ constexpr char FLASH_MARKER[8] = {'V', 'E', 'X', 'A', 'F', 'L', 'S', 'H'};
 constexpr size_t TAG_SIZE = 16;
 
 bool mapperSupported(int mapper);
+// "0, 1, 2, ..." for error messages.
+std::string supportedMappers();
 
-// Reads an iNES image; on failure returns false with a one-line reason in `error`.
+// Reads an iNES or NES 2.0 image (NES 2.0 carries the submapper and the battery RAM size); on
+// failure returns false with a one-line reason in `error`.
 bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::string& error);
+// NES 2.0 when the cartridge has a submapper or a save size, plain iNES otherwise.
 std::vector<uint8_t> cartridgeImage(const Cartridge& cart);
 
 // Deterministic synthetic content for (mapper, sizes): tags plus pseudo-random filler.

@@ -28,10 +28,12 @@ const char* const USAGE =
     "usage: vexa-dumper-sim mount DIR [--cart FILE.nes | --demo] [--sram FILE.sav] [--erase-ms N]\n"
     "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
     "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
-    "                       [--no-contact] [--drop-write N] [--seed N]\n"
+    "                       [--no-contact] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
+    "                       [--power-on-seed N] [--drop-write N] [--seed N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
-    "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--flash]\n"
-    "                       [--mirroring h|v|4] [--id-crc HEX] -o FILE.nes\n";
+    "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--save SIZE]\n"
+    "                       [--variant NAME] [--flash] [--mirroring h|v|4] [--id-crc HEX]\n"
+    "                       -o FILE.nes\n";
 
 struct Failure {
     std::string message;
@@ -91,7 +93,8 @@ std::vector<uint8_t> readWholeFile(const std::string& path, const char* what) {
 
 int makeCart(const std::vector<std::string>& args) {
     int mapper = -1;
-    uint32_t prgSize = 0, chrSize = 0;
+    uint32_t prgSize = 0, chrSize = 0, saveSize = 0;
+    std::string variant;
     bool prgGiven = false, chrGiven = false, battery = false, flash = false, idGiven = false;
     Mirroring mirroring = Mirroring::Horizontal;
     uint32_t idCrc = 0;
@@ -111,6 +114,16 @@ int makeCart(const std::vector<std::string>& args) {
             chrGiven = true;
         } else if (a == "--battery") {
             battery = true;
+        } else if (a == "--save") {
+            const std::string text = takeValue(args, i);
+            // Bytes unless K or M follows: save memories start at 128 bytes.
+            const bool unit = !text.empty() && std::strchr("KkMm", text.back());
+            saveSize = unit ? parseSize(text, a) : uint32_t(parseNumber(text, a));
+            if (saveSize < 64 || saveSize > 2 * 1024 * 1024 || (saveSize & (saveSize - 1)))
+                fail("--save: the save memory size must be a power of two from 64 bytes to 2M");
+            battery = true;
+        } else if (a == "--variant") {
+            variant = takeValue(args, i);
         } else if (a == "--flash") {
             flash = true;
         } else if (a == "--mirroring") {
@@ -141,7 +154,19 @@ int makeCart(const std::vector<std::string>& args) {
     if (mapper < 0 || !prgGiven || !chrGiven || output.empty())
         fail("make-cart needs --mapper N, --prg SIZE, --chr SIZE and -o FILE.nes");
     if (!mapperSupported(mapper))
-        fail("mapper " + std::to_string(mapper) + " is not simulated (0, 1, 2, 3, 4, 7 are)");
+        fail("mapper " + std::to_string(mapper) + " is not simulated (" + supportedMappers() +
+             " are)");
+    int submapper = 0;
+    if (!variant.empty()) {
+        submapper = variantSubmapper(mapper, variant);
+        if (submapper < 0) {
+            std::string names;
+            for (const BoardVariant& v : findBoardType(mapper)->variants)
+                names += std::string(names.empty() ? "" : ", ") + v.name;
+            fail("--variant: mapper " + std::to_string(mapper) + " has no variant \"" + variant +
+                 "\"" + (names.empty() ? std::string(" (it has none)") : " (" + names + ")"));
+        }
+    }
     if (prgSize == 0 || prgSize % PRG_UNIT || prgSize / PRG_UNIT > 255)
         fail("--prg: PRG size must be 16 KiB to 4080 KiB in steps of 16 KiB");
     if (chrSize % CHR_UNIT || chrSize / CHR_UNIT > 255)
@@ -151,6 +176,8 @@ int makeCart(const std::vector<std::string>& args) {
 
     Cartridge cart = synthesizeCartridge(mapper, prgSize, chrSize);
     cart.battery = battery;
+    cart.saveSize = saveSize;
+    cart.submapper = submapper;
     cart.flash = flash;
     cart.mirroring = mirroring;
     if (idGiven)
@@ -172,6 +199,9 @@ struct MountOptions {
     std::string tracePath;
     DumperSettings dumper;
     uint64_t throughput = 0;
+    bool noBusConflicts = false;
+    OpenBus openBus = OpenBus::AddressByte;
+    uint64_t powerOnSeed = 0;
     std::vector<std::string> command; // run only
 };
 
@@ -225,6 +255,20 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
             o.dumper.seed = parseNumber(takeValue(args, i), a);
             if (o.dumper.seed == 0)
                 fail("--seed: give a number above 0");
+        } else if (a == "--no-bus-conflicts") {
+            o.noBusConflicts = true;
+        } else if (a == "--open-bus") {
+            const std::string v = takeValue(args, i);
+            if (v == "address")
+                o.openBus = OpenBus::AddressByte;
+            else if (v == "ff")
+                o.openBus = OpenBus::Ff;
+            else if (v == "last")
+                o.openBus = OpenBus::LastValue;
+            else
+                fail("--open-bus: \"" + v + "\" is not address, ff or last");
+        } else if (a == "--power-on-seed") {
+            o.powerOnSeed = parseNumber(takeValue(args, i), a);
         } else if (a == "--throughput") {
             o.throughput = parseNumber(takeValue(args, i), a);
             if (o.throughput == 0)
@@ -250,12 +294,15 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
 }
 
 Cartridge loadCartridge(const MountOptions& o) {
-    if (o.demo)
-        return demoCartridge();
     Cartridge cart;
     std::string error;
-    if (!parseCartridge(readWholeFile(o.cartPath, "cartridge image"), cart, error))
+    if (o.demo)
+        cart = demoCartridge();
+    else if (!parseCartridge(readWholeFile(o.cartPath, "cartridge image"), cart, error))
         fail(o.cartPath + ": " + error);
+    cart.busConflicts = !o.noBusConflicts;
+    cart.openBus = o.openBus;
+    cart.powerOnSeed = o.powerOnSeed;
     return cart;
 }
 
@@ -265,9 +312,9 @@ void loadSaveRam(Board& board, const std::string& path) {
         return; // no battery file yet: the RAM starts cleared and the file appears at unmount
     if (size == 0)
         return;
-    if (size != SAVE_RAM_SIZE)
+    if (uint64_t(size) != board.saveRam().size())
         fail("save file " + path + " holds " + std::to_string(size) + " bytes, not " +
-             std::to_string(SAVE_RAM_SIZE));
+             std::to_string(board.saveRam().size()));
     board.saveRam() = readWholeFile(path, "save file");
 }
 
@@ -298,6 +345,8 @@ pid_t startCommand(const std::vector<std::string>& command, const std::string& m
         signal(SIGUSR1, SIG_DFL);
         sigprocmask(SIG_SETMASK, &originalMask, nullptr);
         setenv(MOUNT_ENV, mountPoint.c_str(), 1);
+        // The command talks to this volume only, whatever else is mounted.
+        setenv(DUMPER_ENVIRONMENT, mountPoint.c_str(), 1);
         std::vector<char*> argv;
         for (const std::string& s : command)
             argv.push_back(const_cast<char*>(s.c_str()));

@@ -19,16 +19,17 @@ struct OptionSpec {
 };
 
 const OptionSpec OPTIONS[] = {
-    {"--scripts", true}, {"--quiet", false}, {"--old-adapter", false}, {"--mapper", true},
-    {"--prg", true},     {"--chr", true},    {"--mirroring", true},    {"--ram", true},
-    {"--verify", false}, {"--dat", true},    {"--header", true},       {"--submapper", true},
+    {"--scripts", true},   {"--quiet", false},  {"--old-adapter", false}, {"--mapper", true},
+    {"--prg", true},       {"--chr", true},     {"--mirroring", true},    {"--ram", true},
+    {"--dumper", true},    {"--verify", false}, {"--dat", true},          {"--header", true},
+    {"--submapper", true},
 };
 
 struct CommandSpec {
     const char* name;
     CliCommand command;
     bool takesFile;
-    QStringList options; // besides --scripts, --quiet and --old-adapter
+    QStringList options; // besides --scripts, --dumper, --quiet and --old-adapter
 };
 
 const CommandSpec* findCommand(const QString& name) {
@@ -62,6 +63,8 @@ const OptionSpec* findOption(const QString& name) {
 QString sizeName(int bytes) {
     if (bytes == 0)
         return QStringLiteral("none");
+    if (bytes % 1024)
+        return QString::number(bytes) + QLatin1Char('B');
     return QString::number(bytes / 1024) + QLatin1Char('K');
 }
 
@@ -106,6 +109,8 @@ ParsedCommandLine usageError(const QString& error) {
 bool applyOption(const QString& name, const QString& value, CliRequest& request, QString* error) {
     if (name == QLatin1String("--scripts")) {
         request.scriptsDir = value;
+    } else if (name == QLatin1String("--dumper")) {
+        request.dumper = value;
     } else if (name == QLatin1String("--quiet")) {
         request.quiet = true;
     } else if (name == QLatin1String("--old-adapter")) {
@@ -216,9 +221,8 @@ int parseSize(const QString& text) {
     if (digits == QLatin1String("NONE"))
         return 0;
     int unit = 1;
-    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1 &&
-        !digits[digits.size() - 2].isDigit())
-        digits.chop(1); // "256KB"
+    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1)
+        digits.chop(1); // "256KB", "128B"
     if (digits.endsWith(QLatin1Char('K'))) {
         unit = 1024;
         digits.chop(1);
@@ -283,7 +287,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
         if (option == nullptr)
             return usageError(
                 cliText(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1")).arg(name));
-        const bool common = !option->takesValue || name == QLatin1String("--scripts");
+        const bool common = !option->takesValue || name == QLatin1String("--scripts") ||
+                            name == QLatin1String("--dumper");
         if (!common && !command->options.contains(name))
             return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 does not take %2"))
                                   .arg(QLatin1String(command->name), name));
@@ -384,6 +389,9 @@ QString usageText() {
         "  --old-adapter        the cartridge sits in an old NES adapter\n"
         "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
         "                       mapper folder beside the program\n"
+        "  --dumper PATH        use exactly this dumper: its mount point (a drive letter\n"
+        "                       on Windows); fails if it is no dumper. Default: the\n"
+        "                       VEXA_DUMPER environment variable, else the first found\n"
         "  --quiet              print only errors and the verdict\n"
         "  --help, --version\n"
         "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"

@@ -13,9 +13,11 @@ public:
     int64_t now = 0;
 };
 
+// Without bus conflicts, so that a table of register writes reads as the register values.
 inline Cartridge makeCart(int mapper, uint32_t prgKib, uint32_t chrKib, bool battery = false,
                           bool flash = false, Mirroring mirroring = Mirroring::Horizontal) {
     Cartridge cart = synthesizeCartridge(mapper, prgKib * 1024, chrKib * 1024);
+    cart.busConflicts = false;
     cart.battery = battery;
     cart.flash = flash;
     cart.mirroring = mirroring;

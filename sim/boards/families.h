@@ -1,0 +1,9 @@
+#pragma once
+// Each board family file adds its boards to the table; board.cpp calls them all.
+
+#include "board.h"
+
+#include <vector>
+
+void addNintendoBoards(std::vector<BoardType>& table);
+void addDiscreteBoards(std::vector<BoardType>& table);

@@ -1,0 +1,230 @@
+// Every simulated board against its shipped mapper script, end to end: one mount per row, bus
+// conflicts on, random power-on register values. A row dumps the cartridge byte for byte, then
+// (with a save size) reads, writes and reads back the save memory, then (flash boards) flashes
+// new contents and dumps them again.
+
+#include <QFile>
+#include <QRandomGenerator>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include "database.h"
+#include "famicom_thread.h"
+#include "sim_mount.h"
+#include "worker_run.h"
+
+namespace {
+
+QByteArray readAll(const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeAll(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray randomBytes(int size, quint32 seed) {
+    QRandomGenerator random(seed);
+    QByteArray bytes(size, 0);
+    for (char& b : bytes)
+        b = char(random.bounded(256));
+    return bytes;
+}
+
+QString describe(const WorkerOutcome& outcome) {
+    return outcome.log.join('|');
+}
+
+} // namespace
+
+class TestBoardsSim : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void board_data();
+    void board();
+
+private:
+    void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
+                 int chr, int ram) const;
+    QString path(const QString& name) const { return dir_.filePath(name); }
+
+    QTemporaryDir dir_;
+};
+
+void TestBoardsSim::initTestCase() {
+    QVERIFY(dir_.isValid());
+    if (!QFile::exists("/dev/fuse"))
+        QSKIP("no /dev/fuse on this machine");
+}
+
+void TestBoardsSim::request(FamicomThread& worker, int operation, const QString& file, int mapper,
+                            int prg, int chr, int ram) const {
+    worker.fileName = file;
+    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
+    worker.operation = operation;
+    worker.mmcType = mapper;
+    worker.prgSize = prg;
+    worker.chrSize = chr;
+    worker.ramSize = ram;
+    worker.mirType = MIR_HORIZONTAL;
+    worker.checkType = false;
+}
+
+// Sizes are kept small where they still reach every bank bit the script drives, so that the
+// whole table stays within a few minutes on two cores.
+void TestBoardsSim::board_data() {
+    QTest::addColumn<int>("mapper");
+    QTest::addColumn<QString>("variant"); // make-cart --variant, "" for none
+    QTest::addColumn<int>("prgKib");
+    QTest::addColumn<int>("chrKib");    // 0: CHR RAM
+    QTest::addColumn<int>("saveBytes"); // 0: no battery memory
+    QTest::addColumn<bool>("flash");
+
+    // clang-format off
+    QTest::newRow("0 NROM-128") << 0 << "" << 16 << 8 << 0 << false;
+    QTest::newRow("0 Family BASIC 2K") << 0 << "" << 32 << 8 << 2048 << false;
+    QTest::newRow("0 Family BASIC V3 4K, flash") << 0 << "" << 32 << 8 << 4096 << true;
+    QTest::newRow("1 SEROM") << 1 << "serom" << 32 << 16 << 0 << false;
+    QTest::newRow("1 SNROM") << 1 << "" << 256 << 0 << 8192 << false;
+    QTest::newRow("1 SOROM") << 1 << "" << 128 << 0 << 16384 << false;
+    QTest::newRow("1 SXROM") << 1 << "" << 512 << 0 << 32768 << false;
+    QTest::newRow("1 SKROM flash") << 1 << "" << 128 << 64 << 8192 << true;
+    QTest::newRow("2 UNROM") << 2 << "" << 128 << 0 << 0 << false;
+    QTest::newRow("2 UOROM flash") << 2 << "" << 256 << 0 << 0 << true;
+    QTest::newRow("3 CNROM 16K") << 3 << "" << 16 << 16 << 0 << false;
+    QTest::newRow("3 CNROM oversize") << 3 << "" << 32 << 128 << 0 << false;
+    QTest::newRow("3 CNROM flash") << 3 << "" << 32 << 32 << 0 << true;
+    QTest::newRow("4 MMC6 HKROM") << 4 << "mmc6" << 64 << 64 << 1024 << false;
+    QTest::newRow("4 TKROM") << 4 << "" << 128 << 128 << 8192 << false;
+    QTest::newRow("7 AMROM") << 7 << "amrom" << 128 << 0 << 0 << false;
+    QTest::newRow("7 AOROM flash") << 7 << "" << 256 << 0 << 0 << true;
+    QTest::newRow("11 Color Dreams 64/32") << 11 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("11 Color Dreams 128/128") << 11 << "" << 128 << 128 << 0 << false;
+    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 0 << false;
+    QTest::newRow("34 BNROM") << 34 << "bnrom" << 128 << 0 << 0 << false;
+    QTest::newRow("34 BNROM flash") << 34 << "" << 64 << 0 << 0 << true;
+    QTest::newRow("34 NINA-001") << 34 << "nina001" << 64 << 64 << 0 << false;
+    QTest::newRow("34 NINA-002") << 34 << "" << 128 << 32 << 0 << false;
+    QTest::newRow("66 GNROM") << 66 << "" << 128 << 32 << 0 << false;
+    QTest::newRow("66 MHROM flash") << 66 << "" << 64 << 16 << 0 << true;
+    QTest::newRow("70 128/64") << 70 << "" << 128 << 64 << 0 << false;
+    QTest::newRow("70 256/128") << 70 << "" << 256 << 128 << 0 << false;
+    QTest::newRow("71 Camerica") << 71 << "" << 256 << 0 << 0 << false;
+    QTest::newRow("71 Fire Hawk") << 71 << "firehawk" << 128 << 0 << 0 << false;
+    QTest::newRow("72 64/32") << 72 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("72 128/128") << 72 << "" << 128 << 128 << 0 << false;
+    QTest::newRow("77 64/8") << 77 << "" << 64 << 8 << 0 << false;
+    QTest::newRow("77 128/32") << 77 << "" << 128 << 32 << 0 << false;
+    QTest::newRow("78 Holy Diver") << 78 << "holydiver" << 128 << 128 << 0 << false;
+    QTest::newRow("78 Cosmo Carrier") << 78 << "cosmocarrier" << 64 << 32 << 0 << false;
+    QTest::newRow("79 32/8") << 79 << "" << 32 << 8 << 0 << false;
+    QTest::newRow("79 64/64") << 79 << "" << 64 << 64 << 0 << false;
+    QTest::newRow("86 64/32") << 86 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("86 128/64") << 86 << "" << 128 << 64 << 0 << false;
+    QTest::newRow("87 16/16") << 87 << "" << 16 << 16 << 0 << false;
+    QTest::newRow("87 32/32") << 87 << "" << 32 << 32 << 0 << false;
+    QTest::newRow("89 64/64") << 89 << "" << 64 << 64 << 0 << false;
+    QTest::newRow("89 128/128") << 89 << "" << 128 << 128 << 0 << false;
+    QTest::newRow("92 128/64") << 92 << "" << 128 << 64 << 0 << false;
+    QTest::newRow("92 256/128") << 92 << "" << 256 << 128 << 0 << false;
+    QTest::newRow("93 64") << 93 << "" << 64 << 0 << 0 << false;
+    QTest::newRow("93 128") << 93 << "" << 128 << 0 << 0 << false;
+    QTest::newRow("94 64") << 94 << "" << 64 << 0 << 0 << false;
+    QTest::newRow("94 128") << 94 << "" << 128 << 0 << 0 << false;
+    QTest::newRow("97 128 CHR ROM") << 97 << "" << 128 << 8 << 0 << false;
+    QTest::newRow("97 256 CHR RAM") << 97 << "" << 256 << 0 << 0 << false;
+    QTest::newRow("140 64/32") << 140 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("140 128/128") << 140 << "" << 128 << 128 << 0 << false;
+    QTest::newRow("152 64/32") << 152 << "" << 64 << 32 << 0 << false;
+    QTest::newRow("152 128/128") << 152 << "" << 128 << 128 << 0 << false;
+    QTest::newRow("180 64") << 180 << "" << 64 << 0 << 0 << false;
+    QTest::newRow("180 128") << 180 << "" << 128 << 0 << 0 << false;
+    QTest::newRow("184 16/16") << 184 << "" << 16 << 16 << 0 << false;
+    QTest::newRow("184 32/32") << 184 << "" << 32 << 32 << 0 << false;
+    QTest::newRow("185 chip select 1") << 185 << "cs1" << 16 << 8 << 0 << false;
+    QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 0 << false;
+    // clang-format on
+}
+
+void TestBoardsSim::board() {
+    QFETCH(int, mapper);
+    QFETCH(QString, variant);
+    QFETCH(int, prgKib);
+    QFETCH(int, chrKib);
+    QFETCH(int, saveBytes);
+    QFETCH(bool, flash);
+    const int prg = prgKib * 1024;
+    const int chr = chrKib * 1024;
+    const QString cart = path("cart.nes");
+    QStringList args{"--mapper", QString::number(mapper), "--prg", QString::number(prg),
+                     "--chr",    QString::number(chr),    "-o",    cart};
+    if (!variant.isEmpty())
+        args << "--variant" << variant;
+    if (saveBytes)
+        args << "--save" << QString::number(saveBytes);
+    if (flash)
+        args << "--flash";
+    QVERIFY(makeCart(args));
+    const QString battery = path("battery.sav");
+    const QByteArray first = randomBytes(saveBytes, quint32(mapper * 31 + prg + chr));
+    QFile::remove(battery);
+    if (saveBytes)
+        QVERIFY(writeAll(battery, first));
+
+    SimMount mount(path("mnt"));
+    QStringList options{"--cart", cart, "--power-on-seed", QString::number(mapper + 1)};
+    if (saveBytes)
+        options << "--sram" << battery;
+    if (flash)
+        options << "--erase-ms"
+                << "20";
+    QVERIFY(mount.start(options));
+
+    FamicomThread worker;
+    request(worker, read_rom, path("dump.nes"), mapper, prg, chr, saveBytes);
+    WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+    // The header differs (the image may be NES 2.0); the contents may not.
+    QCOMPARE(readAll(path("dump.nes")).mid(16), readAll(cart).mid(16, prg + chr));
+
+    if (saveBytes) {
+        request(worker, read_ram, path("read1.sav"), mapper, prg, chr, saveBytes);
+        outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        QCOMPARE(readAll(path("read1.sav")), first);
+        const QByteArray second = randomBytes(saveBytes, quint32(mapper + 7));
+        QVERIFY(writeAll(path("write.sav"), second));
+        request(worker, write_ram, path("write.sav"), mapper, prg, chr, saveBytes);
+        outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        request(worker, read_ram, path("read2.sav"), mapper, prg, chr, saveBytes);
+        outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        QCOMPARE(readAll(path("read2.sav")), second);
+    }
+
+    if (flash) {
+        QByteArray image(16, 0);
+        image.replace(0, 4, "NES\x1A");
+        image[4] = char(prg / 16384);
+        image[5] = char(chr / 8192);
+        image[6] = char((mapper & 0x0F) << 4);
+        image[7] = char(mapper & 0xF0);
+        image += randomBytes(prg + chr, quint32(mapper * 7 + prg + chr));
+        QVERIFY(writeAll(path("game.nes"), image));
+        request(worker, write_flash, path("game.nes"), mapper, prg, chr, 0);
+        outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        request(worker, read_rom, path("back.nes"), mapper, prg, chr, 0);
+        outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        QCOMPARE(readAll(path("back.nes")).mid(16), image.mid(16));
+    }
+}
+
+QTEST_GUILESS_MAIN(TestBoardsSim)
+#include "test_boards_sim.moc"
