@@ -366,7 +366,11 @@ void closeVM(HSQUIRRELVM vm) {
 // that it starts as the first read did. It must move exactly what the first read moved.
 bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
               bool chr, bool ram) {
-    initDevice(worker->checkType ? 1 : 0);
+    if (initDevice(worker->checkType ? 1 : 0) == 0) {
+        emit worker->log(QCoreApplication::translate(
+            "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")));
+        return false;
+    }
     HSQUIRRELVM vm = createReadingVM(worker, ram);
     bool ok = loadScript(vm, worker);
     bool whole = true;
