@@ -683,6 +683,10 @@ Do you want to replace it?</source>
         <source>The dumper is busy: %1 is using it.</source>
         <translation>读写器正忙：%1 正在使用它。</translation>
     </message>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -685,6 +685,10 @@ Do you want to replace it?</translation>
         <source>The dumper is busy: %1 is using it.</source>
         <translation>The dumper is busy: %1 is using it.</translation>
     </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -685,6 +685,10 @@ Do you want to replace it?</source>
         <source>The dumper is busy: %1 is using it.</source>
         <translation>ダンパーは使用中です：%1 が使っています。</translation>
     </message>
+    <message>
+        <source>Verify</source>
+        <translation>検証</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -53,6 +53,15 @@ const PhaseMark PHASE_MARKS[] = {
      false},
     {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), QT_TRANSLATE_NOOP("MainTab", "CHR"),
      false},
+    {QT_TRANSLATE_NOOP("QObject", "Verify PRG..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Verify CHR..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Read PRG a third time..."),
+     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
+     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
+     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
 };
 const char* const ERASE_ENDS[] = {
     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."),
