@@ -202,10 +202,6 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 </translation>
     </message>
     <message>
-        <source>The header now gives submapper %1, from the list.</source>
-        <translation>文件头现在写入了列表中的子映射器 %1。</translation>
-    </message>
-    <message>
         <source>--header: &quot;%1&quot; is not one of ines, nes2</source>
         <translation>--header：“%1”不是 ines、nes2 之一</translation>
     </message>
@@ -427,6 +423,10 @@ Verified dumps:
     <message>
         <source>Cannot read %1: %2</source>
         <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The header now gives submapper %1, from the list.</source>
+        <translation>文件头现在写入了列表中的子映射器 %1。</translation>
     </message>
 </context>
 <context>

@@ -204,10 +204,6 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
 </translation>
     </message>
     <message>
-        <source>The header now gives submapper %1, from the list.</source>
-        <translation>The header now gives submapper %1, from the list.</translation>
-    </message>
-    <message>
         <source>--header: &quot;%1&quot; is not one of ines, nes2</source>
         <translation>--header: &quot;%1&quot; is not one of ines, nes2</translation>
     </message>
@@ -429,6 +425,10 @@ Verified dumps:
     <message>
         <source>Cannot read %1: %2</source>
         <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>The header now gives submapper %1, from the list.</source>
+        <translation>The header now gives submapper %1, from the list.</translation>
     </message>
 </context>
 <context>

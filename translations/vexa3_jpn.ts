@@ -204,10 +204,6 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 </translation>
     </message>
     <message>
-        <source>The header now gives submapper %1, from the list.</source>
-        <translation>ヘッダーにリストのサブマッパー %1 を書き込みました。</translation>
-    </message>
-    <message>
         <source>--header: &quot;%1&quot; is not one of ines, nes2</source>
         <translation>--header: 「%1」は ines、nes2 のいずれでもありません</translation>
     </message>
@@ -429,6 +425,10 @@ Verified dumps:
     <message>
         <source>Cannot read %1: %2</source>
         <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>The header now gives submapper %1, from the list.</source>
+        <translation>ヘッダーにリストのサブマッパー %1 を書き込みました。</translation>
     </message>
 </context>
 <context>

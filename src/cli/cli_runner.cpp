@@ -111,7 +111,7 @@ void CliRunner::checkDump() {
         fail(file.errorString());
         return;
     }
-    QByteArray image = file.readAll();
+    const QByteArray image = file.readAll();
     file.close();
     DumpSettings settings;
     settings.mapper = request.mapper;
@@ -120,19 +120,13 @@ void CliRunner::checkDump() {
     const KnownGoodVerdict verdict = checkDumpAgainstList(knownGood, image, settings);
     for (const QString& line : verdict.lines)
         say(line);
-    if (!verdict.found || !request.nes2Header || request.hasSubmapper ||
-        verdict.entry.submapper <= 0 || image.size() < 16)
+    if (!verdict.found || request.hasSubmapper)
         return;
-    image[8] = char((image[8] & 0x0F) | (verdict.entry.submapper << 4));
-    const QByteArray path = QFile::encodeName(request.file);
-    if (saveFileAtomic(path.constData(), reinterpret_cast<const uint8_t*>(image.constData()),
-                       uint32_t(image.size())) != uint32_t(image.size()))
-        fail(QCoreApplication::translate("FamicomThread",
-                                         QT_TRANSLATE_NOOP("FamicomThread", "Save file error.")));
-    else
-        say(cliText(QT_TRANSLATE_NOOP("CommandLine",
-                                      "The header now gives submapper %1, from the list."))
-                .arg(verdict.entry.submapper));
+    const SubmapperUpdate update = writeListSubmapper(request.file, verdict.entry);
+    if (!update.ok)
+        fail(update.line);
+    else if (!update.line.isEmpty())
+        say(update.line);
 }
 
 void CliRunner::say(const QString& text) {

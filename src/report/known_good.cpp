@@ -1,5 +1,6 @@
 #include "known_good.h"
 
+#include "channel.h"
 #include "database.h"
 #include "nes_header.h"
 
@@ -242,4 +243,29 @@ KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QString& path) {
         settings.battery = (header[6] & 0x02) != 0;
     }
     return checkDumpAgainstList(list, bytes, settings);
+}
+
+SubmapperUpdate writeListSubmapper(const QString& path, const KnownGoodEntry& entry) {
+    SubmapperUpdate update;
+    QFile file(path);
+    if (entry.submapper <= 0 || entry.submapper > 15 || !file.open(QIODevice::ReadOnly))
+        return update;
+    QByteArray image = file.readAll();
+    file.close();
+    const auto* header = reinterpret_cast<const uint8_t*>(image.constData());
+    if (image.size() < NES_HEADER_BYTES || !image.startsWith("NES\x1A") || !isNes2Header(header) ||
+        (header[8] >> 4) == entry.submapper)
+        return update;
+    image[8] = char((image[8] & 0x0F) | (entry.submapper << 4));
+    const QByteArray name = QFile::encodeName(path);
+    if (saveFileAtomic(name.constData(), image.constData(), uint32_t(image.size())) !=
+        uint32_t(image.size())) {
+        update.ok = false;
+        update.line = QCoreApplication::translate("FamicomThread", "Save file error.");
+        return update;
+    }
+    update.line =
+        text(QT_TRANSLATE_NOOP("KnownGood", "The header now gives submapper %1, from the list."))
+            .arg(entry.submapper);
+    return update;
 }

@@ -55,3 +55,12 @@ KnownGoodVerdict checkDumpAgainstList(const KnownGoodList& list, const QByteArra
 
 // Reads a .nes file and checks it; the settings come from its header.
 KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QString& path);
+
+// After a match: puts the entry's submapper into the NES 2.0 header of the dump at `path`,
+// replacing the file only once the new one is complete. An iNES header, an entry without a
+// submapper or one the header already gives leave the file alone (empty `line`).
+struct SubmapperUpdate {
+    bool ok = true;
+    QString line; // translated, what was done or why it failed
+};
+SubmapperUpdate writeListSubmapper(const QString& path, const KnownGoodEntry& entry);

@@ -312,8 +312,14 @@ void MainTab::checkKnownGood() {
         info(list.error);
         return;
     }
-    for (const QString& line : checkNesFile(list, thread->fileName).lines)
+    const KnownGoodVerdict verdict = checkNesFile(list, thread->fileName);
+    for (const QString& line : verdict.lines)
         info(line);
+    if (verdict.found) {
+        const SubmapperUpdate update = writeListSubmapper(thread->fileName, verdict.entry);
+        if (!update.line.isEmpty())
+            info(update.line);
+    }
 }
 
 void MainTab::push_info() {
