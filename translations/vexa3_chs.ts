@@ -848,6 +848,10 @@ Do you want to replace it?</source>
         <source>The cartridge holds the file.</source>
         <translation>卡带内容与文件一致。</translation>
     </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>脚本中没有用于校验的 %1 函数。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -850,6 +850,10 @@ Do you want to replace it?</translation>
         <source>The cartridge holds the file.</source>
         <translation>The cartridge holds the file.</translation>
     </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>The script has no %1 function to verify with.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -850,6 +850,10 @@ Do you want to replace it?</source>
         <source>The cartridge holds the file.</source>
         <translation>カートリッジの内容はファイルと一致します。</translation>
     </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>スクリプトに検証用の %1 関数がありません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -373,6 +373,14 @@ bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts&
     }
     HSQUIRRELVM vm = createReadingVM(worker, ram);
     bool ok = loadScript(vm, worker);
+    for (const char* entry : {ram ? "ram_dump" : "cpu_dump", chr ? "ppu_dump" : nullptr}) {
+        if (ok && entry != nullptr && !defined(vm, entry)) {
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "The script has no %1 function to verify with.")
+                                .arg(QLatin1String(entry)));
+            ok = false;
+        }
+    }
     bool whole = true;
     const int id = int32_t(worker->idCRC);
     if (ok && prg) {
