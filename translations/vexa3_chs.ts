@@ -777,48 +777,52 @@ Do you want to replace it?</source>
         <translation>校验 PRG……</translation>
     </message>
     <message>
-        <source>Verify PRG finish.</source>
-        <translation>PRG 校验完成。</translation>
-    </message>
-    <message>
         <source>Verify CHR...</source>
         <translation>校验 CHR……</translation>
-    </message>
-    <message>
-        <source>Verify CHR finish.</source>
-        <translation>CHR 校验完成。</translation>
-    </message>
-    <message>
-        <source>Read PRG a third time...</source>
-        <translation>第三次读取 PRG……</translation>
-    </message>
-    <message>
-        <source>Third read of PRG finish.</source>
-        <translation>PRG 第三次读取完成。</translation>
-    </message>
-    <message>
-        <source>Read CHR a third time...</source>
-        <translation>第三次读取 CHR……</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>CHR 第三次读取完成。</translation>
     </message>
     <message>
         <source>Verify SRAM...</source>
         <translation>校验 SRAM……</translation>
     </message>
     <message>
-        <source>SRAM verify finish.</source>
-        <translation>SRAM 校验完成。</translation>
+        <source>Read PRG a third time...</source>
+        <translation>第三次读取 PRG……</translation>
+    </message>
+    <message>
+        <source>Read CHR a third time...</source>
+        <translation>第三次读取 CHR……</translation>
     </message>
     <message>
         <source>Read SRAM a third time...</source>
         <translation>第三次读取 SRAM……</translation>
     </message>
     <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG 校验完成。</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR 校验完成。</translation>
+    </message>
+    <message>
+        <source>Third read of PRG finish.</source>
+        <translation>PRG 第三次读取完成。</translation>
+    </message>
+    <message>
+        <source>Third read of CHR finish.</source>
+        <translation>CHR 第三次读取完成。</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM 校验完成。</translation>
+    </message>
+    <message>
         <source>Third read of SRAM finish.</source>
         <translation>SRAM 第三次读取完成。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>脚本中没有用于校验的 %1 函数。</translation>
     </message>
     <message>
         <source>The verifying read did not read what the first read did.</source>
@@ -847,10 +851,6 @@ Do you want to replace it?</source>
     <message>
         <source>The cartridge holds the file.</source>
         <translation>卡带内容与文件一致。</translation>
-    </message>
-    <message>
-        <source>The script has no %1 function to verify with.</source>
-        <translation>脚本中没有用于校验的 %1 函数。</translation>
     </message>
 </context>
 <context>

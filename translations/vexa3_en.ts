@@ -779,48 +779,52 @@ Do you want to replace it?</translation>
         <translation>Verify PRG...</translation>
     </message>
     <message>
-        <source>Verify PRG finish.</source>
-        <translation>Verify PRG finish.</translation>
-    </message>
-    <message>
         <source>Verify CHR...</source>
         <translation>Verify CHR...</translation>
-    </message>
-    <message>
-        <source>Verify CHR finish.</source>
-        <translation>Verify CHR finish.</translation>
-    </message>
-    <message>
-        <source>Read PRG a third time...</source>
-        <translation>Read PRG a third time...</translation>
-    </message>
-    <message>
-        <source>Third read of PRG finish.</source>
-        <translation>Third read of PRG finish.</translation>
-    </message>
-    <message>
-        <source>Read CHR a third time...</source>
-        <translation>Read CHR a third time...</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>Third read of CHR finish.</translation>
     </message>
     <message>
         <source>Verify SRAM...</source>
         <translation>Verify SRAM...</translation>
     </message>
     <message>
-        <source>SRAM verify finish.</source>
-        <translation>SRAM verify finish.</translation>
+        <source>Read PRG a third time...</source>
+        <translation>Read PRG a third time...</translation>
+    </message>
+    <message>
+        <source>Read CHR a third time...</source>
+        <translation>Read CHR a third time...</translation>
     </message>
     <message>
         <source>Read SRAM a third time...</source>
         <translation>Read SRAM a third time...</translation>
     </message>
     <message>
+        <source>Verify PRG finish.</source>
+        <translation>Verify PRG finish.</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>Verify CHR finish.</translation>
+    </message>
+    <message>
+        <source>Third read of PRG finish.</source>
+        <translation>Third read of PRG finish.</translation>
+    </message>
+    <message>
+        <source>Third read of CHR finish.</source>
+        <translation>Third read of CHR finish.</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM verify finish.</translation>
+    </message>
+    <message>
         <source>Third read of SRAM finish.</source>
         <translation>Third read of SRAM finish.</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>The script has no %1 function to verify with.</translation>
     </message>
     <message>
         <source>The verifying read did not read what the first read did.</source>
@@ -849,10 +853,6 @@ Do you want to replace it?</translation>
     <message>
         <source>The cartridge holds the file.</source>
         <translation>The cartridge holds the file.</translation>
-    </message>
-    <message>
-        <source>The script has no %1 function to verify with.</source>
-        <translation>The script has no %1 function to verify with.</translation>
     </message>
 </context>
 <context>

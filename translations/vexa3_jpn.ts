@@ -779,48 +779,52 @@ Do you want to replace it?</source>
         <translation>PRG を検証中...</translation>
     </message>
     <message>
-        <source>Verify PRG finish.</source>
-        <translation>PRG の検証完了。</translation>
-    </message>
-    <message>
         <source>Verify CHR...</source>
         <translation>CHR を検証中...</translation>
-    </message>
-    <message>
-        <source>Verify CHR finish.</source>
-        <translation>CHR の検証完了。</translation>
-    </message>
-    <message>
-        <source>Read PRG a third time...</source>
-        <translation>PRG を 3 回目の読み込み中...</translation>
-    </message>
-    <message>
-        <source>Third read of PRG finish.</source>
-        <translation>PRG の 3 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Read CHR a third time...</source>
-        <translation>CHR を 3 回目の読み込み中...</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>CHR の 3 回目の読み込み完了。</translation>
     </message>
     <message>
         <source>Verify SRAM...</source>
         <translation>SRAM を検証中...</translation>
     </message>
     <message>
-        <source>SRAM verify finish.</source>
-        <translation>SRAM の検証完了。</translation>
+        <source>Read PRG a third time...</source>
+        <translation>PRG を 3 回目の読み込み中...</translation>
+    </message>
+    <message>
+        <source>Read CHR a third time...</source>
+        <translation>CHR を 3 回目の読み込み中...</translation>
     </message>
     <message>
         <source>Read SRAM a third time...</source>
         <translation>SRAM を 3 回目の読み込み中...</translation>
     </message>
     <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG の検証完了。</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR の検証完了。</translation>
+    </message>
+    <message>
+        <source>Third read of PRG finish.</source>
+        <translation>PRG の 3 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>Third read of CHR finish.</source>
+        <translation>CHR の 3 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM の検証完了。</translation>
+    </message>
+    <message>
         <source>Third read of SRAM finish.</source>
         <translation>SRAM の 3 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>スクリプトに検証用の %1 関数がありません。</translation>
     </message>
     <message>
         <source>The verifying read did not read what the first read did.</source>
@@ -849,10 +853,6 @@ Do you want to replace it?</source>
     <message>
         <source>The cartridge holds the file.</source>
         <translation>カートリッジの内容はファイルと一致します。</translation>
-    </message>
-    <message>
-        <source>The script has no %1 function to verify with.</source>
-        <translation>スクリプトに検証用の %1 関数がありません。</translation>
     </message>
 </context>
 <context>
