@@ -148,7 +148,9 @@ std::string Dumper::executeBlock(const uint8_t* block, std::string& result) {
         writeDeviceInfo();
         break;
     case CMD_CPU_WRITE:
-        if (board_)
+        if (address >= 0x6000 && address < 0x8000 && dropsThisWrite())
+            result += " (dropped)";
+        else if (board_)
             board_->cpuWrite(address, value);
         break;
     case CMD_CPU_WRITE_FLASH:
@@ -175,12 +177,18 @@ std::string Dumper::executeBlock(const uint8_t* block, std::string& result) {
         cipher.setKey(response_.data(), 8);
         cipher.decipherGroups(payload, 8);
         result += " count " + std::to_string(count);
-        if (board_)
+        if (dropsThisWrite())
+            result += " (dropped)";
+        else if (board_)
             result += flash(operation == CMD_CHR_FLASH, address, payload, count);
         break;
     }
     }
     return {};
+}
+
+bool Dumper::dropsThisWrite() {
+    return ++dataWrites_ == settings_.dropWriteAt;
 }
 
 std::string Dumper::flash(bool chr, uint16_t address, const uint8_t* payload, uint16_t count) {

@@ -26,6 +26,9 @@ struct DumperSettings {
     uint64_t shortReadAt = 0;
     uint64_t refuseCommandsAfter = 0;
     bool noContact = false;
+    // The Nth data write (a CPU write to save RAM at $6000-$7FFF, or a PRG_FLASH/CHR_FLASH
+    // block), counted from 1, runs as if it had worked but the cartridge does not take it.
+    uint64_t dropWriteAt = 0;
 };
 
 class Dumper {
@@ -56,6 +59,7 @@ private:
     std::string flash(bool chr, uint16_t address, const uint8_t* payload, uint16_t count);
     void trace(const std::string& line) const;
     void writeDeviceInfo();
+    bool dropsThisWrite();
 
     std::unique_ptr<Board> board_;
     DumperSettings settings_;
@@ -67,6 +71,7 @@ private:
     bool flashConfigured_ = false;
     uint64_t dataReads_ = 0;
     uint64_t commandFiles_ = 0;
+    uint64_t dataWrites_ = 0;
     uint16_t flashConfig_[4] = {};
 };
 

@@ -29,7 +29,7 @@ const char* const USAGE =
     "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
     "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
     "                       [--no-contact] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
-    "                       [--power-on-seed N]\n"
+    "                       [--power-on-seed N] [--drop-write N] [--seed N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
     "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--save SIZE]\n"
     "                       [--variant NAME] [--flash] [--mirroring h|v|4] [--id-crc HEX]\n"
@@ -247,6 +247,14 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
                 fail("--refuse-commands-after: give at least 1 (the initialisation)");
         } else if (a == "--no-contact") {
             o.dumper.noContact = true;
+        } else if (a == "--drop-write") {
+            o.dumper.dropWriteAt = parseNumber(takeValue(args, i), a);
+            if (o.dumper.dropWriteAt == 0)
+                fail("--drop-write: count writes from 1");
+        } else if (a == "--seed") {
+            o.dumper.seed = parseNumber(takeValue(args, i), a);
+            if (o.dumper.seed == 0)
+                fail("--seed: give a number above 0");
         } else if (a == "--no-bus-conflicts") {
             o.noBusConflicts = true;
         } else if (a == "--open-bus") {

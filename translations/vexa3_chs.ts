@@ -201,6 +201,56 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 3 需要识别卡带时数据库中没有该卡带。
 </translation>
     </message>
+    <message>
+        <source>--header: &quot;%1&quot; is not one of ines, nes2</source>
+        <translation>--header：“%1”不是 ines、nes2 之一</translation>
+    </message>
+    <message>
+        <source>--submapper: &quot;%1&quot; is not a submapper (0 to 15)</source>
+        <translation>--submapper：“%1”不是子映射器编号（0 到 15）</translation>
+    </message>
+    <message>
+        <source>--submapper needs --header nes2</source>
+        <translation>--submapper 需要 --header nes2</translation>
+    </message>
+    <message>
+        <source>check needs --dat FILE, a known-good list</source>
+        <translation>check 需要 --dat FILE，即已知良好列表</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+  dump 还接受 --dat LIST、--header ines|nes2 和 --submapper N；
+  每个命令还接受 --verify
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  --verify             read everything twice and settle differing 8 KiB banks
+                       with a third read; read writes back and compare them
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+校验转储：
+  check IN.nes         在已知良好列表（--dat）中查找已有的转储
+  --verify             全部读取两次，不一致的 8 KiB 存储体读第三次裁定；
+                       写入后读回并比较
+  --dat LIST           转储后在已知良好列表中查找：XML DAT
+                       （&lt;game&gt;/&lt;rom crc sha1&gt;）或 NES 2.0 XML 数据库
+  --header ines|nes2   转储的文件头（默认 ines）；nes2 允许映射器
+                       编号到 4095
+  --submapper N        NES 2.0 子映射器，0 到 15（否则在匹配时取列表中的值）
+</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -276,6 +326,14 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
         <source>Using dumper %1</source>
         <translation>使用读写器 %1</translation>
     </message>
+    <message>
+        <source>The PRG CRC matches the database&apos;s entry.</source>
+        <translation>PRG CRC 与数据库条目一致。</translation>
+    </message>
+    <message>
+        <source>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</source>
+        <translation>PRG CRC 与数据库条目（0x%1）不同：转储有误，或是另一个版本。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -298,6 +356,77 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;成功！</translation>
+    </message>
+</context>
+<context>
+    <name>KnownGood</name>
+    <message>
+        <source>vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>four-screen</source>
+        <translation>四屏</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>某个值不是数字</translation>
+    </message>
+    <message>
+        <source>The known-good list is malformed at line %1: %2</source>
+        <translation>已知良好列表第 %1 行格式错误：%2</translation>
+    </message>
+    <message>
+        <source>The known-good list holds no game.</source>
+        <translation>已知良好列表中没有任何游戏。</translation>
+    </message>
+    <message>
+        <source>Cannot read the known-good list %1: %2</source>
+        <translation>无法读取已知良好列表 %1：%2</translation>
+    </message>
+    <message>
+        <source>ROM without header: CRC-32 %1, SHA-1 %2</source>
+        <translation>不含文件头的 ROM：CRC-32 %1，SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>Whole file: CRC-32 %1, SHA-1 %2</source>
+        <translation>整个文件：CRC-32 %1，SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>Not in the list: a bad dump, or a version the list lacks</source>
+        <translation>不在列表中：转储有误，或是列表未收录的版本</translation>
+    </message>
+    <message>
+        <source>Known good: %1</source>
+        <translation>已知良好：%1</translation>
+    </message>
+    <message>
+        <source>The list gives mapper %1; the dump used %2.</source>
+        <translation>列表给出的映射器为 %1；转储使用的是 %2。</translation>
+    </message>
+    <message>
+        <source>The list gives %1 mirroring; the dump used %2.</source>
+        <translation>列表给出的镜像为%1；转储使用的是%2。</translation>
+    </message>
+    <message>
+        <source>The list gives a battery; the dump has no save RAM.</source>
+        <translation>列表注明有电池；转储没有存档 RAM。</translation>
+    </message>
+    <message>
+        <source>The list gives no battery; the dump has save RAM.</source>
+        <translation>列表注明无电池；转储有存档 RAM。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>无法读取 %1：%2</translation>
+    </message>
+    <message>
+        <source>The header now gives submapper %1, from the list.</source>
+        <translation>文件头现在写入了列表中的子映射器 %1。</translation>
     </message>
 </context>
 <context>
@@ -554,6 +683,10 @@ Do you want to replace it?</source>
         <source>The dumper is busy: %1 is using it.</source>
         <translation>读写器正忙：%1 正在使用它。</translation>
     </message>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -639,6 +772,86 @@ Do you want to replace it?</source>
         <source>The erase did not finish: not a flash cartridge, or bad contact.</source>
         <translation>擦除没有完成：不是可擦写卡带，或接触不良。</translation>
     </message>
+    <message>
+        <source>Verify PRG...</source>
+        <translation>校验 PRG……</translation>
+    </message>
+    <message>
+        <source>Verify CHR...</source>
+        <translation>校验 CHR……</translation>
+    </message>
+    <message>
+        <source>Verify SRAM...</source>
+        <translation>校验 SRAM……</translation>
+    </message>
+    <message>
+        <source>Read PRG a third time...</source>
+        <translation>第三次读取 PRG……</translation>
+    </message>
+    <message>
+        <source>Read CHR a third time...</source>
+        <translation>第三次读取 CHR……</translation>
+    </message>
+    <message>
+        <source>Read SRAM a third time...</source>
+        <translation>第三次读取 SRAM……</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG 校验完成。</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR 校验完成。</translation>
+    </message>
+    <message>
+        <source>Third read of PRG finish.</source>
+        <translation>PRG 第三次读取完成。</translation>
+    </message>
+    <message>
+        <source>Third read of CHR finish.</source>
+        <translation>CHR 第三次读取完成。</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM 校验完成。</translation>
+    </message>
+    <message>
+        <source>Third read of SRAM finish.</source>
+        <translation>SRAM 第三次读取完成。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>脚本中没有用于校验的 %1 函数。</translation>
+    </message>
+    <message>
+        <source>The verifying read did not read what the first read did.</source>
+        <translation>校验读取的内容范围与第一次读取不同。</translation>
+    </message>
+    <message>
+        <source>Both reads agree.</source>
+        <translation>两次读取结果一致。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
+        <translation>不稳定的 %1 存储体（每个 8 KiB），三次读取中有两次一致：%2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 存储体（每个 8 KiB）三次读取结果各不相同：%2。请清洁卡带触点后重试。</translation>
+    </message>
+    <message>
+        <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
+        <translation>存档 RAM 与写入的内容不符：从偏移 0x%1 开始不同。</translation>
+    </message>
+    <message>
+        <source>The cartridge does not hold the file: %1 bank %2 (8 KiB) differs first.</source>
+        <translation>卡带内容与文件不符：最先不同的是 %1 存储体 %2（8 KiB）。</translation>
+    </message>
+    <message>
+        <source>The cartridge holds the file.</source>
+        <translation>卡带内容与文件一致。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -669,6 +882,34 @@ Do you want to replace it?</source>
     <message>
         <source>Enable old NES adapter support</source>
         <translation>启用旧款 NES 转接器支持</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>校验</translation>
+    </message>
+    <message>
+        <source>Read twice and compare; read writes back.</source>
+        <translation>读取两次并比较；写入后读回。</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header</source>
+        <translation>NES 2.0 文件头</translation>
+    </message>
+    <message>
+        <source>Known-good list...</source>
+        <translation>已知良好列表……</translation>
+    </message>
+    <message>
+        <source>Known-good list</source>
+        <translation>已知良好列表</translation>
+    </message>
+    <message>
+        <source>Known-good lists (*.dat *.xml)</source>
+        <translation>已知良好列表 (*.dat *.xml)</translation>
+    </message>
+    <message>
+        <source>No known-good list</source>
+        <translation>无已知良好列表</translation>
     </message>
 </context>
 <context>

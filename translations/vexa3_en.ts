@@ -203,6 +203,56 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
 3 cartridge not in the database when it had to be identified.
 </translation>
     </message>
+    <message>
+        <source>--header: &quot;%1&quot; is not one of ines, nes2</source>
+        <translation>--header: &quot;%1&quot; is not one of ines, nes2</translation>
+    </message>
+    <message>
+        <source>--submapper: &quot;%1&quot; is not a submapper (0 to 15)</source>
+        <translation>--submapper: &quot;%1&quot; is not a submapper (0 to 15)</translation>
+    </message>
+    <message>
+        <source>--submapper needs --header nes2</source>
+        <translation>--submapper needs --header nes2</translation>
+    </message>
+    <message>
+        <source>check needs --dat FILE, a known-good list</source>
+        <translation>check needs --dat FILE, a known-good list</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  --verify             read everything twice and settle differing 8 KiB banks
+                       with a third read; read writes back and compare them
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  --verify             read everything twice and settle differing 8 KiB banks
+                       with a third read; read writes back and compare them
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -278,6 +328,14 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <source>Using dumper %1</source>
         <translation>Using dumper %1</translation>
     </message>
+    <message>
+        <source>The PRG CRC matches the database&apos;s entry.</source>
+        <translation>The PRG CRC matches the database&apos;s entry.</translation>
+    </message>
+    <message>
+        <source>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</source>
+        <translation>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -300,6 +358,77 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;Success!</translation>
+    </message>
+</context>
+<context>
+    <name>KnownGood</name>
+    <message>
+        <source>vertical</source>
+        <translation>vertical</translation>
+    </message>
+    <message>
+        <source>four-screen</source>
+        <translation>four-screen</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>horizontal</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>a value is not a number</translation>
+    </message>
+    <message>
+        <source>The known-good list is malformed at line %1: %2</source>
+        <translation>The known-good list is malformed at line %1: %2</translation>
+    </message>
+    <message>
+        <source>The known-good list holds no game.</source>
+        <translation>The known-good list holds no game.</translation>
+    </message>
+    <message>
+        <source>Cannot read the known-good list %1: %2</source>
+        <translation>Cannot read the known-good list %1: %2</translation>
+    </message>
+    <message>
+        <source>ROM without header: CRC-32 %1, SHA-1 %2</source>
+        <translation>ROM without header: CRC-32 %1, SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>Whole file: CRC-32 %1, SHA-1 %2</source>
+        <translation>Whole file: CRC-32 %1, SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>Not in the list: a bad dump, or a version the list lacks</source>
+        <translation>Not in the list: a bad dump, or a version the list lacks</translation>
+    </message>
+    <message>
+        <source>Known good: %1</source>
+        <translation>Known good: %1</translation>
+    </message>
+    <message>
+        <source>The list gives mapper %1; the dump used %2.</source>
+        <translation>The list gives mapper %1; the dump used %2.</translation>
+    </message>
+    <message>
+        <source>The list gives %1 mirroring; the dump used %2.</source>
+        <translation>The list gives %1 mirroring; the dump used %2.</translation>
+    </message>
+    <message>
+        <source>The list gives a battery; the dump has no save RAM.</source>
+        <translation>The list gives a battery; the dump has no save RAM.</translation>
+    </message>
+    <message>
+        <source>The list gives no battery; the dump has save RAM.</source>
+        <translation>The list gives no battery; the dump has save RAM.</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>Cannot read %1: %2</translation>
+    </message>
+    <message>
+        <source>The header now gives submapper %1, from the list.</source>
+        <translation>The header now gives submapper %1, from the list.</translation>
     </message>
 </context>
 <context>
@@ -556,6 +685,10 @@ Do you want to replace it?</translation>
         <source>The dumper is busy: %1 is using it.</source>
         <translation>The dumper is busy: %1 is using it.</translation>
     </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -641,6 +774,86 @@ Do you want to replace it?</translation>
         <source>The erase did not finish: not a flash cartridge, or bad contact.</source>
         <translation>The erase did not finish: not a flash cartridge, or bad contact.</translation>
     </message>
+    <message>
+        <source>Verify PRG...</source>
+        <translation>Verify PRG...</translation>
+    </message>
+    <message>
+        <source>Verify CHR...</source>
+        <translation>Verify CHR...</translation>
+    </message>
+    <message>
+        <source>Verify SRAM...</source>
+        <translation>Verify SRAM...</translation>
+    </message>
+    <message>
+        <source>Read PRG a third time...</source>
+        <translation>Read PRG a third time...</translation>
+    </message>
+    <message>
+        <source>Read CHR a third time...</source>
+        <translation>Read CHR a third time...</translation>
+    </message>
+    <message>
+        <source>Read SRAM a third time...</source>
+        <translation>Read SRAM a third time...</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>Verify PRG finish.</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>Verify CHR finish.</translation>
+    </message>
+    <message>
+        <source>Third read of PRG finish.</source>
+        <translation>Third read of PRG finish.</translation>
+    </message>
+    <message>
+        <source>Third read of CHR finish.</source>
+        <translation>Third read of CHR finish.</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM verify finish.</translation>
+    </message>
+    <message>
+        <source>Third read of SRAM finish.</source>
+        <translation>Third read of SRAM finish.</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>The script has no %1 function to verify with.</translation>
+    </message>
+    <message>
+        <source>The verifying read did not read what the first read did.</source>
+        <translation>The verifying read did not read what the first read did.</translation>
+    </message>
+    <message>
+        <source>Both reads agree.</source>
+        <translation>Both reads agree.</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
+        <translation>Unstable %1 banks (8 KiB each), two of three reads agree: %2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</translation>
+    </message>
+    <message>
+        <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
+        <translation>The save RAM does not hold what was written: it differs from offset 0x%1.</translation>
+    </message>
+    <message>
+        <source>The cartridge does not hold the file: %1 bank %2 (8 KiB) differs first.</source>
+        <translation>The cartridge does not hold the file: %1 bank %2 (8 KiB) differs first.</translation>
+    </message>
+    <message>
+        <source>The cartridge holds the file.</source>
+        <translation>The cartridge holds the file.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -671,6 +884,34 @@ Do you want to replace it?</translation>
     <message>
         <source>Enable old NES adapter support</source>
         <translation>Enable old NES adapter support</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>Verify</translation>
+    </message>
+    <message>
+        <source>Read twice and compare; read writes back.</source>
+        <translation>Read twice and compare; read writes back.</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header</source>
+        <translation>NES 2.0 header</translation>
+    </message>
+    <message>
+        <source>Known-good list...</source>
+        <translation>Known-good list...</translation>
+    </message>
+    <message>
+        <source>Known-good list</source>
+        <translation>Known-good list</translation>
+    </message>
+    <message>
+        <source>Known-good lists (*.dat *.xml)</source>
+        <translation>Known-good lists (*.dat *.xml)</translation>
+    </message>
+    <message>
+        <source>No known-good list</source>
+        <translation>No known-good list</translation>
     </message>
 </context>
 <context>

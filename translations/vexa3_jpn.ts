@@ -203,6 +203,56 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 3 識別が必要なときにカートリッジがデータベースにない。
 </translation>
     </message>
+    <message>
+        <source>--header: &quot;%1&quot; is not one of ines, nes2</source>
+        <translation>--header: 「%1」は ines、nes2 のいずれでもありません</translation>
+    </message>
+    <message>
+        <source>--submapper: &quot;%1&quot; is not a submapper (0 to 15)</source>
+        <translation>--submapper: 「%1」はサブマッパー番号（0～15）ではありません</translation>
+    </message>
+    <message>
+        <source>--submapper needs --header nes2</source>
+        <translation>--submapper には --header nes2 が必要です</translation>
+    </message>
+    <message>
+        <source>check needs --dat FILE, a known-good list</source>
+        <translation>check には --dat FILE（既知の正常ダンプ一覧）が必要です</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+  dump は --dat LIST、--header ines|nes2、--submapper N も受け付けます。
+  すべてのコマンドで --verify も使えます
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  --verify             read everything twice and settle differing 8 KiB banks
+                       with a third read; read writes back and compare them
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+検証付きダンプ:
+  check IN.nes         既存のダンプを既知の正常ダンプ一覧（--dat）で調べる
+  --verify             すべて 2 回読み、食い違う 8 KiB バンクは 3 回目で
+                       決める。書き込みは読み戻して比較する
+  --dat LIST           ダンプ後に既知の正常ダンプ一覧で調べる: XML DAT
+                       （&lt;game&gt;/&lt;rom crc sha1&gt;）または NES 2.0 XML データベース
+  --header ines|nes2   ダンプのヘッダー（既定 ines）。nes2 ではマッパー番号
+                       4095 まで
+  --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
+</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -278,6 +328,14 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
         <source>Using dumper %1</source>
         <translation>ダンパー %1 を使います</translation>
     </message>
+    <message>
+        <source>The PRG CRC matches the database&apos;s entry.</source>
+        <translation>PRG CRC はデータベースの項目と一致します。</translation>
+    </message>
+    <message>
+        <source>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</source>
+        <translation>PRG CRC がデータベースの項目（0x%1）と異なります: 不良ダンプか、別のバージョンです。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -300,6 +358,77 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;成功しました！</translation>
+    </message>
+</context>
+<context>
+    <name>KnownGood</name>
+    <message>
+        <source>vertical</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>four-screen</source>
+        <translation>4 画面</translation>
+    </message>
+    <message>
+        <source>horizontal</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>a value is not a number</source>
+        <translation>値が数値ではありません</translation>
+    </message>
+    <message>
+        <source>The known-good list is malformed at line %1: %2</source>
+        <translation>既知の正常ダンプ一覧の %1 行目が不正です: %2</translation>
+    </message>
+    <message>
+        <source>The known-good list holds no game.</source>
+        <translation>既知の正常ダンプ一覧にゲームがありません。</translation>
+    </message>
+    <message>
+        <source>Cannot read the known-good list %1: %2</source>
+        <translation>既知の正常ダンプ一覧 %1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>ROM without header: CRC-32 %1, SHA-1 %2</source>
+        <translation>ヘッダーなしの ROM: CRC-32 %1、SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>Whole file: CRC-32 %1, SHA-1 %2</source>
+        <translation>ファイル全体: CRC-32 %1、SHA-1 %2</translation>
+    </message>
+    <message>
+        <source>Not in the list: a bad dump, or a version the list lacks</source>
+        <translation>一覧にありません: 不良ダンプか、一覧にないバージョンです</translation>
+    </message>
+    <message>
+        <source>Known good: %1</source>
+        <translation>既知の正常ダンプ: %1</translation>
+    </message>
+    <message>
+        <source>The list gives mapper %1; the dump used %2.</source>
+        <translation>一覧のマッパーは %1 ですが、ダンプでは %2 を使いました。</translation>
+    </message>
+    <message>
+        <source>The list gives %1 mirroring; the dump used %2.</source>
+        <translation>一覧のミラーリングは%1ですが、ダンプでは%2を使いました。</translation>
+    </message>
+    <message>
+        <source>The list gives a battery; the dump has no save RAM.</source>
+        <translation>一覧ではバッテリーありですが、ダンプにはセーブ RAM がありません。</translation>
+    </message>
+    <message>
+        <source>The list gives no battery; the dump has save RAM.</source>
+        <translation>一覧ではバッテリーなしですが、ダンプにはセーブ RAM があります。</translation>
+    </message>
+    <message>
+        <source>Cannot read %1: %2</source>
+        <translation>%1 を読めません: %2</translation>
+    </message>
+    <message>
+        <source>The header now gives submapper %1, from the list.</source>
+        <translation>ヘッダーにリストのサブマッパー %1 を書き込みました。</translation>
     </message>
 </context>
 <context>
@@ -556,6 +685,10 @@ Do you want to replace it?</source>
         <source>The dumper is busy: %1 is using it.</source>
         <translation>ダンパーは使用中です：%1 が使っています。</translation>
     </message>
+    <message>
+        <source>Verify</source>
+        <translation>検証</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -641,6 +774,86 @@ Do you want to replace it?</source>
         <source>The erase did not finish: not a flash cartridge, or bad contact.</source>
         <translation>消去が終わりませんでした：フラッシュカートリッジではないか、接触不良です。</translation>
     </message>
+    <message>
+        <source>Verify PRG...</source>
+        <translation>PRG を検証中...</translation>
+    </message>
+    <message>
+        <source>Verify CHR...</source>
+        <translation>CHR を検証中...</translation>
+    </message>
+    <message>
+        <source>Verify SRAM...</source>
+        <translation>SRAM を検証中...</translation>
+    </message>
+    <message>
+        <source>Read PRG a third time...</source>
+        <translation>PRG を 3 回目の読み込み中...</translation>
+    </message>
+    <message>
+        <source>Read CHR a third time...</source>
+        <translation>CHR を 3 回目の読み込み中...</translation>
+    </message>
+    <message>
+        <source>Read SRAM a third time...</source>
+        <translation>SRAM を 3 回目の読み込み中...</translation>
+    </message>
+    <message>
+        <source>Verify PRG finish.</source>
+        <translation>PRG の検証完了。</translation>
+    </message>
+    <message>
+        <source>Verify CHR finish.</source>
+        <translation>CHR の検証完了。</translation>
+    </message>
+    <message>
+        <source>Third read of PRG finish.</source>
+        <translation>PRG の 3 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>Third read of CHR finish.</source>
+        <translation>CHR の 3 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>SRAM verify finish.</source>
+        <translation>SRAM の検証完了。</translation>
+    </message>
+    <message>
+        <source>Third read of SRAM finish.</source>
+        <translation>SRAM の 3 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function to verify with.</source>
+        <translation>スクリプトに検証用の %1 関数がありません。</translation>
+    </message>
+    <message>
+        <source>The verifying read did not read what the first read did.</source>
+        <translation>検証の読み込みが 1 回目と同じ範囲を読みませんでした。</translation>
+    </message>
+    <message>
+        <source>Both reads agree.</source>
+        <translation>2 回の読み込みが一致しました。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
+        <translation>不安定な %1 バンク（各 8 KiB）、3 回中 2 回の読み込みが一致: %2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 バンク（各 8 KiB）の 3 回の読み込みがすべて異なります: %2。カートリッジの端子を清掃してやり直してください。</translation>
+    </message>
+    <message>
+        <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
+        <translation>セーブ RAM が書き込んだ内容と一致しません: オフセット 0x%1 から異なります。</translation>
+    </message>
+    <message>
+        <source>The cartridge does not hold the file: %1 bank %2 (8 KiB) differs first.</source>
+        <translation>カートリッジの内容がファイルと一致しません: 最初に異なるのは %1 バンク %2（8 KiB）です。</translation>
+    </message>
+    <message>
+        <source>The cartridge holds the file.</source>
+        <translation>カートリッジの内容はファイルと一致します。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
@@ -671,6 +884,34 @@ Do you want to replace it?</source>
     <message>
         <source>Enable old NES adapter support</source>
         <translation>旧型 NES アダプターに対応する</translation>
+    </message>
+    <message>
+        <source>Verify</source>
+        <translation>検証</translation>
+    </message>
+    <message>
+        <source>Read twice and compare; read writes back.</source>
+        <translation>2 回読んで比較し、書き込みは読み戻します。</translation>
+    </message>
+    <message>
+        <source>NES 2.0 header</source>
+        <translation>NES 2.0 ヘッダー</translation>
+    </message>
+    <message>
+        <source>Known-good list...</source>
+        <translation>既知の正常ダンプ一覧...</translation>
+    </message>
+    <message>
+        <source>Known-good list</source>
+        <translation>既知の正常ダンプ一覧</translation>
+    </message>
+    <message>
+        <source>Known-good lists (*.dat *.xml)</source>
+        <translation>既知の正常ダンプ一覧 (*.dat *.xml)</translation>
+    </message>
+    <message>
+        <source>No known-good list</source>
+        <translation>既知の正常ダンプ一覧なし</translation>
     </message>
 </context>
 <context>

@@ -7,6 +7,7 @@
 #include "channel.h"
 #include "combo_entry.h"
 #include "famicom_thread.h"
+#include "known_good.h"
 #include "launch_checks.h"
 
 #include <QCoreApplication>
@@ -84,7 +85,48 @@ int CliRunner::exec() {
     }
     if (request.command == CliCommand::Info)
         return runInfo();
+    if (!request.datFile.isEmpty()) {
+        // Read before the dumper is touched: a list that cannot be used stops a long dump early.
+        knownGood = loadKnownGoodList(request.datFile);
+        if (!knownGood.error.isEmpty()) {
+            fail(knownGood.error);
+            return EXIT_FAILURE_STATUS;
+        }
+    }
+    if (request.command == CliCommand::Check)
+        return runCheck();
     return runOperation();
+}
+
+int CliRunner::runCheck() {
+    const KnownGoodVerdict verdict = checkNesFile(knownGood, request.file);
+    for (const QString& line : verdict.lines)
+        out.logLine(line);
+    return verdict.found ? EXIT_OK : EXIT_FAILURE_STATUS;
+}
+
+void CliRunner::checkDump() {
+    QFile file(request.file);
+    if (!file.open(QIODevice::ReadOnly)) {
+        fail(file.errorString());
+        return;
+    }
+    const QByteArray image = file.readAll();
+    file.close();
+    DumpSettings settings;
+    settings.mapper = request.mapper;
+    settings.mirType = request.mirType;
+    settings.battery = request.ramSize != 0;
+    const KnownGoodVerdict verdict = checkDumpAgainstList(knownGood, image, settings);
+    for (const QString& line : verdict.lines)
+        say(line);
+    if (!verdict.found || request.hasSubmapper)
+        return;
+    const SubmapperUpdate update = writeListSubmapper(request.file, verdict.entry);
+    if (!update.ok)
+        fail(update.line);
+    else if (!update.line.isEmpty())
+        say(update.line);
 }
 
 void CliRunner::say(const QString& text) {
@@ -165,6 +207,8 @@ int CliRunner::identifyForDump() {
         return EXIT_NOT_FOUND;
     }
     takeFromDatabase(report);
+    hasDatabasePrgCrc = !request.hasPrg;
+    databasePrgCrc = report.info.prgCRC;
     return EXIT_OK;
 }
 
@@ -199,6 +243,11 @@ int CliRunner::runOperation() {
     worker->mirType = request.mirType;
     worker->checkType = request.oldAdapter;
     worker->ramSize = request.ramSize;
+    worker->verify = request.verify;
+    worker->nes2Header = request.nes2Header;
+    worker->submapper = request.submapper;
+    worker->hasExpectedPrgCrc = hasDatabasePrgCrc;
+    worker->expectedPrgCrc = databasePrgCrc;
     // A fresh process has no hooks until the dumper is initialised; the window's Info or an
     // earlier run did that before its launch reads the id window. Failures are the worker's
     // to report.
@@ -220,6 +269,7 @@ int CliRunner::runOperation() {
         return startWorker(write_flash, mainTabText(QT_TRANSLATE_NOOP(
                                             "MainTab", "Writing rom to cartridge from file:")));
     case CliCommand::Info:
+    case CliCommand::Check:
         break;
     }
     return EXIT_USAGE;
@@ -273,6 +323,8 @@ void CliRunner::onFinished(int result) {
         for (const QString& line : quietLog)
             fail(line);
     }
+    if (success && request.command == CliCommand::Dump && !knownGood.entries.isEmpty())
+        checkDump();
     out.logLine(success ? mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Success!"))
                         : mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Operation failure.")));
     say(RULE_LINE);

@@ -5,8 +5,12 @@
 #include "command_line.h"
 #include "terminal_output.h"
 
+#include "known_good.h"
+
 #include <QObject>
 #include <QStringList>
+
+#include <cstdint>
 
 class FamicomThread;
 class InterruptWatcher;
@@ -33,6 +37,10 @@ public:
 
 private:
     int runInfo();
+    int runCheck();
+    // The known-good list's lines for the finished dump, and the list's submapper written into
+    // an NES 2.0 header when none was given.
+    void checkDump();
     int runOperation();
     // Identifies the cartridge for a dump and takes what the user did not give from the
     // database; EXIT_OK when the request is complete.
@@ -56,6 +64,9 @@ private:
     InterruptWatcher* watcher = nullptr;
     QEventLoop* loop = nullptr;
     bool identified = false;
+    KnownGoodList knownGood;
+    bool hasDatabasePrgCrc = false;
+    uint32_t databasePrgCrc = 0;
     bool erasing = false;
     int interrupts = 0;
     QStringList quietLog;        // worker lines kept back by --quiet, shown on failure

@@ -20,9 +20,10 @@ struct OptionSpec {
 };
 
 const OptionSpec OPTIONS[] = {
-    {"--scripts", true},   {"--quiet", false}, {"--old-adapter", false},
-    {"--mapper", true},    {"--prg", true},    {"--chr", true},
-    {"--mirroring", true}, {"--ram", true},    {"--dumper", true},
+    {"--scripts", true},   {"--quiet", false},  {"--old-adapter", false}, {"--mapper", true},
+    {"--prg", true},       {"--chr", true},     {"--mirroring", true},    {"--ram", true},
+    {"--dumper", true},    {"--verify", false}, {"--dat", true},          {"--header", true},
+    {"--submapper", true},
 };
 
 struct CommandSpec {
@@ -35,10 +36,15 @@ struct CommandSpec {
 const CommandSpec* findCommand(const QString& name) {
     static const CommandSpec commands[] = {
         {"info", CliCommand::Info, false, {}},
-        {"dump", CliCommand::Dump, true, {"--mapper", "--prg", "--chr", "--mirroring", "--ram"}},
+        {"dump",
+         CliCommand::Dump,
+         true,
+         {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header",
+          "--submapper"}},
         {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram"}},
         {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram"}},
         {"flash", CliCommand::Flash, true, {}},
+        {"check", CliCommand::Check, true, {"--dat"}},
     };
     for (const CommandSpec& spec : commands) {
         if (name == QLatin1String(spec.name))
@@ -113,7 +119,8 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
     } else if (name == QLatin1String("--mapper")) {
         bool ok = false;
         request.mapper = value.toInt(&ok, 10);
-        if (!ok || request.mapper < 0 || request.mapper > 255) {
+        // Above 255 only with an NES 2.0 header, checked once all options are known.
+        if (!ok || request.mapper < 0 || request.mapper > 4095) {
             *error =
                 cliText(QT_TRANSLATE_NOOP("CommandLine",
                                           "--mapper: \"%1\" is not a mapper number (0 to 255)"))
@@ -130,6 +137,28 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
     } else if (name == QLatin1String("--ram")) {
         request.hasRam = true;
         return takeSize(name, value, ramSizeTable, ramSizeTableSize, &request.ramSize, error);
+    } else if (name == QLatin1String("--verify")) {
+        request.verify = true;
+    } else if (name == QLatin1String("--dat")) {
+        request.datFile = value;
+    } else if (name == QLatin1String("--header")) {
+        if (value != QLatin1String("ines") && value != QLatin1String("nes2")) {
+            *error = cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                               "--header: \"%1\" is not one of ines, nes2"))
+                         .arg(value);
+            return false;
+        }
+        request.nes2Header = value == QLatin1String("nes2");
+    } else if (name == QLatin1String("--submapper")) {
+        bool ok = false;
+        request.submapper = value.toInt(&ok, 10);
+        if (!ok || request.submapper < 0 || request.submapper > 15) {
+            *error = cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                               "--submapper: \"%1\" is not a submapper (0 to 15)"))
+                         .arg(value);
+            return false;
+        }
+        request.hasSubmapper = true;
     } else if (name == QLatin1String("--mirroring")) {
         request.mirType = mirroringCode(value);
         if (request.mirType < 0) {
@@ -156,6 +185,7 @@ QString checkFiles(const CliRequest& request) {
     switch (request.command) {
     case CliCommand::WriteRam:
     case CliCommand::Flash:
+    case CliCommand::Check:
         if (!file.isFile() || !file.isReadable())
             return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
                 .arg(request.file);
@@ -294,6 +324,21 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
         if (request.ramSize == 0)
             return usageError(QCoreApplication::translate("MainTab", "Please set ram size."));
     }
+    if (request.command == CliCommand::Dump && request.mapper > 255 && !request.nes2Header)
+        return usageError(
+            cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                      "--mapper: \"%1\" is not a mapper number (0 to 255)"))
+                .arg(request.mapper));
+    if (request.hasSubmapper && !request.nes2Header)
+        return usageError(
+            cliText(QT_TRANSLATE_NOOP("CommandLine", "--submapper needs --header nes2")));
+    if (request.command == CliCommand::Check && request.datFile.isEmpty())
+        return usageError(
+            cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
+    if (!request.datFile.isEmpty() && !QFileInfo(request.datFile).isFile())
+        return usageError(
+            cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
+                .arg(request.datFile));
     const QString fileError = checkFiles(request);
     if (!fileError.isEmpty())
         return usageError(fileError);
@@ -303,15 +348,20 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
 
 QString shortUsageText() {
     return cliText(QT_TRANSLATE_NOOP(
-        "CommandLine",
-        "usage: vexa3-cli info\n"
-        "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
-        "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
-        "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
-        "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
-        "       vexa3-cli flash IN.nes\n"
-        "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
-        "  vexa3-cli --help tells more\n"));
+               "CommandLine",
+               "usage: vexa3-cli info\n"
+               "       vexa3-cli dump OUT.nes [--mapper N] [--prg SIZE] [--chr SIZE]\n"
+               "                 [--mirroring auto|horizontal|vertical|4screen] [--ram SIZE]\n"
+               "       vexa3-cli read-ram OUT.sav --mapper N --ram SIZE\n"
+               "       vexa3-cli write-ram IN.sav --mapper N --ram SIZE\n"
+               "       vexa3-cli flash IN.nes\n"
+               "  every command also takes --old-adapter, --scripts DIR and --quiet;\n"
+               "  vexa3-cli --help tells more\n")) +
+           cliText(QT_TRANSLATE_NOOP(
+               "CommandLine",
+               "       vexa3-cli check IN.nes --dat LIST\n"
+               "  dump also takes --dat LIST, --header ines|nes2 and --submapper N;\n"
+               "  every command also takes --verify\n"));
 }
 
 QString usageText() {
@@ -350,10 +400,23 @@ QString usageText() {
         "\n"
         "Exit status: 0 success, 1 operation or device failure, 2 usage error,\n"
         "3 cartridge not in the database when it had to be identified.\n");
+    static const char verifyHelp[] = QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "\n"
+        "Verified dumps:\n"
+        "  check IN.nes         look an existing dump up in a known-good list (--dat)\n"
+        "  --verify             read everything twice and settle differing 8 KiB banks\n"
+        "                       with a third read; read writes back and compare them\n"
+        "  --dat LIST           after a dump, look it up in a known-good list: an XML DAT\n"
+        "                       (<game>/<rom crc sha1>) or the NES 2.0 XML database\n"
+        "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"
+        "                       up to 4095\n"
+        "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
     return cliText(help).arg(
-        allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
-        allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
-        allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value));
+               allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
+               allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
+               allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value)) +
+           cliText(verifyHelp);
 }
 
 QByteArray rawFileName(const QString& file, int argc, const char* const* argv) {

@@ -8,13 +8,13 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
 struct CliRequest {
     CliCommand command = CliCommand::Info;
-    QString file;         // OUT.nes, OUT.sav, IN.sav or IN.nes
+    QString file;         // OUT.nes, OUT.sav, IN.sav, IN.nes or the .nes to check
     QByteArray localFile; // `file` as the bytes given, when text cannot hold them (see rawFileName)
     QString scriptsDir;
     QString dumper; // --dumper: the dumper's volume, as VEXA_DUMPER names it
@@ -26,6 +26,11 @@ struct CliRequest {
     int chrSize = 0;
     int mirType = 0;
     int ramSize = 0;
+    bool verify = false;
+    QString datFile; // a known-good list, empty when none
+    bool nes2Header = false;
+    bool hasSubmapper = false;
+    int submapper = 0;
 };
 
 struct ParsedCommandLine {

@@ -3,6 +3,7 @@
 #include "bus.h"
 #include "channel.h"
 #include "database.h"
+#include "nes_header.h"
 
 #include <QByteArray>
 #include <QCoreApplication>
@@ -30,7 +31,7 @@ FlashHeaderCheck checkFlashHeader(const QString& fileName) {
         return check;
     }
     check.valid = true;
-    check.mapper = (header[7] & 0xF0) | (header[6] >> 4);
+    check.mapper = headerMapper(header);
     return check;
 }
 

@@ -13,29 +13,12 @@
 #include "dumper_claim.h"
 #include "flash_cipher.h"
 #include "image_file.h"
+#include "nes_header.h"
 #include "script.h"
 
 namespace {
 
-constexpr int PRG_UNIT = INES_PRG_UNIT;
-constexpr int CHR_UNIT = INES_CHR_UNIT;
 constexpr uint32_t KEY_BLOCK_SIZE = 16;
-
-void writeInesHeader(uint8_t* header, int mmcType, int prgSize, int chrSize, int ramSize,
-                     int mirType) {
-    std::memset(header, 0, INES_HEADER_SIZE);
-    std::memcpy(header, "NES\x1A", 4);
-    header[4] = uint8_t(prgSize / PRG_UNIT);
-    header[5] = uint8_t(chrSize / CHR_UNIT);
-    header[6] = uint8_t((mmcType & 0x0F) << 4);
-    if (mirType == MIR_4SCREEN)
-        header[6] |= 0x08;
-    if (ramSize != 0)
-        header[6] |= 0x02;
-    if (mirType == MIR_VERTICAL)
-        header[6] |= 0x01;
-    header[7] = uint8_t(mmcType & 0xF0);
-}
 
 void releaseBuffer(FamicomThread& w) {
     std::vector<uint8_t>().swap(w.buffer);
@@ -95,7 +78,7 @@ bool flashFileAccepted(FamicomThread& w) {
     }
     uint8_t header[INES_HEADER_SIZE];
     readFileAt(path.constData(), header, INES_HEADER_SIZE, 0);
-    return scriptAcceptsSizes(&w, header[4] * PRG_UNIT, header[5] * CHR_UNIT);
+    return scriptAcceptsSizes(&w, int(headerPrgSize(header)), int(headerChrSize(header)));
 }
 
 // Checked again after loading: the file may have changed since the check before opening.
@@ -119,10 +102,10 @@ bool keyFlashImage(FamicomThread& w) {
         return false;
     }
     setFlashKey(key);
-    w.prgSize = w.buffer[4] * PRG_UNIT;
+    w.prgSize = int(headerPrgSize(w.buffer.data()));
     w.prgPos = INES_HEADER_SIZE + trainerSize(w.buffer.data());
     w.chrPos = w.prgPos + w.prgSize;
-    w.chrSize = w.buffer[5] * CHR_UNIT;
+    w.chrSize = int(headerChrSize(w.buffer.data()));
     return true;
 }
 
@@ -206,11 +189,25 @@ bool finishImage(FamicomThread& w) {
         return false;
     if (w.operation == read_rom) {
         uint8_t* image = w.buffer.data();
-        writeInesHeader(image, w.mmcType, w.prgSize, w.chrSize, w.ramSize, w.mirType);
+        NesHeaderFields fields;
+        fields.mapper = w.mmcType;
+        fields.submapper = w.submapper;
+        fields.prgSize = w.prgSize;
+        fields.chrSize = w.chrSize;
+        fields.ramSize = w.ramSize;
+        fields.mirType = w.mirType;
+        writeNesHeader(image, fields, w.nes2Header);
         const uint32_t prgCrc = crc32(image + INES_HEADER_SIZE, uint32_t(w.prgSize));
         const uint32_t chrCrc = crc32(image + INES_HEADER_SIZE + w.prgSize, uint32_t(w.chrSize));
         emit w.log(FamicomThread::tr("PRG CRC: 0x") + QString::number(prgCrc, 16));
         emit w.log(FamicomThread::tr("CHR CRC: 0x") + QString::number(chrCrc, 16));
+        if (w.hasExpectedPrgCrc && prgCrc == w.expectedPrgCrc)
+            logLine(
+                w, QT_TRANSLATE_NOOP("FamicomThread", "The PRG CRC matches the database's entry."));
+        else if (w.hasExpectedPrgCrc)
+            emit w.log(FamicomThread::tr("The PRG CRC differs from the database's entry "
+                                         "(0x%1): a bad dump, or another version.")
+                           .arg(w.expectedPrgCrc, 0, 16));
         if (!prgHoldsData(w))
             return false;
     }

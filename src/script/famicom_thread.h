@@ -40,6 +40,14 @@ public:
     int ramSize = 0;
     int mirType = 3; // MIR_AUTO
     bool checkType = false;
+    // Read twice and settle differing banks with a third read; read writes back.
+    bool verify = false;
+    // Write an NES 2.0 header instead of the iNES one, with this submapper.
+    bool nes2Header = false;
+    int submapper = 0;
+    // The PRG checksum of the database row that Info identified, compared after a dump.
+    bool hasExpectedPrgCrc = false;
+    uint32_t expectedPrgCrc = 0;
 
     // Working state of a run, but for idCRC, which the launch fills with the request.
     int totalSize = 0;
@@ -47,6 +55,9 @@ public:
     int chrPos = 0;
     uint32_t idCRC = 0;
     std::vector<uint8_t> buffer;
+    // Progress runs over all passes of a verified run: this is pass `pass` of `passes`.
+    int pass = 0;
+    int passes = 1;
 
 signals:
     void log(QString text);

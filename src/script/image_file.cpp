@@ -4,13 +4,15 @@
 #include <new>
 
 #include "channel.h"
+#include "nes_header.h"
 
 namespace {
 
 bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
-    return header[4] != 0 && int64_t(INES_HEADER_SIZE) + trainerSize(header) +
-                                     header[4] * INES_PRG_UNIT + header[5] * INES_CHR_UNIT <=
-                                 fileSize;
+    const int64_t prg = headerPrgSize(header);
+    const int64_t chr = headerChrSize(header);
+    return prg > 0 && chr >= 0 &&
+           int64_t(INES_HEADER_SIZE) + trainerSize(header) + prg + chr <= fileSize;
 }
 
 void release(std::vector<uint8_t>& image) {

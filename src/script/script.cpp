@@ -3,6 +3,7 @@
 #include <QCoreApplication>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QStringList>
 #include <QThread>
 
 #include <sqstdaux.h>
@@ -16,6 +17,8 @@
 
 #include "bus.h"
 #include "famicom_thread.h"
+#include "image_compare.h"
+#include "image_file.h"
 
 namespace {
 
@@ -80,7 +83,8 @@ bool fitsImage(FamicomThread* worker, int cursor, uint32_t length) {
 
 void advance(FamicomThread* worker, Cursor cursor, uint32_t count) {
     worker->*cursor += int(count);
-    emit worker->set_progress(worker->*cursor, worker->totalSize);
+    emit worker->set_progress(worker->pass * worker->totalSize + worker->*cursor,
+                              worker->passes * worker->totalSize);
 }
 
 SQInteger refuseLength(HSQUIRRELVM vm, SQInteger length, SQInteger limit, SQInteger least = 0) {
@@ -291,6 +295,238 @@ bool defined(HSQUIRRELVM vm, const SQChar* name) {
     return found;
 }
 
+struct PassTexts {
+    const char* startPrg;
+    const char* finishPrg;
+    const char* startChr;
+    const char* finishChr;
+};
+
+const PassTexts DUMP_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."),
+                              QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."),
+                              QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."),
+                              QT_TRANSLATE_NOOP("QObject", "Dump CHR finish.")};
+const PassTexts VERIFY_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Verify PRG..."),
+                                QT_TRANSLATE_NOOP("QObject", "Verify PRG finish."),
+                                QT_TRANSLATE_NOOP("QObject", "Verify CHR..."),
+                                QT_TRANSLATE_NOOP("QObject", "Verify CHR finish.")};
+const PassTexts THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a third time..."),
+                               QT_TRANSLATE_NOOP("QObject", "Third read of PRG finish."),
+                               QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
+                               QT_TRANSLATE_NOOP("QObject", "Third read of CHR finish.")};
+const PassTexts RAM_VERIFY_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."),
+                                    QT_TRANSLATE_NOOP("QObject", "SRAM verify finish."), nullptr,
+                                    nullptr};
+const PassTexts RAM_THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
+                                   QT_TRANSLATE_NOOP("QObject", "Third read of SRAM finish."),
+                                   nullptr, nullptr};
+
+// Where the areas of the image start and where a complete read leaves the cursors.
+struct ImageLayout {
+    int prgStart = 0;
+    int prgEnd = 0;
+    int chrStart = 0;
+    int chrEnd = 0;
+};
+
+void logText(FamicomThread* worker, const QString& text) {
+    emit worker->log(text);
+}
+
+QString bankList(const std::vector<size_t>& banks) {
+    QStringList names;
+    for (size_t bank : banks)
+        names << QString::number(bank);
+    return names.join(QStringLiteral(", "));
+}
+
+// A machine that reads the cartridge into the worker's image, whatever the operation.
+HSQUIRRELVM createReadingVM(FamicomThread* worker, bool ram) {
+    HSQUIRRELVM vm = createScriptVM(worker);
+    registerNative(vm, "cpu_write", nativeCpuWrite);
+    registerNative(vm, "cpu_peek", nativeCpuPeek);
+    registerNative(vm, "ppu_peek", nativePpuPeek);
+    registerNative(vm, "image_put", nativeImagePut);
+    registerNative(vm, "image_take", nativeImageTake);
+    if (ram) {
+        registerNative(vm, "ram_read_write", nativeCpuRead);
+    } else {
+        registerNative(vm, "cpu_read", nativeCpuRead);
+        registerNative(vm, "ppu_read", nativePpuRead);
+    }
+    return vm;
+}
+
+void closeVM(HSQUIRRELVM vm) {
+    sq_pop(vm, 1);
+    sq_close(vm);
+}
+
+// One more read of the areas asked for, by a fresh machine on a freshly reset cartridge, so
+// that it starts as the first read did. It must move exactly what the first read moved.
+bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
+              bool chr, bool ram) {
+    if (initDevice(worker->checkType ? 1 : 0) == 0) {
+        emit worker->log(QCoreApplication::translate(
+            "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")));
+        return false;
+    }
+    HSQUIRRELVM vm = createReadingVM(worker, ram);
+    bool ok = loadScript(vm, worker);
+    for (const char* entry : {ram ? "ram_dump" : "cpu_dump", chr ? "ppu_dump" : nullptr}) {
+        if (ok && entry != nullptr && !defined(vm, entry)) {
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "The script has no %1 function to verify with.")
+                                .arg(QLatin1String(entry)));
+            ok = false;
+        }
+    }
+    bool whole = true;
+    const int id = int32_t(worker->idCRC);
+    if (ok && prg) {
+        worker->prgPos = layout.prgStart;
+        const int32_t size = layout.prgEnd - layout.prgStart;
+        ok = callLogged(vm, worker, texts.startPrg, ram ? "ram_dump" : "cpu_dump", texts.finishPrg,
+                        {size, ram ? size : id}) >= 0;
+        whole = worker->prgPos == layout.prgEnd;
+    }
+    if (ok && whole && chr) {
+        worker->chrPos = layout.chrStart;
+        ok = callLogged(vm, worker, texts.startChr, "ppu_dump", texts.finishChr,
+                        {layout.chrEnd - layout.chrStart, id}) >= 0;
+        whole = worker->chrPos == layout.chrEnd;
+    }
+    closeVM(vm);
+    worker->prgPos = layout.prgEnd;
+    worker->chrPos = layout.chrEnd;
+    if (ok && !whole)
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The verifying read did not read what the "
+                                                     "first read did."));
+    return ok && whole;
+}
+
+struct Area {
+    const char* name; // "PRG", "CHR", "SRAM": the log's own words
+    int start;
+    int length;
+};
+
+// Reads the image a second time and settles banks that differ with a third read; the image
+// holds the agreed content afterwards. Fails when a bank reads differently three times.
+bool verifyReads(FamicomThread* worker, const ImageLayout& layout, bool ram) {
+    const std::vector<Area> areas =
+        ram ? std::vector<Area>{{"SRAM", layout.prgStart, layout.prgEnd - layout.prgStart}}
+            : std::vector<Area>{{"PRG", layout.prgStart, layout.prgEnd - layout.prgStart},
+                                {"CHR", layout.chrStart, layout.chrEnd - layout.chrStart}};
+    const bool hasChr = !ram && layout.chrEnd > layout.chrStart;
+    std::vector<uint8_t> first = worker->buffer;
+    worker->pass = 1;
+    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram))
+        return false;
+    std::vector<std::vector<size_t>> differing;
+    bool anyDiffer = false;
+    for (const Area& area : areas) {
+        differing.push_back(differingBanks(
+            first.data() + area.start, worker->buffer.data() + area.start, size_t(area.length)));
+        anyDiffer = anyDiffer || !differing.back().empty();
+    }
+    if (!anyDiffer) {
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Both reads agree."));
+        return true;
+    }
+    std::vector<uint8_t> second = worker->buffer;
+    worker->pass = 2;
+    worker->passes = 3;
+    if (!readPass(worker, layout, ram ? RAM_THIRD_TEXTS : THIRD_TEXTS, !differing[0].empty(),
+                  hasChr && !differing[1].empty(), ram))
+        return false;
+    bool settled = true;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const Area& area = areas[i];
+        const BankVote vote =
+            voteBanks(first.data() + area.start, second.data() + area.start,
+                      worker->buffer.data() + area.start, size_t(area.length), differing[i]);
+        if (!vote.recovered.empty())
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "Unstable %1 banks (8 KiB each), two of three reads "
+                                           "agree: %2")
+                                .arg(QLatin1String(area.name), bankList(vote.recovered)));
+        if (!vote.failed.empty()) {
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "%1 banks (8 KiB each) read differently three times: "
+                                           "%2. Clean the cartridge's contacts and try again.")
+                                .arg(QLatin1String(area.name), bankList(vote.failed)));
+            settled = false;
+        }
+    }
+    worker->buffer.swap(first);
+    return settled;
+}
+
+// Reads the save RAM back into a separate image and compares it with what was written.
+bool verifyRamWrite(FamicomThread* worker) {
+    std::vector<uint8_t> written;
+    written.swap(worker->buffer);
+    worker->buffer.assign(written.size(), 0);
+    worker->pass = 1;
+    worker->passes = 2;
+    const int size = int(written.size());
+    bool ok = readPass(worker, {0, size, 0, 0}, RAM_VERIFY_TEXTS, true, false, true);
+    if (ok) {
+        const int64_t at = firstDifference(written.data(), worker->buffer.data(), written.size());
+        if (at >= 0) {
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "The save RAM does not hold what was written: it "
+                                           "differs from offset 0x%1.")
+                                .arg(at, 4, 16, QChar('0')));
+            ok = false;
+        }
+    }
+    worker->buffer.swap(written);
+    return ok;
+}
+
+// Dumps the flashed cartridge with the same script and compares it with the file's PRG and
+// CHR (the trainer is not flashed).
+bool verifyFlash(FamicomThread* worker) {
+    std::vector<uint8_t> file;
+    file.swap(worker->buffer);
+    const int prg = worker->prgSize;
+    const int chr = worker->chrSize;
+    const int fileTotal = worker->totalSize;
+    const int filePrg = INES_HEADER_SIZE + trainerSize(file.data());
+    const ImageLayout layout{INES_HEADER_SIZE, INES_HEADER_SIZE + prg, INES_HEADER_SIZE + prg,
+                             INES_HEADER_SIZE + prg + chr};
+    worker->buffer.assign(size_t(layout.chrEnd), 0);
+    worker->totalSize = layout.chrEnd;
+    worker->pass = 1;
+    worker->passes = 2;
+    bool ok = readPass(worker, layout, VERIFY_TEXTS, true, chr != 0, false);
+    const Area areas[] = {{"PRG", 0, prg}, {"CHR", prg, chr}};
+    for (const Area& area : areas) {
+        if (!ok)
+            break;
+        const std::vector<size_t> banks = differingBanks(
+            file.data() + filePrg + area.start,
+            worker->buffer.data() + INES_HEADER_SIZE + area.start, size_t(area.length));
+        if (!banks.empty()) {
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "The cartridge does not hold the file: %1 bank %2 "
+                                           "(8 KiB) differs first.")
+                                .arg(QLatin1String(area.name))
+                                .arg(banks.front()));
+            ok = false;
+        }
+    }
+    if (ok)
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The cartridge holds the file."));
+    worker->buffer.swap(file);
+    worker->totalSize = fileTotal;
+    worker->prgPos = filePrg + prg;
+    worker->chrPos = filePrg + prg + chr;
+    return ok;
+}
+
 } // namespace
 
 int eraseTimeLimitMs = ERASE_TIME_LIMIT_MS;
@@ -369,27 +605,40 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     const int chr = worker->chrSize;
     const int id = int32_t(worker->idCRC);
     SQInteger result = -1;
+    const bool verify = worker->verify;
+    worker->pass = 0;
+    worker->passes = verify ? 2 : 1;
     switch (worker->operation) {
-    case read_rom:
-        result =
-            callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), "cpu_dump",
-                       QT_TRANSLATE_NOOP("QObject", "Dump PRG finish."), {prg, id});
+    case read_rom: {
+        const ImageLayout layout{worker->prgPos, worker->prgPos + prg, worker->chrPos,
+                                 worker->chrPos + chr};
+        result = callLogged(vm, worker, DUMP_TEXTS.startPrg, "cpu_dump", DUMP_TEXTS.finishPrg,
+                            {prg, id});
         if (chr != 0 && result >= 0)
-            result =
-                callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."),
-                           "ppu_dump", QT_TRANSLATE_NOOP("QObject", "Dump CHR finish."), {chr, id});
+            result = callLogged(vm, worker, DUMP_TEXTS.startChr, "ppu_dump", DUMP_TEXTS.finishChr,
+                                {chr, id});
+        if (verify && result >= 0 && worker->prgPos == layout.prgEnd &&
+            worker->chrPos == layout.chrEnd)
+            return verifyReads(worker, layout, false);
         break;
+    }
     case write_flash:
-        return flashEntryFunctions(vm, worker);
-    case read_ram:
+        return flashEntryFunctions(vm, worker) && (!verify || verifyFlash(worker));
+    case read_ram: {
+        const ImageLayout layout{worker->prgPos, worker->prgPos + prg, 0, 0};
         result =
             callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
                        QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), {prg, prg});
+        if (verify && result >= 0 && worker->prgPos == layout.prgEnd)
+            return verifyReads(worker, layout, true);
         break;
+    }
     case write_ram:
         result =
             callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."), "ram_dump",
                        QT_TRANSLATE_NOOP("QObject", "SRAM write finish."), {prg, prg});
+        if (verify && result >= 0 && worker->prgPos == prg)
+            return verifyRamWrite(worker);
         break;
     }
     return result >= 0;

@@ -8,6 +8,7 @@
 
 #include "channel.h"
 #include "famicom_thread.h"
+#include "known_good.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -52,6 +53,15 @@ const PhaseMark PHASE_MARKS[] = {
      false},
     {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), QT_TRANSLATE_NOOP("MainTab", "CHR"),
      false},
+    {QT_TRANSLATE_NOOP("QObject", "Verify PRG..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Verify CHR..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Read PRG a third time..."),
+     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
+     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
+     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
 };
 const char* const ERASE_ENDS[] = {
     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."),
@@ -212,7 +222,9 @@ void MainTab::print_error(int err) {
                 "again before use."));
     if (err == 0)
         info(tr(">Operation failure."));
-    else if (err == 1)
+    else if (err == 1 && thread->operation == read_rom)
+        checkKnownGood();
+    if (err == 1)
         info(tr(">Success!"));
     appendRule();
     // The worker reports its end from inside run(): let run() return, so that a launch made as
@@ -290,6 +302,25 @@ MainTab::StopEffect MainTab::stopEffect() const {
         return StopEffect::SaveHalfWritten;
     default:
         return StopEffect::NoFileWritten;
+    }
+}
+
+void MainTab::checkKnownGood() {
+    const QString listPath = settings->knownGoodList();
+    if (listPath.isEmpty())
+        return;
+    const KnownGoodList list = loadKnownGoodList(listPath);
+    if (!list.error.isEmpty()) {
+        info(list.error);
+        return;
+    }
+    const KnownGoodVerdict verdict = checkNesFile(list, thread->fileName);
+    for (const QString& line : verdict.lines)
+        info(line);
+    if (verdict.found) {
+        const SubmapperUpdate update = writeListSubmapper(thread->fileName, verdict.entry);
+        if (!update.line.isEmpty())
+            info(update.line);
     }
 }
 
@@ -403,13 +434,15 @@ QString MainTab::askFile(bool save, const QString& caption, const QString& filte
     return fileName;
 }
 
-bool MainTab::prepareThread(const QString& fileName) {
+bool MainTab::prepareThread(const QString& fileName, int mapper) {
     // The buttons are disabled during a run and print_error waits for its end; this only guards
     // calls made past them.
     if (thread->isRunning())
         return false;
+    if (mapper < 0)
+        mapper = settings->getMmcType();
     const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
-                               QString::number(settings->getMmcType()) + tr(".nut");
+                               QString::number(mapper) + tr(".nut");
     if (!QFileInfo(scriptPath).isFile()) {
         info(tr("Not exists script file :"));
         info(scriptPath);
@@ -421,12 +454,18 @@ bool MainTab::prepareThread(const QString& fileName) {
 
     thread->scriptPath = scriptPath;
     thread->fileName = fileName;
-    thread->mmcType = settings->getMmcType();
+    thread->mmcType = mapper;
     thread->prgSize = settings->getPrgSize();
     thread->chrSize = settings->getChrSize();
     thread->mirType = settings->getMirType();
     thread->checkType = settings->getCheckType();
     thread->ramSize = settings->getRamSize();
+    thread->verify = settings->getVerify();
+    thread->nes2Header = settings->getNes2Header();
+    thread->submapper = 0;
+    // Kept from the last Info that found the cartridge.
+    thread->hasExpectedPrgCrc = settings->getPrgCRC() != 0;
+    thread->expectedPrgCrc = uint32_t(settings->getPrgCRC());
 
     thread->idCRC = readIdCrc();
     return true;
@@ -499,7 +538,7 @@ void MainTab::push_write_flash() {
         return;
     }
     settings->selectMmcType(header.mapper);
-    if (!prepareThread(fileName))
+    if (!prepareThread(fileName, header.mapper))
         return;
     launch(write_flash, tr("Writing rom to cartridge from file:"), fileName);
 }

@@ -66,11 +66,14 @@ private:
     void createWorker();
     // Checks the mapper script and the chosen file, fills the worker's request and reads the
     // cartridge's id window; true when the worker may start.
-    bool prepareThread(const QString& fileName);
+    // `mapper` -1: the settings panel's; an NES 2.0 file to flash may name one beyond its list.
+    bool prepareThread(const QString& fileName, int mapper = -1);
     void launch(int operation, const QString& logText, const QString& fileName);
     // The save-RAM operations need a size; false (with a log line) when it is NONE.
     bool checkRamSize();
     void appendRule();
+    // After a dump: the known-good list's verdict, when one is chosen.
+    void checkKnownGood();
     // What can be checked without a file: the script of the selected mapper, the dumper.
     bool checkScript();
     bool checkDumper();

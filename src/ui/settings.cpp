@@ -7,11 +7,23 @@
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
+#include <QFileDialog>
+#include <QFileInfo>
 #include <QHBoxLayout>
 #include <QLabel>
+#include <QPushButton>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
+
+const QString VERIFY_KEY = QStringLiteral("verify");
+const QString NES2_KEY = QStringLiteral("nes2Header");
+const QString LIST_KEY = QStringLiteral("knownGoodList");
+
+QSettings remembered() {
+    return QSettings(QStringLiteral("vexa3"), QStringLiteral("vexa3"));
+}
 
 void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
     for (std::size_t row = 0; row < count; ++row)
@@ -70,6 +82,52 @@ void Settings::createWidgets() {
     check->setTristate(false);
     check->setChecked(false);
     checkType = false;
+    createVerifyWidgets();
+}
+
+void Settings::createVerifyWidgets() {
+    const QSettings stored = remembered();
+    verifyBox = new QCheckBox(tr("Verify"), this);
+    verifyBox->setObjectName(QStringLiteral("verify"));
+    verifyBox->setToolTip(tr("Read twice and compare; read writes back."));
+    verifyBox->setChecked(stored.value(VERIFY_KEY, false).toBool());
+    nes2Box = new QCheckBox(tr("NES 2.0 header"), this);
+    nes2Box->setObjectName(QStringLiteral("nes2Header"));
+    nes2Box->setChecked(stored.value(NES2_KEY, false).toBool());
+    listButton = new QPushButton(tr("Known-good list..."), this);
+    listButton->setObjectName(QStringLiteral("knownGoodList"));
+    listLabel = new QLabel(this);
+    showKnownGoodList(stored.value(LIST_KEY).toString());
+}
+
+void Settings::chooseKnownGoodList() {
+    const QString path = QFileDialog::getOpenFileName(this, tr("Known-good list"), listPath,
+                                                      tr("Known-good lists (*.dat *.xml)"));
+    if (!path.isEmpty())
+        setKnownGoodList(path);
+}
+
+void Settings::setKnownGoodList(const QString& path) {
+    showKnownGoodList(path);
+    remembered().setValue(LIST_KEY, path);
+}
+
+void Settings::showKnownGoodList(const QString& path) {
+    listPath = path;
+    listLabel->setText(path.isEmpty() ? tr("No known-good list") : QFileInfo(path).fileName());
+    listLabel->setToolTip(path);
+}
+
+bool Settings::getVerify() const {
+    return verifyBox->isChecked();
+}
+
+bool Settings::getNes2Header() const {
+    return nes2Box->isChecked();
+}
+
+QString Settings::knownGoodList() const {
+    return listPath;
 }
 
 void Settings::layOut() {
@@ -80,6 +138,12 @@ void Settings::layOut() {
     columnsLayout->addLayout(labelColumn);
     columnsLayout->addLayout(listColumn);
     checkLayout->addWidget(check);
+    checkLayout->addWidget(verifyBox);
+    checkLayout->addWidget(nes2Box);
+    auto* listRow = new QHBoxLayout;
+    listRow->addWidget(listButton);
+    listRow->addWidget(listLabel, 1);
+    checkLayout->addLayout(listRow);
     outerLayout->addLayout(columnsLayout);
     outerLayout->addLayout(checkLayout);
     setLayout(outerLayout);
@@ -111,6 +175,11 @@ void Settings::connectSignals() {
     connect(chrList, qOverload<int>(&QComboBox::activated), this, &Settings::setChrSize);
     connect(ramList, qOverload<int>(&QComboBox::activated), this, &Settings::setRamSize);
     connect(check, &QCheckBox::stateChanged, this, &Settings::setCheck);
+    connect(verifyBox, &QCheckBox::toggled, this,
+            [](bool on) { remembered().setValue(VERIFY_KEY, on); });
+    connect(nes2Box, &QCheckBox::toggled, this,
+            [](bool on) { remembered().setValue(NES2_KEY, on); });
+    connect(listButton, &QPushButton::clicked, this, &Settings::chooseKnownGoodList);
 }
 
 void Settings::selectMmcType(int mapper) {

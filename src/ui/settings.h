@@ -11,6 +11,7 @@ class QCheckBox;
 class QComboBox;
 class QHBoxLayout;
 class QLabel;
+class QPushButton;
 class QVBoxLayout;
 struct ComboEntry;
 
@@ -29,6 +30,12 @@ public:
     void selectRamSize(int bytes);
     void setPrgCRC(int crc);
 
+    // Remembered between runs; off and empty at first start.
+    bool getVerify() const;
+    bool getNes2Header() const;
+    QString knownGoodList() const; // empty: none chosen
+    void setKnownGoodList(const QString& path);
+
 public slots:
     void setMmcType(int type);
     void setMirType(int type);
@@ -46,6 +53,9 @@ public slots:
 
 private:
     void createWidgets();
+    void createVerifyWidgets();
+    void chooseKnownGoodList();
+    void showKnownGoodList(const QString& path);
     void layOut();
     void fillLists();
     void connectSignals();
@@ -56,6 +66,11 @@ private:
     QComboBox* chrList;
     QComboBox* ramList;
     QCheckBox* check;
+    QCheckBox* verifyBox;
+    QCheckBox* nes2Box;
+    QPushButton* listButton;
+    QLabel* listLabel;
+    QString listPath;
     QLabel* mmcLabel;
     QLabel* mirLabel;
     QLabel* prgLabel;

@@ -40,6 +40,10 @@ private slots:
         QByteArray mapper241("NES\x1A\x02\x01\x10\xF0", 8);
         QVERIFY(writeFile(work.filePath(QStringLiteral("mapper241.nes")),
                           mapper241 + QByteArray(8 + 32768 + 8192, '\0')));
+        // NES 2.0: mapper 547 = 0x223, the high nibble in byte 8.
+        QByteArray mapper547("NES\x1A\x02\x01\x30\x28\x02", 9);
+        QVERIFY(writeFile(work.filePath(QStringLiteral("mapper547.nes")),
+                          mapper547 + QByteArray(7 + 32768 + 8192, '\0')));
         QVERIFY(writeFile(work.filePath(QStringLiteral("in.sav")), QByteArray(8192, 'S')));
     }
 
@@ -208,6 +212,17 @@ private slots:
             << "cannot write into the folder";
         QTest::newRow("output is a folder") << QStringList{"dump", "empty_scripts", "--mapper", "0"}
                                             << "is a folder, not a file name";
+        QTest::newRow("unknown header kind") << dump + QStringList{"--header", "unif"}
+                                             << "--header: \"unif\" is not one of ines, nes2";
+        QTest::newRow("mapper above 4095 with NES 2.0")
+            << dump + QStringList{"--header", "nes2", "--mapper", "4096"}
+            << "--mapper: \"4096\" is not a mapper number";
+        QTest::newRow("submapper without NES 2.0")
+            << dump + QStringList{"--submapper", "1"} << "--submapper needs --header nes2";
+        QTest::newRow("check without a list")
+            << QStringList{"check", "a.nes"} << "check needs --dat FILE, a known-good list";
+        QTest::newRow("list missing")
+            << dump + QStringList{"--dat", "absent.dat"} << "cannot read \"absent.dat\"";
         QTest::newRow("scripts folder missing") << QStringList{"info", "--scripts", "nowhere"}
                                                 << "--scripts: \"nowhere\" is not a folder";
     }
@@ -239,6 +254,9 @@ private slots:
         QTest::newRow("FLASH mapper from bytes 6 and 7")
             << QStringList{"flash", "mapper241.nes", "--scripts", scripts}
             << QStringList{"Not exists script file :", scripts + "/241.nut"};
+        QTest::newRow("FLASH mapper from an NES 2.0 header")
+            << QStringList{"flash", "mapper547.nes", "--scripts", scripts}
+            << QStringList{"Not exists script file :", scripts + "/547.nut"};
         QTest::newRow("dump with a mapper without script")
             << QStringList{"dump", "out.nes", "--mapper", "5", "--scripts", scripts}
             << QStringList{"Not exists script file :", scripts + "/5.nut"};

@@ -453,6 +453,81 @@ private slots:
         QCOMPARE(leftovers(), QStringList{"out.nes"});
     }
 
+    // A dump looked up in a known-good list written for the demo cartridge (%1 stands for its
+    // headerless CRC-32); `check` then finds the same dump offline. A malformed list stops the
+    // dump before the dumper is touched.
+    void dumpAgainstKnownGoodList_data() {
+        QTest::addColumn<QString>("list");
+        QTest::addColumn<QStringList>("options");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines"); // on standard output, in order
+        QTest::addColumn<QByteArray>("header"); // first 9 bytes, hexadecimal
+        const QStringList demo{"--mapper", "4", "--prg", "256K", "--chr", "128K", "--ram", "8K"};
+        QTest::newRow("DAT, verified")
+            << "<datafile><game name=\"Demo (World)\"><rom name=\"demo.nes\" crc=\"%1\"/></game>"
+               "</datafile>"
+            << demo + QStringList{"--verify"} << 0
+            << QStringList{"Verify PRG...", "Both reads agree.", "PRG CRC: 0x",
+                           "Known good: Demo (World)", ">Success!"}
+            << QByteArray("4e45531a1010420000");
+        QTest::newRow("NES 2.0 list, NES 2.0 header with the list's submapper")
+            << "<nes20db>\n<!-- x\\Demo (Japan).nes -->\n<game><rom crc32=\"%1\"/>"
+               "<pcb mapper=\"5\" submapper=\"3\" mirroring=\"V\" battery=\"1\"/></game></nes20db>"
+            << demo + QStringList{"--header", "nes2"} << 0
+            << QStringList{"Known good: Demo (Japan).nes",
+                           "The list gives mapper 5; the dump used 4.",
+                           "The list gives vertical mirroring; the dump used horizontal.",
+                           "The header now gives submapper 3, from the list.", ">Success!"}
+            << QByteArray("4e45531a1010420830");
+        QTest::newRow("not in the list")
+            << "<datafile><game name=\"Other\"><rom crc=\"00000000\"/></game></datafile>" << demo
+            << 0
+            << QStringList{"Not in the list: a bad dump, or a version the list lacks", ">Success!"}
+            << QByteArray("4e45531a1010420000");
+    }
+
+    void dumpAgainstKnownGoodList() {
+        QFETCH(QString, list);
+        QFETCH(QStringList, options);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        QFETCH(QByteArray, header);
+        const QString crc =
+            crcText(readAll(cart("demo.nes")).mid(16)).rightJustified(8, QLatin1Char('0'));
+        QVERIFY(writeFile(file("list.dat"), list.arg(crc).toUtf8()));
+        const Finished run = cliOnSim(
+            {"--demo"}, QStringList{"dump", "demo_dump.nes", "--dat", "list.dat"} + options);
+        QCOMPARE(run.status, status);
+        int at = 0;
+        for (const QString& line : lines) {
+            at = run.out.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + " missing in " + run.out));
+        }
+        const QByteArray dumped = readAll(file("demo_dump.nes"));
+        QCOMPARE(dumped.left(9).toHex(), header);
+        QCOMPARE(dumped.mid(16), readAll(cart("demo.nes")).mid(16));
+
+        const Finished check =
+            runProgram(CLI, {"check", "demo_dump.nes", "--dat", "list.dat"}, work->path());
+        const QStringList known = lines.filter(QStringLiteral("Known good: "));
+        QCOMPARE(check.status, known.isEmpty() ? 1 : 0);
+        const QString verdict = known.isEmpty() ? lines.first() : known.first();
+        QVERIFY2(check.out.contains(verdict), qPrintable(check.out));
+        QVERIFY(check.out.startsWith(QStringLiteral("ROM without header: CRC-32 ") + crc));
+    }
+
+    void malformedListStopsTheDump() {
+        QVERIFY(writeFile(file("list.dat"), "<datafile>\n<game name=\"a\">\n</datafile>\n"));
+        const Finished run =
+            cliOnSim({"--demo"}, {"dump", "out.nes", "--mapper", "4", "--dat", "list.dat"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.err.startsWith(QStringLiteral("The known-good list is malformed at line 3: ")),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
+        QCOMPARE(run.out, QString());
+        QVERIFY(!QFile::exists(file("out.nes")));
+    }
+
     // Written through write-ram, the battery file the simulator keeps holds the save; read-ram
     // on a fresh mount with that battery reads it back.
     void saveRamRoundTrip() {

@@ -4,6 +4,7 @@
 #include "fuzz_file.h"
 #include "image_file.h"
 #include "launch_checks.h"
+#include "nes_header.h"
 
 #include <cstring>
 #include <vector>
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const bool magic = size >= 16 && std::memcmp(data, "NES\x1A", 4) == 0;
     if (check.valid != magic || (!check.valid && check.message.isEmpty()))
         std::abort();
-    if (check.valid && check.mapper != ((data[7] & 0xF0) | (data[6] >> 4)))
+    if (check.valid && check.mapper != headerMapper(data))
         std::abort();
 
     int64_t judgedSize = 0;

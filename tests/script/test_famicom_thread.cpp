@@ -32,6 +32,8 @@ private slots:
     void initFailureLeavesTheFileAlone();
     void dumpHeaderAndChecksums_data();
     void dumpHeaderAndChecksums();
+    void databasePrgCrcCompared_data();
+    void databasePrgCrcCompared();
     void unusableOutputFailsFirst_data();
     void unusableOutputFailsFirst();
     void incompleteImage_data();
@@ -59,6 +61,7 @@ void TestFamicomThread::init() {
     worker_.chrSize = 0x2000;
     worker_.ramSize = 0;
     worker_.mirType = MIR_AUTO;
+    worker_.hasExpectedPrgCrc = false;
 }
 
 void TestFamicomThread::insertDumper() {
@@ -156,6 +159,36 @@ void TestFamicomThread::dumpHeaderAndChecksums() {
         chr ? QString::number(crc32(chrBytes.constData(), uint32_t(chr)), 16) : "0";
     QCOMPARE(outcome.log.filter("CRC"),
              (QStringList{"PRG CRC: 0x" + prgCrc, "CHR CRC: 0x" + chrCrc}));
+}
+
+void TestFamicomThread::databasePrgCrcCompared_data() {
+    QTest::addColumn<bool>("identified");
+    QTest::addColumn<bool>("sameCrc");
+    QTest::addColumn<QStringList>("lines"); // after the two checksum lines
+    QTest::newRow("not identified") << false << false << QStringList{};
+    QTest::newRow("database agrees")
+        << true << true << QStringList{"The PRG CRC matches the database's entry."};
+    QTest::newRow("database differs")
+        << true << false
+        << QStringList{"The PRG CRC differs from the database's entry (0x1234abcd): a bad "
+                       "dump, or another version."};
+}
+
+// After Info found the cartridge, the dump's PRG checksum is held against the database's.
+void TestFamicomThread::databasePrgCrcCompared() {
+    QFETCH(bool, identified);
+    QFETCH(bool, sameCrc);
+    QFETCH(QStringList, lines);
+    insertDumper();
+    const QByteArray prg = bytesOf(patternBytes(0x10000)).mid(0x8000, 0x8000);
+    worker_.hasExpectedPrgCrc = identified;
+    worker_.expectedPrgCrc = sameCrc ? crc32(prg.constData(), uint32_t(prg.size())) : 0x1234ABCD;
+    const WorkerOutcome outcome = runWorker(worker_);
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, 1);
+    const int chrLine = outcome.log.indexOf(QRegularExpression("CHR CRC: .*"));
+    QVERIFY(chrLine > 0);
+    QCOMPARE(outcome.log.mid(chrLine + 1), lines);
 }
 
 void TestFamicomThread::unusableOutputFailsFirst_data() {

@@ -15,6 +15,9 @@
 namespace {
 
 constexpr int SAVE_RAM = 8192;
+// A fixed fault sequence under which some banks of the first two reads differ and a third read
+// settles each of them.
+constexpr int VERIFY_SEED = 1;
 
 QByteArray readAll(const QString& path) {
     QFile file(path);
@@ -54,6 +57,8 @@ private slots:
     void faultsFailTheOperation();
     void badFlashFileTouchesNothing_data();
     void badFlashFileTouchesNothing();
+    void verifiedRuns_data();
+    void verifiedRuns();
     void twoDumpersKeepApart_data();
     void twoDumpersKeepApart();
 
@@ -368,6 +373,122 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     QVERIFY2(!commands.contains("INIT") && !commands.contains("read "), commands.constData());
     QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
     QVERIFY2(!commands.contains("WRITE") && !commands.contains("_FLASH"), commands.constData());
+}
+
+void TestOperationsSim::verifiedRuns_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QStringList>("cart"); // make-cart arguments
+    QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<bool>("success");
+    QTest::addColumn<QStringList>("lines"); // in this order, among the log's lines
+    const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
+    const QStringList mmc3{"--mapper", "4", "--prg", "131072", "--chr", "65536", "--battery"};
+    QTest::newRow("dump, clean") << int(read_rom) << nrom << QStringList{} << true
+                                 << QStringList{"Dump CHR finish.",   "Verify PRG...",
+                                                "Verify PRG finish.", "Verify CHR...",
+                                                "Verify CHR finish.", "Both reads agree.",
+                                                "PRG CRC: 0x"};
+    QTest::newRow("dump, unstable banks settled by a third read")
+        << int(read_rom) << mmc3 << QStringList{"--unstable", "0.05", "--seed", "VERIFY_SEED"}
+        << true
+        << QStringList{"Verify CHR finish.", "Read ", "Unstable ", "two of three reads agree",
+                       "PRG CRC: 0x"};
+    // Every read changes one byte: the 8 KiB CHR reads never agree; a 16 KiB PRG read may
+    // leave one of its two banks clean.
+    QTest::newRow("dump, every read different")
+        << int(read_rom) << mmc3 << QStringList{"--unstable", "1", "--seed", "7"} << false
+        << QStringList{"Read PRG a third time...", "Read CHR a third time...",
+                       "CHR banks (8 KiB each) read differently three times: 0, 1, 2, 3, 4, 5, 6, "
+                       "7. Clean the cartridge's contacts and try again."};
+    QTest::newRow("read RAM, clean") << int(read_ram) << mmc3 << QStringList{} << true
+                                     << QStringList{"SRAM read finish.", "Verify SRAM...",
+                                                    "SRAM verify finish.", "Both reads agree."};
+    QTest::newRow("read RAM, every read different")
+        << int(read_ram) << mmc3 << QStringList{"--unstable", "1", "--seed", "3"} << false
+        << QStringList{"Read SRAM a third time...",
+                       "SRAM banks (8 KiB each) read differently three times: 0."};
+    QTest::newRow("write RAM, read back")
+        << int(write_ram) << mmc3 << QStringList{} << true
+        << QStringList{"SRAM write finish.", "Verify SRAM...", "SRAM verify finish."};
+    QTest::newRow("write RAM, a write dropped")
+        << int(write_ram) << mmc3 << QStringList{"--drop-write", "100"} << false
+        << QStringList{"SRAM verify finish.",
+                       "The save RAM does not hold what was written: it differs from offset "
+                       "0x0063."};
+    QTest::newRow("flash, read back")
+        << int(write_flash) << nrom + QStringList{"--flash"} << QStringList{"--erase-ms", "10"}
+        << true
+        << QStringList{"Flash CHR finish.", "Verify PRG...", "Verify CHR finish.",
+                       "The cartridge holds the file."};
+    QTest::newRow("flash, a CHR block dropped")
+        << int(write_flash) << nrom + QStringList{"--flash"}
+        << QStringList{"--erase-ms", "10", "--drop-write", "72"} << false
+        << QStringList{"Verify CHR finish.",
+                       "The cartridge does not hold the file: CHR bank 0 (8 KiB) differs first."};
+}
+
+// With Verify on, a run succeeds only with the cartridge's true content, and says which pass
+// runs and which banks were unstable.
+void TestOperationsSim::verifiedRuns() {
+    QFETCH(int, operation);
+    QFETCH(QStringList, cart);
+    QFETCH(QStringList, faults);
+    QFETCH(bool, success);
+    QFETCH(QStringList, lines);
+    faults.replaceInStrings("VERIFY_SEED", QString::number(VERIFY_SEED));
+    QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
+    const QByteArray battery = randomBytes(SAVE_RAM, 11);
+    QVERIFY(writeAll(path("battery.sav"), battery));
+    const int mapper = cart.at(1).toInt();
+    const int prg = cart.at(3).toInt();
+    const int chr = cart.at(5).toInt();
+    const QByteArray game = randomBytes(prg + chr, 21);
+    QByteArray gameFile(16, 0);
+    gameFile.replace(0, 4, "NES\x1A");
+    gameFile[4] = char(prg / 16384);
+    gameFile[5] = char(chr / 8192);
+    QVERIFY(writeAll(path("game.nes"), gameFile + game));
+    const QByteArray earlier = randomBytes(SAVE_RAM, 13);
+    QVERIFY(writeAll(path("earlier"), earlier));
+    QStringList options{"--cart", path("cart.nes")};
+    if (cart.contains("--battery"))
+        options << "--sram" << path("battery.sav");
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start(options + faults));
+
+    const QString file = path(operation == write_flash ? "game.nes" : "earlier");
+    FamicomThread worker;
+    request(worker, operation, file, mapper, prg, chr, cart.contains("--battery") ? SAVE_RAM : 0,
+            MIR_AUTO);
+    worker.verify = true;
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    const QString log = outcome.log.join('|');
+    QCOMPARE(outcome.result, success ? 1 : 0);
+    int at = 0;
+    for (const QString& line : lines) {
+        at = log.indexOf(line, at);
+        QVERIFY2(at >= 0, qPrintable(line + " missing or out of order in " + log));
+    }
+    // Progress runs over all passes: its total is two or three images.
+    const int imageSize =
+        operation == read_rom || operation == write_flash ? 16 + prg + chr : SAVE_RAM;
+    int largestTotal = 0;
+    for (const QString& event : outcome.events.filter("progress ")) {
+        const QStringList parts = event.mid(9).split('/');
+        QVERIFY2(parts[0].toInt() <= parts[1].toInt(), qPrintable(event));
+        largestTotal = qMax(largestTotal, parts[1].toInt());
+    }
+    QVERIFY2(largestTotal == 2 * imageSize || largestTotal == 3 * imageSize,
+             qPrintable(QString::number(largestTotal)));
+    const QByteArray image = readAll(path("cart.nes"));
+    if (operation == read_rom)
+        QCOMPARE(readAll(file), success ? image.left(16 + prg + chr) : earlier);
+    if (operation == read_ram)
+        QCOMPARE(readAll(file), success ? battery : earlier);
+    mount.stop();
+    if (operation == write_ram && success)
+        QCOMPARE(readAll(path("battery.sav")), earlier);
 }
 
 void TestOperationsSim::twoDumpersKeepApart_data() {

@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -177,6 +178,29 @@ private slots:
         QCOMPARE(panel.getCheckType(), true);
         box->click();
         QCOMPARE(panel.getCheckType(), false);
+    }
+
+    // Verify, the header kind and the known-good list outlive the panel; at first start they
+    // are off and empty.
+    void verifyChoicesRemembered() {
+        QTemporaryDir config;
+        QVERIFY(config.isValid());
+        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        {
+            Settings first;
+            QVERIFY(!first.getVerify());
+            QVERIFY(!first.getNes2Header());
+            QCOMPARE(first.knownGoodList(), QString());
+            first.findChild<QCheckBox*>(QStringLiteral("verify"))->click();
+            first.findChild<QCheckBox*>(QStringLiteral("nes2Header"))->click();
+            first.setKnownGoodList(QStringLiteral("/lists/nes.dat"));
+        }
+        Settings second;
+        QVERIFY(second.getVerify());
+        QVERIFY(second.getNes2Header());
+        QCOMPARE(second.knownGoodList(), QStringLiteral("/lists/nes.dat"));
+        second.findChild<QCheckBox*>(QStringLiteral("verify"))->click();
+        QVERIFY(!Settings().getVerify());
     }
 
     void selectByValue_data() {
