@@ -1,8 +1,8 @@
 // Mapper 34, BNROM/NINA-001: two unrelated boards. BNROM (CHR RAM): any write to $8000-$FFFF
 // selects the 32 KiB PRG bank, with bus conflicts (the matching byte is looked for again in the
-// visible bank after each switch). NINA-001 (CHR ROM): $7FFD selects the 32 KiB PRG bank, $7FFE and $7FFF
-// the 4 KiB CHR banks at PPU $0000 and $1000, inside 8 KiB of work RAM; PRG up to 128 KiB, CHR
-// up to 64 KiB. RAM answering at $6000 means NINA-001. Neither has battery memory.
+// visible bank after each switch). NINA-001 (CHR ROM): $7FFD selects the 32 KiB PRG bank,
+// $7FFE and $7FFF the 4 KiB CHR banks at PPU $0000 and $1000, inside 8 KiB of work RAM; PRG up
+// to 128 KiB, CHR up to 64 KiB. RAM answering at $6000 means NINA-001. Neither has battery memory.
 // Flash: rewritable BNROM boards (homebrew) with PRG as a JEDEC flash chip; the 32 KiB window
 // puts the chip's command addresses 0x555 / 0x2AA at $8555 / $82AA.
 
