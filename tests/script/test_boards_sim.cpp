@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void board_data();
     void board();
+    void saveWithoutEepromFails_data();
+    void saveWithoutEepromFails();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -151,6 +153,43 @@ void TestBoardsSim::board_data() {
     QTest::newRow("184 32/32") << 184 << "" << 32 << 32 << 0 << false << "address";
     QTest::newRow("185 chip select 1") << 185 << "cs1" << 16 << 8 << 0 << false << "ff";
     QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 0 << false << "last";
+    QTest::newRow("16 FCG-2") << 16 << "fcg" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("16 LZ93D50 + 24C02") << 16 << "lz93d50" << 256 << 64 << 256 << false << "address";
+    QTest::newRow("16 unknown chip") << 16 << "" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("159 LZ93D50 + X24C01") << 159 << "" << 128 << 128 << 128 << false << "address";
+    QTest::newRow("159 64/32") << 159 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("69 FME-7 + RAM") << 69 << "" << 256 << 256 << 8192 << false << "address";
+    QTest::newRow("69 64/32") << 69 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("18 SS88006 + RAM") << 18 << "" << 512 << 128 << 8192 << false << "address";
+    QTest::newRow("18 64/256") << 18 << "" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("33 TC0190 512/64") << 33 << "" << 512 << 64 << 0 << false << "address";
+    QTest::newRow("33 TC0190 64/256") << 33 << "" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("48 TC0690 256/256") << 48 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("48 TC0690 64/32") << 48 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("64 RAMBO-1 256/256") << 64 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("64 RAMBO-1 64/32") << 64 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("32 G-101 256/256") << 32 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("32 Major League") << 32 << "major-league" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("65 H3001 512/256") << 65 << "" << 512 << 256 << 0 << false << "address";
+    QTest::newRow("65 H3001 128/64") << 65 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("80 X1-005 + RAM") << 80 << "" << 256 << 256 << 128 << false << "address";
+    QTest::newRow("80 X1-005 64/32") << 80 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("207 X1-005 + RAM") << 207 << "" << 128 << 128 << 128 << false << "address";
+    QTest::newRow("207 X1-005 64/32") << 207 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("82 X1-017 + RAM") << 82 << "" << 128 << 256 << 5120 << false << "address";
+    QTest::newRow("82 X1-017 32/16") << 82 << "" << 32 << 16 << 0 << false << "address";
+    QTest::newRow("67 Sunsoft-3 256/128") << 67 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("67 Sunsoft-3 64/32") << 67 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("68 Sunsoft-4 + RAM") << 68 << "" << 256 << 256 << 8192 << false << "address";
+    QTest::newRow("68 Sunsoft-4 64/32") << 68 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("153 BA-JUMP2 + RAM") << 153 << "" << 512 << 0 << 8192 << false << "address";
+    QTest::newRow("153 BA-JUMP2 256") << 153 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("157 Datach + 24C02") << 157 << "" << 256 << 0 << 256 << false << "address";
+    QTest::newRow("157 Datach 64") << 157 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("96 Oeka Kids 128") << 96 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("96 Oeka Kids 64") << 96 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("188 Karaoke Studio + expansion") << 188 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("188 Karaoke Studio 128") << 188 << "" << 128 << 0 << 0 << false << "address";
     // clang-format on
 }
 
@@ -169,7 +208,10 @@ void TestBoardsSim::board() {
                      "--chr",    QString::number(chr),    "-o",    cart};
     if (!variant.isEmpty())
         args << "--variant" << variant;
-    if (saveBytes)
+    // Chip RAM of a size no image header can state (5 KiB) comes with the board.
+    if (saveBytes && (saveBytes & (saveBytes - 1)))
+        args << "--battery";
+    else if (saveBytes)
         args << "--save" << QString::number(saveBytes);
     if (flash)
         args << "--flash";
@@ -230,6 +272,32 @@ void TestBoardsSim::board() {
         QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
         QCOMPARE(readAll(path("back.nes")).mid(16), image.mid(16));
     }
+}
+
+// A board without an EEPROM must fail a save, whatever its undriven data bit reads: zeros
+// would pass for acknowledges and data.
+void TestBoardsSim::saveWithoutEepromFails_data() {
+    QTest::addColumn<QString>("openBus");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bit 4 reads 0") << "address"
+                                   << "no EEPROM data line";
+    QTest::newRow("bit 4 reads 1") << "ff"
+                                   << "the EEPROM does not answer";
+}
+
+void TestBoardsSim::saveWithoutEepromFails() {
+    QFETCH(QString, openBus);
+    QFETCH(QString, reason);
+    const QString cart = path("fcg.nes");
+    QVERIFY(makeCart(
+        {"--mapper", "16", "--variant", "fcg", "--prg", "32768", "--chr", "8192", "-o", cart}));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", cart, "--open-bus", openBus}));
+    FamicomThread worker;
+    request(worker, read_ram, path("none.sav"), 16, 32768, 8192, 256);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
+    QVERIFY2(describe(outcome).contains(reason), qPrintable(describe(outcome)));
 }
 
 QTEST_GUILESS_MAIN(TestBoardsSim)
