@@ -1,7 +1,7 @@
 // Mapper 11, Color Dreams: one 74LS377 latch at $8000-$FFFF, bits 1-0 the 32 KiB PRG bank,
 // bits 7-4 the 8 KiB CHR bank. PRG and CHR up to 128 KiB. Retail boards have bus conflicts and
-// the whole PRG window moves, so the value table is rebuilt from the visible bank after each
-// PRG switch. No save memory, no rewritable version.
+// the whole PRG window moves, so the matching byte is looked for again in the visible bank
+// after each PRG switch. No save memory, no rewritable version.
 
 // Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
 // takes the written byte only where the ROM holds that same byte.
@@ -39,12 +39,33 @@ function bc_write(d, table, value, fallback)
     cpu_write(d, at, value);
 }
 
+// Writes `value` at the first address in the `length` bytes at `from` that holds the same
+// byte, reading only as far as needed (the visible bank changes with every switch, so a table
+// would be built anew each time); without one, as bc_write does.
+function bc_write_scan(d, from, length, value)
+{
+    local ff = -1;
+    for (local start = from; start < from + length; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (b == value) {
+                cpu_write(d, start + i, value);
+                return;
+            }
+            if (ff < 0 && b == 0xFF)
+                ff = start + i;
+        }
+    }
+    local table = array(256, -1);
+    table[0xFF] = ff;
+    bc_write(d, table, value, from);
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     if (prg_size < 0x8000 || prg_size > 0x20000 || prg_size % 0x8000 != 0)
         throw "Color Dreams PRG must be 32 KiB to 128 KiB in steps of 32 KiB, not " + prg_size;
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        bc_write(d, bc_table(d, 0x8000, 0x8000), bank, 0x8000);
+        bc_write_scan(d, 0x8000, 0x8000, bank);
         cpu_read(d, 0x8000, 0x8000);
     }
 }
@@ -54,7 +75,7 @@ function ppu_dump(d, chr_size, id_crc)
     if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
         throw "Color Dreams CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
     // PRG bank 0 stays selected, so one table serves every CHR bank.
-    bc_write(d, bc_table(d, 0x8000, 0x8000), 0, 0x8000);
+    bc_write_scan(d, 0x8000, 0x8000, 0);
     local table = bc_table(d, 0x8000, 0x8000);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         bc_write(d, table, bank << 4, 0x8000);

@@ -42,7 +42,7 @@ function bc_write(d, table, value, fallback)
 function cpu_dump(d, prg_size, id_crc)
 {
     if (prg_size < 0x4000 || prg_size > 0x20000 || prg_size % 0x4000 != 0)
-        throw "Bandai 74161 1-screen PRG must be 16 KiB to 128 KiB in steps of 16 KiB, not " + prg_size;
+        throw "Mapper 152 PRG must be 16 KiB to 128 KiB in steps of 16 KiB, not " + prg_size;
     // The last bank stays at $C000: the table comes from it, and it is read last through the
     // switchable window like any other bank.
     local table = bc_table(d, 0xC000, 0x4000);
@@ -55,7 +55,7 @@ function cpu_dump(d, prg_size, id_crc)
 function ppu_dump(d, chr_size, id_crc)
 {
     if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
-        throw "Bandai 74161 1-screen CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+        throw "Mapper 152 CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
     local table = bc_table(d, 0xC000, 0x4000);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         bc_write(d, table, bank, 0xC000);

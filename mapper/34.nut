@@ -1,8 +1,8 @@
 // Mapper 34, BNROM/NINA-001: two unrelated boards. BNROM (CHR RAM): any write to $8000-$FFFF
-// selects the 32 KiB PRG bank, with bus conflicts (the table is rebuilt from the visible bank
-// after each switch). NINA-001 (CHR ROM): $7FFD selects the 32 KiB PRG bank, $7FFE and $7FFF
-// the 4 KiB CHR banks at PPU $0000 and $1000, inside 8 KiB of work RAM; PRG up to 128 KiB, CHR
-// up to 64 KiB. RAM answering at $6000 means NINA-001. Neither has battery memory.
+// selects the 32 KiB PRG bank, with bus conflicts (the matching byte is looked for again in the
+// visible bank after each switch). NINA-001 (CHR ROM): $7FFD selects the 32 KiB PRG bank,
+// $7FFE and $7FFF the 4 KiB CHR banks at PPU $0000 and $1000, inside 8 KiB of work RAM; PRG up
+// to 128 KiB, CHR up to 64 KiB. RAM answering at $6000 means NINA-001. Neither has battery memory.
 // Flash: rewritable BNROM boards (homebrew) with PRG as a JEDEC flash chip; the 32 KiB window
 // puts the chip's command addresses 0x555 / 0x2AA at $8555 / $82AA.
 
@@ -14,22 +14,6 @@ const CHR_CMD2 = 0x02AA;
 // Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
 // takes the written byte only where the ROM holds that same byte.
 bc_warned <- false;
-
-// The first address holding each byte value in the `length` bytes visible at `from`.
-function bc_table(d, from, length)
-{
-    local table = array(256, -1);
-    local missing = 256;
-    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
-        foreach (i, b in cpu_peek(d, start, 0x1000)) {
-            if (table[b] < 0) {
-                table[b] = start + i;
-                missing--;
-            }
-        }
-    }
-    return table;
-}
 
 // Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
 // conflict, so $FF lets every bit through); else at `fallback`, saying so once.
@@ -47,13 +31,34 @@ function bc_write(d, table, value, fallback)
     cpu_write(d, at, value);
 }
 
+// Writes `value` at the first address in the `length` bytes at `from` that holds the same
+// byte, reading only as far as needed (the visible bank changes with every switch, so a table
+// would be built anew each time); without one, as bc_write does.
+function bc_write_scan(d, from, length, value)
+{
+    local ff = -1;
+    for (local start = from; start < from + length; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (b == value) {
+                cpu_write(d, start + i, value);
+                return;
+            }
+            if (ff < 0 && b == 0xFF)
+                ff = start + i;
+        }
+    }
+    local table = array(256, -1);
+    table[0xFF] = ff;
+    bc_write(d, table, value, from);
+}
+
 // BNROM's latch has 8 bits: up to 8 MiB.
 function each_bnrom_bank(d, prg_size, transfer)
 {
     if (prg_size < 0x8000 || prg_size > 0x800000 || prg_size % 0x8000 != 0)
         throw "BNROM PRG must be 32 KiB to 8 MiB in steps of 32 KiB, not " + prg_size;
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        bc_write(d, bc_table(d, 0x8000, 0x8000), bank & 0xFF, 0x8000);
+        bc_write_scan(d, 0x8000, 0x8000, bank & 0xFF);
         transfer(d, 0x8000, 0x8000);
     }
 }

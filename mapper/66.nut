@@ -1,7 +1,7 @@
 // Mapper 66, GxROM: GNROM and MHROM, one 74HC161 at $8000-$FFFF: bits 5-4 the 32 KiB PRG bank,
 // bits 1-0 the 8 KiB CHR bank (oversize boards: bits 7-4 and 3-0, up to 512 KiB PRG and 128 KiB
-// CHR). Bus conflicts: the whole PRG window moves, so the value table is rebuilt from the
-// visible bank after each PRG switch. No save memory.
+// CHR). Bus conflicts: the whole PRG window moves, so the matching byte is looked for again in
+// the visible bank after each PRG switch. No save memory.
 // Flash: rewritable GxROM boards with PRG and CHR as JEDEC flash chips; the 32 KiB PRG and
 // 8 KiB CHR windows put the command addresses 0x555 / 0x2AA at $8555 / $82AA and PPU
 // $0555 / $02AA.
@@ -47,13 +47,34 @@ function bc_write(d, table, value, fallback)
     cpu_write(d, at, value);
 }
 
+// Writes `value` at the first address in the `length` bytes at `from` that holds the same
+// byte, reading only as far as needed (the visible bank changes with every switch, so a table
+// would be built anew each time); without one, as bc_write does.
+function bc_write_scan(d, from, length, value)
+{
+    local ff = -1;
+    for (local start = from; start < from + length; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (b == value) {
+                cpu_write(d, start + i, value);
+                return;
+            }
+            if (ff < 0 && b == 0xFF)
+                ff = start + i;
+        }
+    }
+    local table = array(256, -1);
+    table[0xFF] = ff;
+    bc_write(d, table, value, from);
+}
+
 // Hands every 32 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
 function each_prg_bank(d, prg_size, transfer)
 {
     if (prg_size < 0x8000 || prg_size > 0x80000 || prg_size % 0x8000 != 0)
         throw "GxROM PRG must be 32 KiB to 512 KiB in steps of 32 KiB, not " + prg_size;
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        bc_write(d, bc_table(d, 0x8000, 0x8000), bank << 4, 0x8000);
+        bc_write_scan(d, 0x8000, 0x8000, bank << 4);
         transfer(d, 0x8000, 0x8000);
     }
 }
@@ -63,7 +84,7 @@ function each_chr_bank(d, chr_size, transfer)
 {
     if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
         throw "GxROM CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
-    bc_write(d, bc_table(d, 0x8000, 0x8000), 0, 0x8000);
+    bc_write_scan(d, 0x8000, 0x8000, 0);
     local table = bc_table(d, 0x8000, 0x8000);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         bc_write(d, table, bank, 0x8000);

@@ -1,8 +1,8 @@
 // Mapper 77, Irem 77: Napoleon Senki. A latch at $8000-$FFFF: bits 3-0 the 32 KiB PRG bank,
 // bits 7-4 the 2 KiB CHR ROM bank at PPU $0000-$07FF; PPU $0800-$1FFF is CHR RAM. PRG up to
-// 512 KiB, CHR ROM up to 32 KiB. Bus conflicts: the whole PRG window moves, so the value table
-// is rebuilt from the visible bank after each PRG switch. No save memory, no rewritable
-// version.
+// 512 KiB, CHR ROM up to 32 KiB. Bus conflicts: the whole PRG window moves, so the matching
+// byte is looked for again in the visible bank after each PRG switch. No save memory, no
+// rewritable version.
 
 // Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
 // takes the written byte only where the ROM holds that same byte.
@@ -40,12 +40,33 @@ function bc_write(d, table, value, fallback)
     cpu_write(d, at, value);
 }
 
+// Writes `value` at the first address in the `length` bytes at `from` that holds the same
+// byte, reading only as far as needed (the visible bank changes with every switch, so a table
+// would be built anew each time); without one, as bc_write does.
+function bc_write_scan(d, from, length, value)
+{
+    local ff = -1;
+    for (local start = from; start < from + length; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (b == value) {
+                cpu_write(d, start + i, value);
+                return;
+            }
+            if (ff < 0 && b == 0xFF)
+                ff = start + i;
+        }
+    }
+    local table = array(256, -1);
+    table[0xFF] = ff;
+    bc_write(d, table, value, from);
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     if (prg_size < 0x8000 || prg_size > 0x80000 || prg_size % 0x8000 != 0)
         throw "Irem 77 PRG must be 32 KiB to 512 KiB in steps of 32 KiB, not " + prg_size;
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        bc_write(d, bc_table(d, 0x8000, 0x8000), bank, 0x8000);
+        bc_write_scan(d, 0x8000, 0x8000, bank);
         cpu_read(d, 0x8000, 0x8000);
     }
 }
@@ -55,7 +76,7 @@ function ppu_dump(d, chr_size, id_crc)
 {
     if (chr_size < 0x2000 || chr_size > 0x8000 || chr_size % 0x2000 != 0)
         throw "Irem 77 CHR must be 8 KiB to 32 KiB in steps of 8 KiB, not " + chr_size;
-    bc_write(d, bc_table(d, 0x8000, 0x8000), 0, 0x8000);
+    bc_write_scan(d, 0x8000, 0x8000, 0);
     local table = bc_table(d, 0x8000, 0x8000);
     for (local bank = 0; bank < chr_size / 0x800; bank++) {
         bc_write(d, table, bank << 4, 0x8000);

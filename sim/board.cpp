@@ -82,26 +82,24 @@ uint32_t Board::chrAddress(uint16_t address) const {
     return offset == NOT_DRIVEN ? NOT_DRIVEN : offset % chrSize();
 }
 
-uint16_t Board::nametableIndex(uint16_t address) const {
-    const uint16_t table = (address >> 10) & 3;
-    uint16_t page = table;
+int Board::nametablePage(uint16_t address) const {
+    const int table = (address >> 10) & 3;
     switch (mirroring()) {
     case Mirroring::Horizontal:
-        page = table >> 1;
-        break;
+        return table >> 1;
     case Mirroring::Vertical:
-        page = table & 1;
-        break;
+        return table & 1;
     case Mirroring::SingleLow:
-        page = 0;
-        break;
+        return 0;
     case Mirroring::SingleHigh:
-        page = 1;
-        break;
-    case Mirroring::FourScreen:
-        break;
+        return 1;
+    default:
+        return table;
     }
-    return uint16_t((page * KIB + (address & 0x03FF)) % nametables_.size());
+}
+
+uint16_t Board::nametableIndex(uint16_t address) const {
+    return uint16_t((nametablePage(address) * KIB + (address & 0x03FF)) % nametables_.size());
 }
 
 uint8_t Board::readPrg(uint16_t address) {
@@ -131,7 +129,8 @@ uint8_t Board::ppuRead(uint16_t address) {
     uint8_t value;
     if (address >= 0x2000) {
         // $3F00-$3FFF: the palette lives inside the PPU; the cartridge bus sees nametable RAM.
-        value = nametables_[nametableIndex(address)];
+        if (!readNametable(address, value))
+            value = nametables_[nametableIndex(address)];
     } else if (chrRamAt(address)) {
         const std::vector<uint8_t>& ram = chrRamMemory();
         value = ram[chrRamOffset(address) % ram.size()];
@@ -177,7 +176,8 @@ void Board::ppuWrite(uint16_t address, uint8_t value) {
     onPpuAddress(address);
     lastPpu_ = value;
     if (address >= 0x2000) {
-        nametables_[nametableIndex(address)] = value;
+        if (!writeNametable(address, value))
+            nametables_[nametableIndex(address)] = value;
     } else if (chrRamAt(address)) {
         std::vector<uint8_t>& ram = chrRam_ ? chr_ : extraRam_;
         ram[chrRamOffset(address) % ram.size()] = value;

@@ -71,6 +71,17 @@ protected:
     virtual bool chrRamAt(uint16_t address) const { return (void)address, chrRam_; }
     virtual uint32_t chrRamOffset(uint16_t address) const { return address & 0x1FFF; }
     virtual Mirroring mirroring() const { return headerMirroring_; }
+    // PPU $2000-$3FFF: which 1 KiB page of nametable RAM answers (CIRAM A10, or 0-3 on
+    // four-screen boards); the default follows mirroring(). Boards whose CHR lines drive
+    // CIRAM A10 override it; boards with ROM or chip nametables take the access themselves
+    // in readNametable / writeNametable (return true).
+    virtual int nametablePage(uint16_t address) const;
+    virtual bool readNametable(uint16_t address, uint8_t& value) {
+        return (void)address, (void)value, false;
+    }
+    virtual bool writeNametable(uint16_t address, uint8_t value) {
+        return (void)address, (void)value, false;
+    }
     // The board's latch sits in $8000-$FFFF with the ROM still driving the bus during writes.
     virtual bool hasBusConflicts() const { return false; }
     // Every address the reader puts on the PPU bus, before the access; after a read.

@@ -109,7 +109,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("7 AOROM flash") << 7 << "" << 256 << 0 << 0 << true << "address";
     QTest::newRow("11 Color Dreams 64/32") << 11 << "" << 64 << 32 << 0 << false << "address";
     QTest::newRow("11 Color Dreams 128/128") << 11 << "" << 128 << 128 << 0 << false << "address";
-    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 0 << false << "address";
+    QTest::newRow("13 CPROM 16K") << 13 << "" << 16 << 0 << 0 << false << "address";
+    QTest::newRow("13 CPROM 32K") << 13 << "" << 32 << 0 << 0 << false << "address";
     QTest::newRow("34 BNROM") << 34 << "bnrom" << 128 << 0 << 0 << false << "ff";
     QTest::newRow("34 BNROM flash") << 34 << "" << 64 << 0 << 0 << true << "address";
     QTest::newRow("34 NINA-001") << 34 << "nina001" << 64 << 64 << 0 << false << "ff";
