@@ -15,6 +15,7 @@
 
 #include <fcntl.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -191,6 +192,65 @@ TEST_CASE("a mount point that shows another device number was unplugged: no comm
     CHECK_EQ(readResponse(0x8000, &byte, 1), 0u);
     CHECK(lastFailureReason() == DUMPER_DISCONNECTED_REASON);
     fs::remove_all(fs::path(leftBehind));
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+TEST_CASE("one process at a time holds a dumper; nesting counts, and a holder that dies frees it") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("locked"));
+    const fs::path volume = root / "volume";
+    fs::create_directories(volume);
+    writeFileBytes((volume / "K-DRIVER.DMP").string(), patternBytes(0x8010));
+    put(root / "mountinfo",
+        mountLine(50, "0:91", volume.string(), "fuse.vexa-dumper-sim", "vexa-dumper-sim"));
+    setPosixSystemPaths((root / "mountinfo").string(), (root / "sys").string());
+    setPlatform(nativePlatform());
+    CHECK(openDumper());
+
+    // Within one process the lock nests: the inner release keeps it.
+    CHECK(lockDumper());
+    CHECK(lockDumper());
+    unlockDumper();
+    int toChild[2], fromChild[2];
+    CHECK(::pipe(toChild) == 0 && ::pipe(fromChild) == 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        // The fork shares this process's record of its locks; the file lock is what counts.
+        std::string other;
+        bool busy = false;
+        const PlatformFile lock =
+            lockVolumeKey(nativePlatform().volumeKey(driveLetter), &other, &busy);
+        char answer = lock == PLATFORM_NO_FILE && busy ? 'B' : 'L';
+        if (::write(fromChild[1], &answer, 1) != 1)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    char answer = 0;
+    CHECK(::read(fromChild[0], &answer, 1) == 1);
+    CHECK_EQ(answer, 'B');
+    ::waitpid(child, nullptr, 0);
+    unlockDumper();
+
+    // A holder that ends without unlocking leaves the dumper free.
+    child = ::fork();
+    if (child == 0) {
+        char held = openDumper() && lockDumper() ? 'L' : 'B';
+        if (::write(fromChild[1], &held, 1) != 1 || ::read(toChild[0], &held, 1) != 1)
+            ::_exit(2);
+        ::_exit(0); // no unlockDumper
+    }
+    CHECK(::read(fromChild[0], &answer, 1) == 1);
+    CHECK_EQ(answer, 'L');
+    std::string holder;
+    CHECK(!lockDumper(&holder));
+    CHECK(lastFailureReason() == DUMPER_BUSY_REASON);
+    CHECK(holder == "test_device_posix_volumes (pid " + std::to_string(child) + ")");
+    CHECK(::write(toChild[1], "x", 1) == 1);
+    ::waitpid(child, nullptr, 0);
+    CHECK(lockDumper());
+    unlockDumper();
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+        ::close(fd);
     setPosixSystemPaths("/proc/self/mountinfo", "/sys");
 }
 
