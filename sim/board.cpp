@@ -193,6 +193,10 @@ const std::vector<BoardType>& boardTypes() {
         std::vector<BoardType> t;
         addNintendoBoards(t);
         addDiscreteBoards(t);
+        addBandaiBoards(t);
+        addJalecoIremBoards(t);
+        addTaitoBoards(t);
+        addSunsoftTengenBoards(t);
         std::sort(t.begin(), t.end(),
                   [](const BoardType& a, const BoardType& b) { return a.mapper < b.mapper; });
         return t;

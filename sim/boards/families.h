@@ -7,3 +7,7 @@
 
 void addNintendoBoards(std::vector<BoardType>& table);
 void addDiscreteBoards(std::vector<BoardType>& table);
+void addBandaiBoards(std::vector<BoardType>& table);
+void addJalecoIremBoards(std::vector<BoardType>& table);
+void addTaitoBoards(std::vector<BoardType>& table);
+void addSunsoftTengenBoards(std::vector<BoardType>& table);

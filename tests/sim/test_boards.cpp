@@ -67,6 +67,14 @@ const std::vector<BankCase>& bankCases() {
         {"MMC3 IRQ registers change no bank", 4, 256, 128, {{0xC000, 3}, {0xC001, 3}, {0xE000, 3}, {0xE001, 3}}, {{'C', 0x8000, 0}, {'C', 0xC000, 240}, {'P', 0x0000, 0}}},
         {"AxROM power-on", 7, 256, 0, {}, {{'C', 0x8000, 0}, {'C', 0xE000, 24}}},
         {"AxROM 32 KiB bank", 7, 256, 0, {{0x8000, 0x13}}, {{'C', 0x8000, 96}, {'C', 0xE000, 120}}},
+        {"Bandai FCG, chip unknown: registers at $600x", 16, 256, 256, {{0x6008, 3}, {0x6000, 9}}, {{'C', 0x8000, 48}, {'C', 0xC000, 240}, {'P', 0x0000, 9}}},
+        {"SS88006 banks arrive as nibble pairs", 18, 256, 128, {{0x8000, 0x5}, {0x8001, 0x1}, {0xA000, 0x3}, {0xA001, 0x1}}, {{'C', 0x8000, 168}, {'C', 0xE000, 248}, {'P', 0x0000, 19}}},
+        {"G-101 PRG mode 1 moves $8000's bank to $C000", 32, 256, 128, {{0x9000, 2}, {0x8000, 5}}, {{'C', 0x8000, 240}, {'C', 0xC000, 40}, {'C', 0xE000, 248}}},
+        {"TC0190 2 KiB CHR registers count 2 KiB", 33, 256, 256, {{0x8002, 3}, {0xA001, 40}}, {{'P', 0x0000, 6}, {'P', 0x0400, 7}, {'P', 0x1400, 40}}},
+        {"RAMBO-1 1 KiB CHR mode uses R8", 64, 256, 256, {{0x8000, 0x20}, {0x8001, 7}, {0x8000, 0x28}, {0x8001, 9}}, {{'P', 0x0000, 7}, {'P', 0x0400, 9}}},
+        {"H3001 power-on: banks 0 and 1, then $3E and $3F", 65, 256, 128, {}, {{'C', 0x8000, 0}, {'C', 0xA000, 8}, {'C', 0xC000, 240}, {'C', 0xE000, 248}}},
+        {"FME-7 command 9 banks $8000", 69, 256, 256, {{0x8000, 9}, {0xA000, 6}, {0x8000, 3}, {0xA000, 21}}, {{'C', 0x8000, 48}, {'P', 0x0C00, 21}}},
+        {"X1-017 as mapper 82: bits 5-2 are the bank", 82, 128, 128, {{0x7EFA, 5 << 2}, {0x7EF6, 2}, {0x7EF2, 11}}, {{'C', 0x8000, 40}, {'P', 0x0000, 11}}},
         {"MMC1 SEROM: the PRG register does nothing", 1, 32, 16, serial(0xE000, 1), {{'C', 0x8000, 0}, {'C', 0xC000, 16}}},
         {"UxROM 180: first bank fixed at $8000", 180, 128, 0, {{0x8000, 5}}, {{'C', 0x8000, 0}, {'C', 0xC000, 80}}},
         {"UN1ROM 94: bits 4-2", 94, 128, 0, {{0x8000, 3 << 2}}, {{'C', 0x8000, 48}, {'C', 0xC000, 112}}},
@@ -209,6 +217,9 @@ TEST_CASE("battery save RAM and its enable bits") {
         {"NROM", 0, {}, {}, {}},
         {"MMC1", 1, serial(0xE000, 0x00), serial(0xE000, 0x10), {}},
         {"MMC3", 4, {{0xA001, 0x80}}, {{0xA001, 0x00}}, {{0xA001, 0xC0}}},
+        {"SS88006", 18, {{0x9002, 3}}, {{0x9002, 0}}, {{0x9002, 1}}},
+        {"Sunsoft-4", 68, {{0xF000, 0x10}}, {{0xF000, 0x00}}, {}},
+        {"FME-7 command 8", 69, {{0x8000, 8}, {0xA000, 0xC0}}, {{0xA000, 0x40}}, {}},
     };
     for (const RamCase& c : cases) {
         FakeClock clock;
@@ -233,6 +244,46 @@ TEST_CASE("battery save RAM and its enable bits") {
             CHECK_ROW(c.name, board->cpuRead(0x6000) == 0x11);
         }
     }
+}
+
+TEST_CASE("Taito chip RAM opens only with its keys; a closed X1-017 reads $00") {
+    struct Case {
+        const char* name;
+        int mapper;
+        Writes keys;
+        uint16_t first, last; // the RAM's range
+    };
+    const std::vector<Case> cases = {
+        {"X1-005", 80, {{0x7EF8, 0xA3}}, 0x7F00, 0x7F7F},
+        {"X1-017", 82, {{0x7EF7, 0xCA}, {0x7EF8, 0x69}, {0x7EF9, 0x84}}, 0x6000, 0x73FF},
+    };
+    for (const Case& c : cases) {
+        FakeClock clock;
+        auto board = createBoard(makeCart(c.mapper, 64, 8, true), clock, EraseTiming{});
+        board->cpuWrite(c.first, 0x11);
+        CHECK_ROW(c.name, board->saveRam()[0] == 0);
+        for (const Write& w : c.keys)
+            board->cpuWrite(w.address, w.value);
+        board->cpuWrite(c.first, 0x11);
+        board->cpuWrite(c.last, 0x22);
+        CHECK_ROW(c.name, board->cpuRead(c.first) == 0x11 && board->cpuRead(c.last) == 0x22);
+        CHECK_ROW(c.name, board->saveRam().front() == 0x11 && board->saveRam().back() == 0x22);
+        board->cpuWrite(c.keys.back().address, 0x00);
+        const uint8_t closed = board->cpuRead(c.last);
+        CHECK_ROW(c.name, c.mapper == 82 ? closed == 0x00 : closed == uint8_t(c.last >> 8));
+    }
+}
+
+TEST_CASE("mapper 153: PRG A18 follows the CHR register that PPU A11-A10 picks") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(153, 512, 0), clock, EraseTiming{});
+    for (const Write& w : Writes{{0x8000, 0}, {0x8001, 1}, {0x8002, 0}, {0x8003, 1}, {0x8008, 2}})
+        board->cpuWrite(w.address, w.value);
+    board->ppuRead(0x0000);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 32);
+    board->ppuRead(0x0400);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 256 + 32);
+    CHECK_EQ(prgKibAt(*board, 0xC000), 256 + 240);
 }
 
 TEST_CASE("MMC3 save RAM is disabled at power-on") {
@@ -324,6 +375,21 @@ TEST_CASE("mapper 185: CHR answers only to its chip-select value") {
             }
         }
     }
+}
+
+TEST_CASE("CNROM security diodes: a bit away from its blocking level ties CHR A12 or A10") {
+    FakeClock clock;
+    Cartridge cart = makeCart(3, 32, 32);
+    cart.submapper = 9; // C blocks at 1, D at 0
+    auto board = createBoard(cart, clock, EraseTiming{});
+    board->cpuWrite(0x8000, 0x11); // right levels: bank 1 reads straight
+    CHECK_EQ(chrKibAt(*board, 0x0400), 9);
+    CHECK_EQ(chrKibAt(*board, 0x1000), 12);
+    board->cpuWrite(0x8000, 0x01); // C at 0 conducts: A12 low
+    CHECK_EQ(chrKibAt(*board, 0x1000), 8);
+    board->cpuWrite(0x8000, 0x31); // D at 1 conducts: A10 high
+    CHECK_EQ(chrKibAt(*board, 0x0000), 9);
+    CHECK_EQ(chrKibAt(*board, 0x1800), 15);
 }
 
 TEST_CASE("mapper 93: bit 0 clear leaves the PPU bus undriven") {
