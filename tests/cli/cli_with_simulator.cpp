@@ -234,7 +234,9 @@ private slots:
         const Finished dump = runProgram(CLI, {"dump", "out.nes", "--mapper", "0"}, work->path());
         QCOMPARE(dump.status, 1);
         QCOMPARE(dump.out, QStringLiteral("Reading data from ROM to file:\nout.nes\nCan not open "
-                                          "Vexa Dumper.\n>Operation failure.\n\n"));
+                                          "Vexa Dumper.\n%1 is not a mounted volume\n"
+                                          ">Operation failure.\n\n")
+                               .arg(noDumper()));
         QVERIFY(!QFile::exists(file("out.nes")));
     }
 
