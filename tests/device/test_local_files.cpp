@@ -48,6 +48,8 @@ TEST_CASE("a failed save keeps the old file whole") {
     {
         const auto failure = breakNextSave(path);
         CHECK_EQ(saveFileAtomic(path.c_str(), fresh.data(), 64 * 1024), 0u);
+        // The system's own words: "File too large" or "There is not enough space on the disk".
+        CHECK(!lastFailureReason().empty());
     }
     CHECK(readFileBytes(path) == old);
     CHECK(folderEntries(folder) == std::vector<std::string>{"cart.nes"});
@@ -85,6 +87,34 @@ TEST_CASE("missing local files read nothing and have no size") {
     CHECK_EQ(readFileAt(path.c_str(), nullptr, 16, 0), 0u);
     CHECK_EQ(localFileSize(path.c_str()), -1);
     CHECK_EQ(localFileSize(scratchPath("").c_str()), -1);
+}
+
+TEST_CASE("every failed local-file call says why, and a success clears it") {
+    resetFakeMachine({});
+    const std::string absent = scratchPath("absent.nes");
+    const std::string noFolder = scratchPath("no-folder/out.nes");
+    const std::string folder = scratchPath("");
+    const auto missing = [] {
+        // POSIX, Windows and Wine words for a missing file or folder
+        const std::string why = lastFailureReason();
+        return why.find("No such file") != std::string::npos ||
+               why.find("cannot find") != std::string::npos ||
+               why.find("not found") != std::string::npos;
+    };
+    uint8_t buffer[16] = {};
+    CHECK_EQ(readFileAt(absent.c_str(), buffer, 16, 0), 0u);
+    CHECK(missing());
+    CHECK_EQ(saveFileAtomic(noFolder.c_str(), buffer, 16), 0u);
+    CHECK(missing());
+    CHECK_EQ(localFileSize(absent.c_str()), -1);
+    CHECK(missing());
+    CHECK_EQ(localFileSize(folder.c_str()), -1);
+    CHECK(lastFailureReason().find("not a regular file") != std::string::npos);
+    const std::string saved = scratchPath("saved.sav");
+    CHECK_EQ(saveFileAtomic(saved.c_str(), buffer, 16), 16u);
+    CHECK(lastFailureReason().empty());
+    CHECK_EQ(readFileAt(saved.c_str(), buffer, 32, 0), 16u);
+    CHECK(lastFailureReason().find("16 of 32") != std::string::npos);
 }
 
 TEST_CASE("the native backend refuses an uncached read that is not sector-aligned") {

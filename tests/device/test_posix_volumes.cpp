@@ -1,5 +1,7 @@
 // Linux: which mounts get drive letters, read from fixture copies of mountinfo and sysfs,
 // and the native backend end to end on a folder standing in for the simulator's mount.
+#include <cstdio>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
@@ -12,6 +14,8 @@
 #include "platform_posix.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 namespace fs = std::filesystem;
@@ -136,6 +140,117 @@ TEST_CASE("the native backend finds a simulator mount and talks to files at its 
     block[1] = 0x0E;
     CHECK_EQ(sendCommand(block, 512), 512u);
     CHECK_EQ(localFileSize((volume / "CMD.CMD").string().c_str()), 512);
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+// A writable folder on another file system than `near`, or empty when there is none.
+std::string folderOnAnotherDevice(const fs::path& near) {
+    struct stat here;
+    if (::stat(near.c_str(), &here) != 0)
+        return std::string();
+    for (const char* base : {"/dev/shm", "/run/lock", "/var/tmp", "/tmp"}) {
+        struct stat there;
+        std::string pattern = std::string(base) + "/vexa-unplug.XXXXXX";
+        if (::stat(base, &there) == 0 && there.st_dev != here.st_dev &&
+            ::mkdtemp(&pattern[0]) != nullptr)
+            return pattern;
+    }
+    return std::string();
+}
+
+TEST_CASE("a mount point that shows another device number was unplugged: no command lands") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("unplug"));
+    const fs::path volume = root / "volume";
+    fs::create_directories(volume);
+    const std::string leftBehind = folderOnAnotherDevice(root);
+    if (leftBehind.empty()) {
+        std::printf("  (no second file system to stand for the folder left behind; skipped)\n");
+        return;
+    }
+    // The mount point reaches the volume through a link; re-pointing the link to a folder of
+    // another file system is what an unmount does to the path: same name, another device.
+    const fs::path mountPoint = root / "mnt";
+    fs::create_directory_symlink(volume, mountPoint);
+    writeFileBytes((volume / "K-DRIVER.DMP").string(), patternBytes(0x8010));
+    writeFileBytes(leftBehind + "/K-DRIVER.DMP", patternBytes(0x8010));
+    put(root / "mountinfo",
+        mountLine(40, "0:90", mountPoint.string(), "fuse.vexa-dumper-sim", "vexa-dumper-sim"));
+    setPosixSystemPaths((root / "mountinfo").string(), (root / "sys").string());
+    setPlatform(nativePlatform());
+
+    CHECK(openDumper());
+    uint8_t block[512] = {};
+    block[1] = 0x0E;
+    CHECK_EQ(sendCommand(block, 512), 512u);
+    fs::remove(mountPoint);
+    fs::create_directory_symlink(fs::path(leftBehind), mountPoint);
+    CHECK_EQ(sendCommand(block, 512), 0u);
+    CHECK(lastFailureReason() == DUMPER_DISCONNECTED_REASON);
+    CHECK(!fs::exists(fs::path(leftBehind) / "CMD.CMD"));
+    uint8_t byte = 0;
+    CHECK_EQ(readResponse(0x8000, &byte, 1), 0u);
+    CHECK(lastFailureReason() == DUMPER_DISCONNECTED_REASON);
+    fs::remove_all(fs::path(leftBehind));
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
+TEST_CASE("one process at a time holds a dumper; nesting counts, and a holder that dies frees it") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("locked"));
+    const fs::path volume = root / "volume";
+    fs::create_directories(volume);
+    writeFileBytes((volume / "K-DRIVER.DMP").string(), patternBytes(0x8010));
+    put(root / "mountinfo",
+        mountLine(50, "0:91", volume.string(), "fuse.vexa-dumper-sim", "vexa-dumper-sim"));
+    setPosixSystemPaths((root / "mountinfo").string(), (root / "sys").string());
+    setPlatform(nativePlatform());
+    CHECK(openDumper());
+
+    // Within one process the lock nests: the inner release keeps it.
+    CHECK(lockDumper());
+    CHECK(lockDumper());
+    unlockDumper();
+    int toChild[2], fromChild[2];
+    CHECK(::pipe(toChild) == 0 && ::pipe(fromChild) == 0);
+    pid_t child = ::fork();
+    if (child == 0) {
+        // The fork shares this process's record of its locks; the file lock is what counts.
+        std::string other;
+        bool busy = false;
+        const PlatformFile lock =
+            lockVolumeKey(nativePlatform().volumeKey(driveLetter), &other, &busy);
+        char answer = lock == PLATFORM_NO_FILE && busy ? 'B' : 'L';
+        if (::write(fromChild[1], &answer, 1) != 1)
+            ::_exit(2);
+        ::_exit(0);
+    }
+    char answer = 0;
+    CHECK(::read(fromChild[0], &answer, 1) == 1);
+    CHECK_EQ(answer, 'B');
+    ::waitpid(child, nullptr, 0);
+    unlockDumper();
+
+    // A holder that ends without unlocking leaves the dumper free.
+    child = ::fork();
+    if (child == 0) {
+        char held = openDumper() && lockDumper() ? 'L' : 'B';
+        if (::write(fromChild[1], &held, 1) != 1 || ::read(toChild[0], &held, 1) != 1)
+            ::_exit(2);
+        ::_exit(0); // no unlockDumper
+    }
+    CHECK(::read(fromChild[0], &answer, 1) == 1);
+    CHECK_EQ(answer, 'L');
+    std::string holder;
+    CHECK(!lockDumper(&holder));
+    CHECK(lastFailureReason() == DUMPER_BUSY_REASON);
+    CHECK(holder == "test_device_posix_volumes (pid " + std::to_string(child) + ")");
+    CHECK(::write(toChild[1], "x", 1) == 1);
+    ::waitpid(child, nullptr, 0);
+    CHECK(lockDumper());
+    unlockDumper();
+    for (int fd : {toChild[0], toChild[1], fromChild[0], fromChild[1]})
+        ::close(fd);
     setPosixSystemPaths("/proc/self/mountinfo", "/sys");
 }
 

@@ -48,6 +48,23 @@ TEST_CASE("openDumper finds the removable E: and never probes the fixed D:") {
     CHECK(openedOn == std::vector<char>{'E'});
 }
 
+TEST_CASE("VEXA_DUMPER chooses a drive letter, and the chosen dumper can be locked") {
+    useRecordingBackend();
+    setEnvironment(DUMPER_ENVIRONMENT, "D:");
+    CHECK(!openDumper());
+    CHECK(lastFailureReason().find("D: is not a dumper") == 0);
+    setEnvironment(DUMPER_ENVIRONMENT, "e");
+    CHECK(openDumper());
+    CHECK_EQ(driveLetter, 'E');
+    CHECK(dumperVolumeName() == "E:");
+    CHECK(!nativePlatform().volumeKey('E').empty());
+    CHECK(lockDumper());
+    CHECK(lockDumper());
+    unlockDumper();
+    unlockDumper();
+    setEnvironment(DUMPER_ENVIRONMENT, nullptr);
+}
+
 TEST_CASE("every read shape reaches ReadFile aligned and delivers the bytes asked for") {
     struct Row {
         const char* name;

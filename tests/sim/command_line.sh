@@ -48,6 +48,9 @@ expect_error "$sim" run --cart "$work/nrom.nes" --sram "$work/keep.sav" --trace 
 [ "$(tr -d 'Z' <"$work/keep.sav" | wc -c)" = 0 ] || fail "a failed mount touched the .sav"
 no_mount_left
 
+# The command is pointed at this mount and no other dumper.
+run_sim --demo -- sh -c '[ -n "$VEXA_DUMPER" ] && [ "$VEXA_DUMPER" = "$VEXA_SIM_MOUNT" ]' ||
+    fail "run does not set VEXA_DUMPER to its own mount"
 # The command's status comes back; a killed command is 128 + its signal.
 run_sim --demo -- sh -c 'exit 3'
 [ $? = 3 ] || fail "run did not pass on the command's status"
