@@ -193,6 +193,9 @@ const std::vector<BoardType>& boardTypes() {
         std::vector<BoardType> t;
         addNintendoBoards(t);
         addDiscreteBoards(t);
+        addNintendoAsicBoards(t);
+        addNamcoBoards(t);
+        addKonamiBoards(t);
         std::sort(t.begin(), t.end(),
                   [](const BoardType& a, const BoardType& b) { return a.mapper < b.mapper; });
         return t;

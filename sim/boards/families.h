@@ -7,3 +7,6 @@
 
 void addNintendoBoards(std::vector<BoardType>& table);
 void addDiscreteBoards(std::vector<BoardType>& table);
+void addNintendoAsicBoards(std::vector<BoardType>& table);
+void addNamcoBoards(std::vector<BoardType>& table);
+void addKonamiBoards(std::vector<BoardType>& table);
