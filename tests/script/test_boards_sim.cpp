@@ -140,6 +140,19 @@ void TestBoardsSim::board_data() {
     QTest::newRow("9 MMC2 max") << 9 << "" << 128 << 128 << 0 << false;
     QTest::newRow("10 MMC4 FKROM") << 10 << "" << 128 << 64 << 8192 << false;
     QTest::newRow("10 MMC4 max") << 10 << "" << 256 << 128 << 0 << false;
+    QTest::newRow("5 MMC5 EKROM") << 5 << "" << 128 << 128 << 8192 << false;
+    QTest::newRow("5 MMC5 64K RAM") << 5 << "" << 512 << 256 << 65536 << false;
+    QTest::newRow("118 TKSROM") << 118 << "" << 128 << 128 << 8192 << false;
+    QTest::newRow("118 TLSROM max") << 118 << "" << 512 << 128 << 0 << false;
+    QTest::newRow("119 TQROM") << 119 << "" << 64 << 64 << 0 << false;
+    QTest::newRow("119 TQROM 128K") << 119 << "" << 128 << 32 << 0 << false;
+    QTest::newRow("37 SMB+Tetris+NWC") << 37 << "" << 256 << 256 << 0 << false;
+    QTest::newRow("37 half") << 37 << "" << 128 << 128 << 0 << false;
+    QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 0 << false;
+    QTest::newRow("47 one block") << 47 << "" << 128 << 64 << 0 << false;
+    QTest::newRow("155 MMC1A") << 155 << "" << 128 << 64 << 8192 << false;
+    QTest::newRow("155 MMC1A max") << 155 << "" << 256 << 128 << 0 << false;
+    QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 0 << false;
     // clang-format on
 }
 
