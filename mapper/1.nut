@@ -1,9 +1,11 @@
 // Mapper 1, MMC1 (SxROM): SAROM, SBROM, SCROM, SEROM, SGROM, SKROM, SLROM, SNROM, SOROM,
-// SUROM, SXROM and their kin. PRG 32 KiB to 512 KiB in 16 KiB banks (SUROM/SXROM pick the
-// 256 KiB half with bit 4 of the CHR registers), CHR ROM up to 128 KiB in 4 KiB banks or
-// CHR RAM, battery save RAM of 8 KiB (SOROM 16 KiB, SXROM 32 KiB, banked by the CHR registers).
+// SUROM, SXROM and their kin. PRG 32 KiB to 512 KiB, read in 32 KiB mode so that SEROM, SHROM
+// and SH1ROM (PRG A14 straight from the CPU) dump the same way as banked boards; SUROM/SXROM
+// pick the 256 KiB half with bit 4 of CHR register 0 (8 KiB CHR mode, so only that register
+// drives it). CHR ROM up to 128 KiB in 4 KiB banks or CHR RAM, battery save RAM of 8 KiB
+// (SOROM 16 KiB, SXROM 32 KiB, banked by the CHR registers).
 // Flash: rewritable MMC1 boards with PRG and CHR as JEDEC flash chips. The PRG window at $8000
-// is 16 KiB and the CHR window at $0000 4 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach
+// is 32 KiB and the CHR window at $0000 4 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach
 // the chips' command addresses 0x555 / 0x2AA whatever bank is selected.
 
 const CONTROL = 0x8000;
@@ -13,6 +15,8 @@ const PRG = 0xE000;
 
 // PRG mode 3 (16 KiB at $8000, last bank fixed at $C000), CHR in two 4 KiB banks.
 const CONTROL_4K_CHR = 0x1C;
+// PRG mode 0 (32 KiB at $8000), CHR in one 8 KiB bank.
+const CONTROL_32K_PRG = 0x00;
 // Bit 4 of the PRG register switches the save RAM off.
 const RAM_OFF = 0x10;
 
@@ -21,38 +25,47 @@ const PRG_CMD2 = 0x82AA;
 const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
-// Resets the shift register, then shifts the five bits in, lowest first; the address of the
-// fifth write selects the register.
+// Shifts the five bits in, lowest first; the address of the fifth write selects the register.
+// The shift register must be empty: `mmc1_reset` first.
 function mmc1_write(d, register, value)
 {
-    cpu_write(d, 0x8000, 0x80,
-                 register, value & 1, register, (value >> 1) & 1, register, (value >> 2) & 1,
+    cpu_write(d, register, value & 1, register, (value >> 1) & 1, register, (value >> 2) & 1,
                  register, (value >> 3) & 1, register, (value >> 4) & 1);
 }
 
-// Hands every 16 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
+// Empties the shift register. This also sets PRG mode 3, so it comes before the control write.
+function mmc1_reset(d)
+{
+    cpu_write(d, 0x8000, 0x80);
+}
+
+// Hands the PRG, 32 KiB at a time in file order, to `transfer` (cpu_read or prg_flash) at
+// $8000; 16 KiB boards in one piece.
 function each_prg_bank(d, prg_size, transfer)
 {
-    if (prg_size <= 0 || prg_size % 0x4000 != 0)
-        throw "MMC1 PRG must be a multiple of 16 KiB, not " + prg_size;
-    mmc1_write(d, CONTROL, CONTROL_4K_CHR);
+    if (prg_size <= 0 || prg_size > 0x80000 || prg_size % 0x4000 != 0)
+        throw "MMC1 PRG must be 16 KiB to 512 KiB in steps of 16 KiB, not " + prg_size;
+    mmc1_reset(d);
+    mmc1_write(d, CONTROL, CONTROL_32K_PRG);
+    local window = prg_size < 0x8000 ? prg_size : 0x8000;
     local outer = -1;
-    for (local bank = 0; bank < prg_size / 0x4000; bank++) {
+    for (local bank = 0; bank < prg_size / 0x4000; bank += 2) {
         if ((bank & 0x10) != outer) {
             outer = bank & 0x10;
             mmc1_write(d, CHR0, outer);
             mmc1_write(d, CHR1, outer);
         }
-        mmc1_write(d, PRG, RAM_OFF | (bank & 0x0F));
-        transfer(d, 0x8000, 0x4000);
+        mmc1_write(d, PRG, RAM_OFF | (bank & 0x0E));
+        transfer(d, 0x8000, window);
     }
 }
 
 // Hands every 4 KiB CHR bank, in file order, to `transfer` (ppu_read or chr_flash) at $0000.
 function each_chr_bank(d, chr_size, transfer)
 {
-    if (chr_size % 0x1000 != 0)
-        throw "MMC1 CHR must be a multiple of 4 KiB, not " + chr_size;
+    if (chr_size % 0x1000 != 0 || chr_size > 0x20000)
+        throw "MMC1 CHR must be at most 128 KiB in steps of 4 KiB, not " + chr_size;
+    mmc1_reset(d);
     mmc1_write(d, CONTROL, CONTROL_4K_CHR);
     for (local bank = 0; bank < chr_size / 0x1000; bank++) {
         mmc1_write(d, CHR0, bank);
@@ -73,14 +86,17 @@ function ppu_dump(d, chr_size, id_crc)
 // Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation.
 function ram_dump(d, ram_size, unused)
 {
+    if (ram_size != 0x2000 && ram_size != 0x4000 && ram_size != 0x8000)
+        throw "MMC1 save RAM must be 8, 16 or 32 KiB, not " + ram_size;
     local banks = ram_size > 0x2000 ? ram_size / 0x2000 : 1;
     local bank_size = ram_size > 0x2000 ? 0x2000 : ram_size;
+    mmc1_reset(d);
     mmc1_write(d, CONTROL, CONTROL_4K_CHR);
     mmc1_write(d, PRG, 0);
     for (local bank = 0; bank < banks; bank++) {
-        // SOROM selects its 8 KiB half with CHR bit 3, SXROM its quarter with bits 2-3; bit 4
-        // stays clear so SNROM keeps its RAM switched on.
-        local select = banks == 2 ? bank << 3 : bank << 2;
+        // SOROM selects its 8 KiB half with CHR bit 3, SZROM with bit 4, SXROM its quarter
+        // with bits 2-3; on 8 KiB boards bit 4 stays clear so SNROM keeps its RAM switched on.
+        local select = banks == 2 ? (bank << 3) | (bank << 4) : bank << 2;
         mmc1_write(d, CHR0, select);
         mmc1_write(d, CHR1, select);
         ram_read_write(d, 0x6000, bank_size);

@@ -1,6 +1,7 @@
-// Mapper 2, UxROM: UNROM (128 KiB), UOROM (256 KiB) and smaller or larger boards of the same
-// kind, 16 KiB PRG banks at $8000 (last bank fixed at $C000), CHR RAM. The bank count comes
-// from the PRG size.
+// Mapper 2, UxROM: UNROM (128 KiB), UOROM (256 KiB) and oversize boards of the same kind up to
+// 4 MiB, 16 KiB PRG banks at $8000 (last bank fixed at $C000), CHR RAM. The bank count comes
+// from the PRG size. Bank numbers are written where the fixed bank holds the same byte, so
+// Nintendo's boards with bus conflicts switch right.
 // Flash: rewritable UxROM boards with PRG (and CHR, where there is CHR ROM) as JEDEC flash
 // chips. The PRG window at $8000 is 16 KiB, so $8555 / $82AA reach the chip's command
 // addresses 0x555 / 0x2AA whatever bank is selected.
@@ -10,13 +11,51 @@ const PRG_CMD2 = 0x82AA;
 const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
+// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
+// takes the written byte only where the ROM holds that same byte.
+bc_warned <- false;
+
+// The first address holding each byte value in the `length` bytes visible at `from`.
+function bc_table(d, from, length)
+{
+    local table = array(256, -1);
+    local missing = 256;
+    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (table[b] < 0) {
+                table[b] = start + i;
+                missing--;
+            }
+        }
+    }
+    return table;
+}
+
+// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
+// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
+function bc_write(d, table, value, fallback)
+{
+    local at = table[value];
+    if (at < 0)
+        at = table[0xFF];
+    if (at < 0) {
+        at = fallback;
+        if (!::bc_warned)
+            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
+        ::bc_warned = true;
+    }
+    cpu_write(d, at, value);
+}
+
 // Hands every 16 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
 function each_prg_bank(d, prg_size, transfer)
 {
-    if (prg_size <= 0 || prg_size % 0x4000 != 0)
-        throw "UxROM PRG must be a multiple of 16 KiB, not " + prg_size;
+    if (prg_size <= 0 || prg_size > 0x400000 || prg_size % 0x4000 != 0)
+        throw "UxROM PRG must be 16 KiB to 4 MiB in steps of 16 KiB, not " + prg_size;
+    // The last bank stays at $C000; a flash chip still erased reads $FF there, which also works.
+    local table = bc_table(d, 0xC000, 0x4000);
     for (local bank = 0; bank < prg_size / 0x4000; bank++) {
-        cpu_write(d, 0x8000, bank);
+        bc_write(d, table, bank & 0xFF, 0xC000);
         transfer(d, 0x8000, 0x4000);
     }
 }

@@ -1,5 +1,6 @@
-// Mapper 3, CNROM: 16 or 32 KiB of unbanked PRG, CHR ROM of 8 KiB to 2 MiB in 8 KiB banks
-// selected by any write to $8000-$FFFF.
+// Mapper 3, CNROM: 16 or 32 KiB of unbanked PRG, CHR ROM of 8 KiB to 128 KiB (oversize) in
+// 8 KiB banks selected by any write to $8000-$FFFF. The bank number is written where the PRG
+// holds the same byte (bus conflicts); the security-diode bits 4 and 5 stay 0.
 // Flash: rewritable CNROM boards with PRG and CHR as JEDEC flash chips. PRG has no banking and
 // the CHR window is 8 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach the chips' command
 // addresses 0x555 / 0x2AA whatever bank is selected.
@@ -8,6 +9,42 @@ const PRG_CMD1 = 0x8555;
 const PRG_CMD2 = 0x82AA;
 const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
+
+// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
+// takes the written byte only where the ROM holds that same byte.
+bc_warned <- false;
+
+// The first address holding each byte value in the `length` bytes visible at `from`.
+function bc_table(d, from, length)
+{
+    local table = array(256, -1);
+    local missing = 256;
+    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (table[b] < 0) {
+                table[b] = start + i;
+                missing--;
+            }
+        }
+    }
+    return table;
+}
+
+// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
+// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
+function bc_write(d, table, value, fallback)
+{
+    local at = table[value];
+    if (at < 0)
+        at = table[0xFF];
+    if (at < 0) {
+        at = fallback;
+        if (!::bc_warned)
+            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
+        ::bc_warned = true;
+    }
+    cpu_write(d, at, value);
+}
 
 function check_prg(prg_size)
 {
@@ -18,10 +55,12 @@ function check_prg(prg_size)
 // Hands every 8 KiB CHR bank, in file order, to `transfer` (ppu_read or chr_flash) at $0000.
 function each_chr_bank(d, chr_size, transfer)
 {
-    if (chr_size % 0x2000 != 0)
-        throw "CNROM CHR must be a multiple of 8 KiB, not " + chr_size;
+    if (chr_size <= 0 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
+        throw "CNROM CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+    // PRG never switches, so one table serves every bank.
+    local table = bc_table(d, 0x8000, 0x8000);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        cpu_write(d, 0x8000, bank);
+        bc_write(d, table, bank, 0x8000);
         transfer(d, 0x0000, 0x2000);
     }
 }

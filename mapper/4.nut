@@ -1,6 +1,7 @@
 // Mapper 4, MMC3 (TxROM): TBROM, TEROM, TFROM, TGROM, TKROM, TLROM, TNROM, TSROM and their kin.
 // PRG 32 KiB to 512 KiB in 8 KiB banks, CHR ROM up to 256 KiB in 1 KiB banks or CHR RAM,
-// battery save RAM of 8 KiB at $6000 switched on and off through $A001.
+// battery save RAM of 8 KiB at $6000 switched on and off through $A001. MMC6 (HKROM): a save
+// size of 1 KiB means the RAM inside the MMC6 at $7000-$73FF, with its own enable bits.
 // Flash: rewritable MMC3 boards with PRG and CHR as JEDEC flash chips. The PRG windows are
 // 8 KiB and R0's CHR window 2 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach the chips'
 // command addresses 0x555 / 0x2AA whatever bank is selected.
@@ -16,14 +17,14 @@ const CHR_CMD2 = 0x02AA;
 
 function check_prg(prg_size)
 {
-    if (prg_size <= 0 || prg_size % 0x4000 != 0)
-        throw "MMC3 PRG must be a multiple of 16 KiB, not " + prg_size;
+    if (prg_size <= 0 || prg_size > 0x80000 || prg_size % 0x4000 != 0)
+        throw "MMC3 PRG must be 16 KiB to 512 KiB in steps of 16 KiB, not " + prg_size;
 }
 
 function check_chr(chr_size)
 {
-    if (chr_size % 0x2000 != 0)
-        throw "MMC3 CHR must be a multiple of 8 KiB, not " + chr_size;
+    if (chr_size % 0x2000 != 0 || chr_size > 0x40000)
+        throw "MMC3 CHR must be at most 256 KiB in steps of 8 KiB, not " + chr_size;
 }
 
 // PRG mode 0: R6 at $8000, R7 at $A000; together one 16 KiB window.
@@ -63,8 +64,16 @@ function ppu_dump(d, chr_size, id_crc)
 // is switched on only for the transfer, so a later power cut cannot scribble on it.
 function ram_dump(d, ram_size, unused)
 {
-    if (ram_size <= 0 || ram_size > 0x2000)
-        throw "MMC3 save RAM must be at most 8 KiB, not " + ram_size;
+    if (ram_size == 0x400) {
+        // MMC6: $8000 bit 5 first (until it is set the chip ignores $A001), then both halves
+        // readable and writable; afterwards everything off again.
+        cpu_write(d, BANK_SELECT, 0x26, RAM_PROTECT, 0xF0);
+        ram_read_write(d, 0x7000, ram_size);
+        cpu_write(d, RAM_PROTECT, 0x00, BANK_SELECT, 0x06);
+        return;
+    }
+    if (ram_size != 0x2000)
+        throw "MMC3 save RAM is 8 KiB (1 KiB inside an MMC6), not " + ram_size;
     cpu_write(d, RAM_PROTECT, 0x80);
     ram_read_write(d, 0x6000, ram_size);
     cpu_write(d, RAM_PROTECT, 0x00);

@@ -1,6 +1,8 @@
-// Mapper 7, AxROM: ANROM, AN1ROM, AMROM (128 KiB), AOROM (256 KiB) and larger boards of the
-// same kind, 32 KiB PRG banks at $8000 selected by the low bits of any write to $8000-$FFFF,
-// single-screen mirroring, CHR RAM.
+// Mapper 7, AxROM: ANROM, AN1ROM, AMROM (128 KiB), AOROM (256 KiB), 32 KiB PRG banks at $8000
+// selected by the low bits of any write to $8000-$FFFF, single-screen mirroring, CHR RAM.
+// AMROM and some AOROMs have bus conflicts: each bank number is written where the bank visible
+// at that moment holds the same byte (the whole window moves, so the table is rebuilt after
+// every switch).
 // Flash: rewritable AxROM boards with PRG as a JEDEC flash chip. The PRG window is 32 KiB, so
 // $8555 / $82AA reach the chip's command addresses 0x555 / 0x2AA whatever bank is selected.
 
@@ -10,13 +12,49 @@ const PRG_CMD2 = 0x82AA;
 const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
+// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
+// takes the written byte only where the ROM holds that same byte.
+bc_warned <- false;
+
+// The first address holding each byte value in the `length` bytes visible at `from`.
+function bc_table(d, from, length)
+{
+    local table = array(256, -1);
+    local missing = 256;
+    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (table[b] < 0) {
+                table[b] = start + i;
+                missing--;
+            }
+        }
+    }
+    return table;
+}
+
+// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
+// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
+function bc_write(d, table, value, fallback)
+{
+    local at = table[value];
+    if (at < 0)
+        at = table[0xFF];
+    if (at < 0) {
+        at = fallback;
+        if (!::bc_warned)
+            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
+        ::bc_warned = true;
+    }
+    cpu_write(d, at, value);
+}
+
 // Hands every 32 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
 function each_prg_bank(d, prg_size, transfer)
 {
-    if (prg_size <= 0 || prg_size % 0x8000 != 0)
-        throw "AxROM PRG must be a multiple of 32 KiB, not " + prg_size;
+    if (prg_size <= 0 || prg_size > 0x40000 || prg_size % 0x8000 != 0)
+        throw "AxROM PRG must be 32 KiB to 256 KiB in steps of 32 KiB, not " + prg_size;
     for (local bank = 0; bank < prg_size / 0x8000; bank++) {
-        cpu_write(d, 0x8000, bank);
+        bc_write(d, bc_table(d, 0x8000, 0x8000), bank, 0x8000);
         transfer(d, 0x8000, 0x8000);
     }
 }

@@ -52,34 +52,12 @@ if [ -n "$need" ]; then
     $SUDO apt-get install -y -qq --no-install-recommends $need
 fi
 
-# The Debian archive this machine already uses (whatever mirror): the first URIs: of the
-# deb822 sources, else the first deb line of the one-line sources.
-archive_uri() {
-    local uri=
-    shopt -s nullglob
-    local sources=(/etc/apt/sources.list.d/*.sources)
-    shopt -u nullglob
-    if [ ${#sources[@]} -gt 0 ]; then
-        uri=$(sed -n 's/^URIs:[[:space:]]*//p' "${sources[@]}" | awk '{print $1; exit}')
-    fi
-    if [ -z "$uri" ] && [ -f /etc/apt/sources.list ]; then
-        # An option block such as [arch=amd64 signed-by=...] may stand before the address.
-        uri=$(awk '$1 == "deb" {sub(/^deb[[:space:]]+(\[[^]]*\][[:space:]]+)?/, ""); print $1; exit}' \
-            /etc/apt/sources.list)
-    fi
-    echo "$uri"
-}
-
 # Squirrel 3.1 is not in Debian 12; take Debian 11's packages from the machine's own Debian
 # archive through a throw-away apt configuration so the machine's sources stay untouched.
 squirrel=(libsquirrel3-0 libsquirrel-dev squirrel3)
 need=$(missing "${squirrel[@]}")
 if [ -n "$need" ]; then
-    uri=$(archive_uri)
-    if [ -z "$uri" ]; then
-        echo "install-deps: no Debian archive in /etc/apt/sources.list.d/*.sources or /etc/apt/sources.list" >&2
-        exit 1
-    fi
+    uri=$("$(dirname "$0")/debian-archive.sh")
     echo "install-deps: installing Squirrel 3.1 from bullseye at $uri ($need)"
     d=$(mktemp -d)
     trap 'rm -rf "$d"' EXIT

@@ -337,6 +337,8 @@ pid_t startCommand(const std::vector<std::string>& command, const std::string& m
         signal(SIGUSR1, SIG_DFL);
         sigprocmask(SIG_SETMASK, &originalMask, nullptr);
         setenv(MOUNT_ENV, mountPoint.c_str(), 1);
+        // The command talks to this volume only, whatever else is mounted.
+        setenv(DUMPER_ENVIRONMENT, mountPoint.c_str(), 1);
         std::vector<char*> argv;
         for (const std::string& s : command)
             argv.push_back(const_cast<char*>(s.c_str()));

@@ -285,6 +285,7 @@ bool Volume::mount(const std::string& mountPoint, std::string& error) {
     static const fuse_operations ops = makeOperations();
     StderrCapture capture;
     fuse_ = fuse_new(&args, &ops, sizeof ops, this);
+    fuse_opt_free_args(&args); // fuse_new's option parsing copies the arguments
     if (fuse_ && fuse_mount(fuse_, mountPoint.c_str()) == 0) {
         mounted_ = true;
         return true;

@@ -124,6 +124,18 @@
 </translation>
     </message>
     <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>读写器正忙：另一个程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>读写器正忙：%1 正在使用它。</translation>
+    </message>
+    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -146,6 +158,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -174,6 +189,9 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
   --old-adapter        卡带插在旧款 NES 转接器中
   --scripts DIR        从 DIR 读取 Mapper 脚本 N.nut，而不是程序旁的
                        mapper 文件夹
+  --dumper PATH        只使用此读写器：它的挂载点（Windows 上为盘符）；
+                       若不是读写器则失败。默认：环境变量 VEXA_DUMPER，
+                       否则使用找到的第一个
   --quiet              只输出错误和最终结果
   --help, --version
 SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或存档 RAM
@@ -182,10 +200,6 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 退出状态：0 成功，1 操作或设备失败，2 用法错误，
 3 需要识别卡带时数据库中没有该卡带。
 </translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation>剩余 %1</translation>
     </message>
 </context>
 <context>
@@ -245,6 +259,22 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>读写器没有响应密钥请求。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>读写器正忙：另一个程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>读写器正忙：%1 正在使用它。</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>已连接 %1 个读写器；使用 %2。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>使用读写器 %1</translation>
     </message>
 </context>
 <context>
@@ -470,6 +500,60 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
         <source>Writing rom to cartridge from file:</source>
         <translation>正在从文件烧录 ROM 到卡带：</translation>
     </message>
+    <message>
+        <source>PRG</source>
+        <translation>PRG</translation>
+    </message>
+    <message>
+        <source>CHR</source>
+        <translation>CHR</translation>
+    </message>
+    <message>
+        <source>Save RAM</source>
+        <translation>存档 RAM</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>擦除</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>剩余 %1</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</source>
+        <translation>操作已取消。卡带可能只被部分擦除：使用前请重新烧录。</translation>
+    </message>
+    <message>
+        <source>This operation cannot be cancelled once started; it runs to its end.</source>
+        <translation>此操作开始后无法取消，将一直运行到结束。</translation>
+    </message>
+    <message>
+        <source>Cancelling: the erase stops at its next check.</source>
+        <translation>正在取消：擦除将在下次检查时停止。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 已存在。
+要替换它吗？</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>已连接 %1 个读写器；使用 %2。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>使用读写器 %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>读写器正忙：另一个程序正在使用它。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>读写器正忙：%1 正在使用它。</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -626,14 +710,6 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
         <translation>由 vexa3 项目制作。自由软件，不提供任何担保。</translation>
     </message>
     <message>
-        <source>Web site: </source>
-        <translation>网站：</translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation>电子邮件：</translation>
-    </message>
-    <message>
         <source>This program and device, called set, enables to:
 - make game backups from owned cartridges and play them on PC,
 - transfer game saves between cartridge and PC,
@@ -646,6 +722,22 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 - 直接在主机上测试您自己编写的游戏 
   （需要可重写卡带）。
 </translation>
+    </message>
+    <message>
+        <source>Version %1, built %2</source>
+        <translation>版本 %1，构建于 %2</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The vexa3 developers, released under the MIT licence</source>
+        <translation>Copyright (c) 2026 The vexa3 developers，以 MIT 许可证发布</translation>
+    </message>
+    <message>
+        <source>Documentation: </source>
+        <translation>文档：</translation>
+    </message>
+    <message>
+        <source>README.md beside the program (not found)</source>
+        <translation>程序旁的 README.md（未找到）</translation>
     </message>
 </context>
 <context>
@@ -665,6 +757,38 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
     <message>
         <source>About</source>
         <translation>关于</translation>
+    </message>
+    <message>
+        <source>Stopping cancels the FLASH erase at its next check. The cartridge is then partly erased and will not work until it is flashed again.</source>
+        <translation>停止会在下次检查时取消烧录前的擦除。卡带将只被部分擦除，在重新烧录之前无法使用。</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program while the cartridge is being written. The cartridge is then partly written and will not work until it is flashed again.</source>
+        <translation>停止会在写入卡带的过程中结束程序。卡带将只被部分写入，在重新烧录之前无法使用。</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program while the save is being written. The cartridge&apos;s save RAM is then partly written.</source>
+        <translation>停止会在写入存档的过程中结束程序。卡带的存档 RAM 将只被部分写入。</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program; the file is not written.</source>
+        <translation>停止会结束程序，文件不会被写入。</translation>
+    </message>
+    <message>
+        <source>An operation is still running. Wait for it to end and then close the window?</source>
+        <translation>操作仍在进行。要等待它结束后再关闭窗口吗？</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>等待</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>停止</translation>
+    </message>
+    <message>
+        <source>The window closes when the operation has ended.</source>
+        <translation>操作结束后窗口将关闭。</translation>
     </message>
 </context>
 <context>

@@ -124,6 +124,18 @@
 </translation>
     </message>
     <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>The dumper is busy: another program is using it.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>The dumper is busy: %1 is using it.</translation>
+    </message>
+    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -146,6 +158,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -176,6 +191,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -184,10 +202,6 @@ or no save RAM.
 Exit status: 0 success, 1 operation or device failure, 2 usage error,
 3 cartridge not in the database when it had to be identified.
 </translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation>%1 left</translation>
     </message>
 </context>
 <context>
@@ -247,6 +261,22 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>The dumper did not answer the key request.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>The dumper is busy: another program is using it.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>The dumper is busy: %1 is using it.</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>%1 dumpers are attached; using %2.</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>Using dumper %1</translation>
     </message>
 </context>
 <context>
@@ -472,6 +502,60 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <source>Writing rom to cartridge from file:</source>
         <translation>Writing rom to cartridge from file:</translation>
     </message>
+    <message>
+        <source>PRG</source>
+        <translation>PRG</translation>
+    </message>
+    <message>
+        <source>CHR</source>
+        <translation>CHR</translation>
+    </message>
+    <message>
+        <source>Save RAM</source>
+        <translation>Save RAM</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>Erase</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 left</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</source>
+        <translation>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</translation>
+    </message>
+    <message>
+        <source>This operation cannot be cancelled once started; it runs to its end.</source>
+        <translation>This operation cannot be cancelled once started; it runs to its end.</translation>
+    </message>
+    <message>
+        <source>Cancelling: the erase stops at its next check.</source>
+        <translation>Cancelling: the erase stops at its next check.</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 already exists.
+Do you want to replace it?</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>%1 dumpers are attached; using %2.</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>Using dumper %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>The dumper is busy: another program is using it.</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>The dumper is busy: %1 is using it.</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -628,14 +712,6 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <translation>Made by the vexa3 project. Free software, provided without any warranty.</translation>
     </message>
     <message>
-        <source>Web site: </source>
-        <translation>Web site: </translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation>Email: </translation>
-    </message>
-    <message>
         <source>This program and device, called set, enables to:
 - make game backups from owned cartridges and play them on PC,
 - transfer game saves between cartridge and PC,
@@ -648,6 +724,22 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </translation>
+    </message>
+    <message>
+        <source>Version %1, built %2</source>
+        <translation>Version %1, built %2</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The vexa3 developers, released under the MIT licence</source>
+        <translation>Copyright (c) 2026 The vexa3 developers, released under the MIT licence</translation>
+    </message>
+    <message>
+        <source>Documentation: </source>
+        <translation>Documentation: </translation>
+    </message>
+    <message>
+        <source>README.md beside the program (not found)</source>
+        <translation>README.md beside the program (not found)</translation>
     </message>
 </context>
 <context>
@@ -667,6 +759,38 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
     <message>
         <source>About</source>
         <translation>About</translation>
+    </message>
+    <message>
+        <source>Stopping cancels the FLASH erase at its next check. The cartridge is then partly erased and will not work until it is flashed again.</source>
+        <translation>Stopping cancels the FLASH erase at its next check. The cartridge is then partly erased and will not work until it is flashed again.</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program while the cartridge is being written. The cartridge is then partly written and will not work until it is flashed again.</source>
+        <translation>Stopping ends the program while the cartridge is being written. The cartridge is then partly written and will not work until it is flashed again.</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program while the save is being written. The cartridge&apos;s save RAM is then partly written.</source>
+        <translation>Stopping ends the program while the save is being written. The cartridge&apos;s save RAM is then partly written.</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program; the file is not written.</source>
+        <translation>Stopping ends the program; the file is not written.</translation>
+    </message>
+    <message>
+        <source>An operation is still running. Wait for it to end and then close the window?</source>
+        <translation>An operation is still running. Wait for it to end and then close the window?</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>Wait</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>Stop</translation>
+    </message>
+    <message>
+        <source>The window closes when the operation has ended.</source>
+        <translation>The window closes when the operation has ended.</translation>
     </message>
 </context>
 <context>

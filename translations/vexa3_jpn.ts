@@ -124,6 +124,18 @@
 </translation>
     </message>
     <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>ダンパーは使用中です：%1 が使っています。</translation>
+    </message>
+    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -146,6 +158,9 @@ Options:
   --old-adapter        the cartridge sits in an old NES adapter
   --scripts DIR        take the mapper scripts N.nut from DIR instead of the
                        mapper folder beside the program
+  --dumper PATH        use exactly this dumper: its mount point (a drive letter
+                       on Windows); fails if it is no dumper. Default: the
+                       VEXA_DUMPER environment variable, else the first found
   --quiet              print only errors and the verdict
   --help, --version
 SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM
@@ -154,7 +169,7 @@ or no save RAM.
 Exit status: 0 success, 1 operation or device failure, 2 usage error,
 3 cartridge not in the database when it had to be identified.
 </source>
-        <translation>vexa3-cli：Vexa ダンパーで FC/NES カートリッジをダンプ、書き込み、バックアップします。
+        <translation>vexa3-cli：Vexa ダンパーで FC/NES カートリッジをダンプ、フラッシュ書き込み、バックアップします。
 
 コマンド：
   info                 挿入されたカートリッジを内蔵データベースで識別します
@@ -164,7 +179,7 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
                        （指定したオプションが優先されます）
   read-ram OUT.sav     バッテリーバックアップ RAM をファイルに読み込みます
   write-ram IN.sav     セーブファイルをバッテリーバックアップ RAM に書き込みます
-  flash IN.nes         iNES イメージを書き換え可能なカートリッジに書き込みます
+  flash IN.nes         iNES イメージを書き換え可能なカートリッジにフラッシュ書き込みします
                        （マッパーはファイルのヘッダーから取ります）
 
 オプション：
@@ -176,6 +191,9 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
   --old-adapter        カートリッジを旧型 NES アダプターに挿している
   --scripts DIR        マッパースクリプト N.nut をプログラムの隣の mapper
                        フォルダーではなく DIR から読み込みます
+  --dumper PATH        このダンパーだけを使います：そのマウントポイント
+                       （Windows ではドライブ文字）。ダンパーでなければ失敗します。
+                       既定：環境変数 VEXA_DUMPER、なければ最初に見つかったもの
   --quiet              エラーと結果だけを表示します
   --help, --version
 SIZE はバイト数、または K か M を付けた数（256K など）です。CHR ROM や
@@ -184,10 +202,6 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 終了ステータス：0 成功、1 操作またはデバイスの失敗、2 使い方の誤り、
 3 識別が必要なときにカートリッジがデータベースにない。
 </translation>
-    </message>
-    <message>
-        <source>%1 left</source>
-        <translation>残り %1</translation>
     </message>
 </context>
 <context>
@@ -247,6 +261,22 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>ダンパーは使用中です：%1 が使っています。</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>ダンパーが %1 台接続されています。%2 を使います。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>ダンパー %1 を使います</translation>
     </message>
 </context>
 <context>
@@ -366,7 +396,7 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     </message>
     <message>
         <source>FLASH</source>
-        <translation>書き込み</translation>
+        <translation>フラッシュ書き込み</translation>
     </message>
     <message>
         <source>Write RAM</source>
@@ -386,7 +416,7 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
-        <translation>書き換え可能なカートリッジに ROM を書き込みます！</translation>
+        <translation>書き換え可能なカートリッジに ROM をフラッシュ書き込みします！</translation>
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
@@ -470,7 +500,61 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation>ファイルからカートリッジへ ROM を書き込み中：</translation>
+        <translation>ファイルからカートリッジへ ROM をフラッシュ書き込み中：</translation>
+    </message>
+    <message>
+        <source>PRG</source>
+        <translation>PRG</translation>
+    </message>
+    <message>
+        <source>CHR</source>
+        <translation>CHR</translation>
+    </message>
+    <message>
+        <source>Save RAM</source>
+        <translation>セーブ RAM</translation>
+    </message>
+    <message>
+        <source>Erase</source>
+        <translation>消去</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>残り %1</translation>
+    </message>
+    <message>
+        <source>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</source>
+        <translation>操作はキャンセルされました。カートリッジは一部だけ消去されている可能性があります。使う前にもう一度フラッシュ書き込みしてください。</translation>
+    </message>
+    <message>
+        <source>This operation cannot be cancelled once started; it runs to its end.</source>
+        <translation>この操作は開始後にキャンセルできません。最後まで実行されます。</translation>
+    </message>
+    <message>
+        <source>Cancelling: the erase stops at its next check.</source>
+        <translation>キャンセル中：消去は次の確認時に止まります。</translation>
+    </message>
+    <message>
+        <source>%1 already exists.
+Do you want to replace it?</source>
+        <translation>%1 は既に存在します。
+置き換えますか？</translation>
+    </message>
+    <message>
+        <source>%1 dumpers are attached; using %2.</source>
+        <translation>ダンパーが %1 台接続されています。%2 を使います。</translation>
+    </message>
+    <message>
+        <source>Using dumper %1</source>
+        <translation>ダンパー %1 を使います</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: another program is using it.</source>
+        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
+    </message>
+    <message>
+        <source>The dumper is busy: %1 is using it.</source>
+        <translation>ダンパーは使用中です：%1 が使っています。</translation>
     </message>
 </context>
 <context>
@@ -493,19 +577,19 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     </message>
     <message>
         <source>Start flash PRG...</source>
-        <translation>PRG の書き込みを開始...</translation>
+        <translation>PRG のフラッシュ書き込みを開始...</translation>
     </message>
     <message>
         <source>Flash PRG finish.</source>
-        <translation>PRG の書き込みが完了しました。</translation>
+        <translation>PRG のフラッシュ書き込みが完了しました。</translation>
     </message>
     <message>
         <source>Start flash CHR...</source>
-        <translation>CHR の書き込みを開始...</translation>
+        <translation>CHR のフラッシュ書き込みを開始...</translation>
     </message>
     <message>
         <source>Flash CHR finish.</source>
-        <translation>CHR の書き込みが完了しました。</translation>
+        <translation>CHR のフラッシュ書き込みが完了しました。</translation>
     </message>
     <message>
         <source>Unknow operate!</source>
@@ -628,14 +712,6 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
         <translation>vexa3 プロジェクト製。フリーソフトウェアであり、いかなる保証もありません。</translation>
     </message>
     <message>
-        <source>Web site: </source>
-        <translation>ウェブサイト：</translation>
-    </message>
-    <message>
-        <source>Email: </source>
-        <translation>メール：</translation>
-    </message>
-    <message>
         <source>This program and device, called set, enables to:
 - make game backups from owned cartridges and play them on PC,
 - transfer game saves between cartridge and PC,
@@ -648,6 +724,22 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 - 自作ゲームを実機で直接テストする 
   （書き換え可能なカートリッジが必要）
 </translation>
+    </message>
+    <message>
+        <source>Version %1, built %2</source>
+        <translation>バージョン %1（ビルド日 %2）</translation>
+    </message>
+    <message>
+        <source>Copyright (c) 2026 The vexa3 developers, released under the MIT licence</source>
+        <translation>Copyright (c) 2026 The vexa3 developers、MIT ライセンスで公開</translation>
+    </message>
+    <message>
+        <source>Documentation: </source>
+        <translation>説明書：</translation>
+    </message>
+    <message>
+        <source>README.md beside the program (not found)</source>
+        <translation>プログラムと同じ場所の README.md（見つかりません）</translation>
     </message>
 </context>
 <context>
@@ -667,6 +759,38 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
     <message>
         <source>About</source>
         <translation>バージョン情報</translation>
+    </message>
+    <message>
+        <source>Stopping cancels the FLASH erase at its next check. The cartridge is then partly erased and will not work until it is flashed again.</source>
+        <translation>中止すると、フラッシュ書き込みの消去が次の確認時に取り消されます。カートリッジは一部だけ消去された状態になり、もう一度フラッシュ書き込みするまで動きません。</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program while the cartridge is being written. The cartridge is then partly written and will not work until it is flashed again.</source>
+        <translation>中止するとカートリッジへの書き込み中にプログラムを終了します。カートリッジは一部だけ書き込まれた状態になり、もう一度フラッシュ書き込みするまで動きません。</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program while the save is being written. The cartridge&apos;s save RAM is then partly written.</source>
+        <translation>中止するとセーブデータの書き込み中にプログラムを終了します。カートリッジのセーブ RAM は一部だけ書き込まれた状態になります。</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program; the file is not written.</source>
+        <translation>中止するとプログラムを終了します。ファイルは書き込まれません。</translation>
+    </message>
+    <message>
+        <source>An operation is still running. Wait for it to end and then close the window?</source>
+        <translation>操作を実行中です。終わるのを待ってからウィンドウを閉じますか？</translation>
+    </message>
+    <message>
+        <source>Wait</source>
+        <translation>待つ</translation>
+    </message>
+    <message>
+        <source>Stop</source>
+        <translation>中止</translation>
+    </message>
+    <message>
+        <source>The window closes when the operation has ended.</source>
+        <translation>操作が終わるとウィンドウを閉じます。</translation>
     </message>
 </context>
 <context>

@@ -18,6 +18,7 @@
 
 #include <cstddef>
 #include <cstdlib>
+#include <string>
 
 namespace {
 
@@ -66,6 +67,21 @@ CliRunner::~CliRunner() {
 }
 
 int CliRunner::exec() {
+    if (!request.dumper.isEmpty())
+        qputenv(DUMPER_ENVIRONMENT, QFile::encodeName(request.dumper));
+    // The whole command, identification included, is one use of the dumper. Without a dumper
+    // the steps below say so in their own words.
+    DumperLock lock;
+    std::string holder;
+    if (openDumper() && !lock.acquire(&holder) && lastFailureReason() == DUMPER_BUSY_REASON) {
+        if (holder.empty())
+            fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                           "The dumper is busy: another program is using it.")));
+        else
+            fail(cliText(QT_TRANSLATE_NOOP("CommandLine", "The dumper is busy: %1 is using it."))
+                     .arg(QString::fromStdString(holder)));
+        return EXIT_FAILURE_STATUS;
+    }
     if (request.command == CliCommand::Info)
         return runInfo();
     return runOperation();

@@ -19,15 +19,16 @@ struct OptionSpec {
 };
 
 const OptionSpec OPTIONS[] = {
-    {"--scripts", true}, {"--quiet", false}, {"--old-adapter", false}, {"--mapper", true},
-    {"--prg", true},     {"--chr", true},    {"--mirroring", true},    {"--ram", true},
+    {"--scripts", true},   {"--quiet", false}, {"--old-adapter", false},
+    {"--mapper", true},    {"--prg", true},    {"--chr", true},
+    {"--mirroring", true}, {"--ram", true},    {"--dumper", true},
 };
 
 struct CommandSpec {
     const char* name;
     CliCommand command;
     bool takesFile;
-    QStringList options; // besides --scripts, --quiet and --old-adapter
+    QStringList options; // besides --scripts, --dumper, --quiet and --old-adapter
 };
 
 const CommandSpec* findCommand(const QString& name) {
@@ -56,6 +57,8 @@ const OptionSpec* findOption(const QString& name) {
 QString sizeName(int bytes) {
     if (bytes == 0)
         return QStringLiteral("none");
+    if (bytes % 1024)
+        return QString::number(bytes) + QLatin1Char('B');
     return QString::number(bytes / 1024) + QLatin1Char('K');
 }
 
@@ -100,6 +103,8 @@ ParsedCommandLine usageError(const QString& error) {
 bool applyOption(const QString& name, const QString& value, CliRequest& request, QString* error) {
     if (name == QLatin1String("--scripts")) {
         request.scriptsDir = value;
+    } else if (name == QLatin1String("--dumper")) {
+        request.dumper = value;
     } else if (name == QLatin1String("--quiet")) {
         request.quiet = true;
     } else if (name == QLatin1String("--old-adapter")) {
@@ -186,9 +191,8 @@ int parseSize(const QString& text) {
     if (digits == QLatin1String("NONE"))
         return 0;
     int unit = 1;
-    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1 &&
-        !digits[digits.size() - 2].isDigit())
-        digits.chop(1); // "256KB"
+    if (digits.endsWith(QLatin1String("B")) && digits.size() > 1)
+        digits.chop(1); // "256KB", "128B"
     if (digits.endsWith(QLatin1Char('K'))) {
         unit = 1024;
         digits.chop(1);
@@ -253,7 +257,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
         if (option == nullptr)
             return usageError(
                 cliText(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1")).arg(name));
-        const bool common = !option->takesValue || name == QLatin1String("--scripts");
+        const bool common = !option->takesValue || name == QLatin1String("--scripts") ||
+                            name == QLatin1String("--dumper");
         if (!common && !command->options.contains(name))
             return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 does not take %2"))
                                   .arg(QLatin1String(command->name), name));
@@ -334,6 +339,9 @@ QString usageText() {
         "  --old-adapter        the cartridge sits in an old NES adapter\n"
         "  --scripts DIR        take the mapper scripts N.nut from DIR instead of the\n"
         "                       mapper folder beside the program\n"
+        "  --dumper PATH        use exactly this dumper: its mount point (a drive letter\n"
+        "                       on Windows); fails if it is no dumper. Default: the\n"
+        "                       VEXA_DUMPER environment variable, else the first found\n"
         "  --quiet              print only errors and the verdict\n"
         "  --help, --version\n"
         "SIZE is a byte count or a number with K or M (256K); 0 or none for no CHR ROM\n"

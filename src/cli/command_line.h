@@ -15,6 +15,7 @@ struct CliRequest {
     CliCommand command = CliCommand::Info;
     QString file; // OUT.nes, OUT.sav, IN.sav or IN.nes
     QString scriptsDir;
+    QString dumper; // --dumper: the dumper's volume, as VEXA_DUMPER names it
     bool quiet = false;
     bool oldAdapter = false;
     bool hasMapper = false, hasPrg = false, hasChr = false, hasMirroring = false, hasRam = false;

@@ -2,6 +2,7 @@
 #include "command_line.h"
 
 #include "catalogue.h"
+#include "data_folder.h"
 
 #include <QCoreApplication>
 #include <QLocale>
@@ -25,13 +26,13 @@ int main(int argc, char* argv[]) {
     // The same catalogue as the window, so both speak the same language.
     QTranslator translator;
     const QString catalogue =
-        chooseCatalogue(QLocale().language(), QCoreApplication::applicationDirPath());
+        chooseCatalogue(QLocale().language(), dataFolder(QCoreApplication::applicationDirPath()));
     if (!catalogue.isEmpty() && translator.load(catalogue))
         QCoreApplication::installTranslator(&translator);
 
-    const ParsedCommandLine parsed =
-        parseCommandLine(QCoreApplication::arguments().mid(1),
-                         QCoreApplication::applicationDirPath() + QStringLiteral("/mapper"));
+    const ParsedCommandLine parsed = parseCommandLine(
+        QCoreApplication::arguments().mid(1),
+        dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper"));
     switch (parsed.outcome) {
     case ParsedCommandLine::Help:
         print(stdout, usageText());

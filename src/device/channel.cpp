@@ -1,8 +1,10 @@
 #include "channel.h"
 
 #include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "command_block.h"
@@ -10,9 +12,54 @@
 
 char driveLetter = 0;
 
+const char* const DUMPER_DISCONNECTED_REASON = "the dumper was disconnected";
+const char* const DUMPER_BUSY_REASON = "the dumper is busy with another program";
+
 namespace {
 
 const PlatformOps* currentPlatform = nullptr;
+
+// The worker and the window's own reads run on different threads; each asks about its own.
+thread_local std::string failureReason;
+
+// Identity of the volume openDumper chose, checked before every transfer.
+char openedLetter = 0;
+std::string openedKey;
+
+struct HeldLock {
+    std::string key;
+    PlatformFile handle;
+    int depth;
+};
+std::mutex lockMutex;
+std::vector<HeldLock> heldLocks;
+std::vector<std::string> lockOrder; // keys in the order locked, for unlockDumper
+
+void clearFailure() {
+    failureReason.clear();
+}
+
+// Keeps the backend's reason when it gave one; `fallback` otherwise.
+void failBecause(const std::string& fallback) {
+    if (failureReason.empty())
+        failureReason = fallback;
+}
+
+// A transfer to the dumper may go ahead only while its volume is the one openDumper found:
+// a folder left behind by an unmount must never receive a command.
+bool dumperStillThere() {
+    if (openedLetter == 0 || openedLetter != driveLetter || openedKey.empty())
+        return true;
+    if (platform().volumeUnchanged(driveLetter, openedKey))
+        return true;
+    failureReason = DUMPER_DISCONNECTED_REASON;
+    return false;
+}
+
+std::string driveName(char letter) {
+    const std::string name = platform().volumeName(letter);
+    return name.empty() ? std::string(1, letter) + ":" : name;
+}
 
 // Short requests are widened to this window at the 1024-aligned position below them.
 constexpr uint32_t READ_ALIGNMENT = 1024;
@@ -58,32 +105,172 @@ const PlatformOps& platform() {
 
 void setPlatform(const PlatformOps& ops) {
     currentPlatform = &ops;
+    openedLetter = 0; // another machine: what was opened on the last one means nothing here
+    openedKey.clear();
 }
 
+void noteFailure(const std::string& reason) {
+    failureReason = reason;
+}
+
+bool failureNoted() {
+    return !failureReason.empty();
+}
+
+std::string lastFailureReason() {
+    return failureReason;
+}
+
+namespace {
+
+// Remembers the chosen volume's identity so later transfers can tell it is still there.
+bool opened(char letter) {
+    openedLetter = letter;
+    openedKey = platform().volumeKey(letter);
+    clearFailure();
+    return true;
+}
+
+bool openChosenDumper(const std::string& name) {
+    openedLetter = 0;
+    const char letter = platform().chosenVolumeLetter(name.c_str());
+    if (letter == 0) {
+        driveLetter = 0;
+        failBecause(name + " is not a removable volume");
+        return false;
+    }
+    if (!(platform().logicalDrives() & (1u << (letter - 'A')))) {
+        driveLetter = 0;
+        failBecause(name + " is not an attached drive");
+        return false;
+    }
+    if (probeDrive(letter))
+        return opened(letter);
+    const std::string why = failureReason;
+    // Nothing may be read from or sent to a volume that is not the dumper.
+    driveLetter = 0;
+    failureReason = name + " is not a dumper" + (why.empty() ? std::string() : ": " + why);
+    return false;
+}
+
+} // namespace
+
 bool openDumper() {
+    clearFailure();
+    const char* chosen = std::getenv(DUMPER_ENVIRONMENT);
+    if (chosen != nullptr && *chosen != '\0')
+        return openChosenDumper(chosen);
+    openedLetter = 0;
     const uint32_t drives = platform().logicalDrives();
     for (char letter = 'D'; letter <= 'Z'; ++letter) {
         if ((drives & (1u << (letter - 'A'))) && probeDrive(letter))
-            return true;
+            return opened(letter);
     }
+    failureReason = "no removable volume answers as the dumper";
     return false;
 }
 
 bool probeDrive(char letter) {
+    clearFailure();
     driveLetter = letter;
-    if (!platform().driveRemovable(letter))
+    if (!platform().driveRemovable(letter)) {
+        failBecause(driveName(letter) + " is not a removable volume");
         return false;
+    }
     DeviceInfo info{};
     return readResponse(RESPONSE_DEVICE_INFO_OFFSET, info.bytes, sizeof info.bytes) != 0;
 }
 
+std::string dumperVolumeName() {
+    return driveLetter == 0 ? std::string() : driveName(driveLetter);
+}
+
+std::vector<char> attachedDumpers() {
+    const char current = driveLetter;
+    const std::string reason = failureReason;
+    std::vector<char> found;
+    const uint32_t drives = platform().logicalDrives();
+    for (char letter = 'D'; letter <= 'Z'; ++letter) {
+        if (!(drives & (1u << (letter - 'A'))) || !platform().driveRemovable(letter))
+            continue;
+        driveLetter = letter;
+        DeviceInfo info{};
+        if (readUnbuffered(DumperPath(DUMPER_RESPONSE_FILE).text, info.bytes, sizeof info.bytes,
+                           RESPONSE_DEVICE_INFO_OFFSET) != 0)
+            found.push_back(letter);
+    }
+    driveLetter = current;
+    failureReason = reason;
+    return found;
+}
+
+bool lockDumper(std::string* holder) {
+    clearFailure();
+    if (holder != nullptr)
+        holder->clear();
+    if (driveLetter == 0 || !dumperStillThere()) {
+        failBecause("no dumper is open");
+        return false;
+    }
+    const std::string key = platform().volumeKey(driveLetter);
+    if (key.empty()) {
+        failBecause("the dumper's volume cannot be identified");
+        return false;
+    }
+    std::lock_guard<std::mutex> guard(lockMutex);
+    for (HeldLock& held : heldLocks) {
+        if (held.key == key) {
+            ++held.depth;
+            lockOrder.push_back(key);
+            return true;
+        }
+    }
+    std::string other;
+    bool busy = false;
+    const PlatformFile handle = lockVolumeKey(key, &other, &busy);
+    if (handle == PLATFORM_NO_FILE) {
+        if (busy) {
+            failureReason = DUMPER_BUSY_REASON;
+            if (holder != nullptr)
+                *holder = other;
+        }
+        failBecause("the dumper's lock cannot be taken");
+        return false;
+    }
+    heldLocks.push_back({key, handle, 1});
+    lockOrder.push_back(key);
+    return true;
+}
+
+void unlockDumper() {
+    std::lock_guard<std::mutex> guard(lockMutex);
+    if (lockOrder.empty())
+        return;
+    const std::string key = lockOrder.back();
+    lockOrder.pop_back();
+    for (size_t i = 0; i < heldLocks.size(); ++i) {
+        if (heldLocks[i].key == key && --heldLocks[i].depth == 0) {
+            unlockVolumeKey(heldLocks[i].handle);
+            heldLocks.erase(heldLocks.begin() + long(i));
+            return;
+        }
+    }
+}
+
 uint32_t sendCommand(uint8_t* buffer, uint32_t length) {
+    clearFailure();
     for (uint32_t k = 0; k + COMMAND_BLOCK_SIZE <= length; k += COMMAND_BLOCK_SIZE)
         sealCommandBlock(buffer + k);
-    return writeWholeFile(DumperPath(DUMPER_COMMAND_FILE).text, buffer, length);
+    if (!dumperStillThere())
+        return 0;
+    const uint32_t written = writeWholeFile(DumperPath(DUMPER_COMMAND_FILE).text, buffer, length);
+    if (written == 0)
+        failBecause("the command was not written");
+    return written;
 }
 
 bool requestFlashKey(uint8_t* buffer, uint32_t length) {
+    clearFailure();
     uint8_t block[COMMAND_BLOCK_SIZE] = {};
     block[BLOCK_CLASS] = CMD_CLASS_KEY;
     block[BLOCK_OPERATION] = CMD_FLASH_KEY;
@@ -93,20 +280,31 @@ bool requestFlashKey(uint8_t* buffer, uint32_t length) {
 }
 
 uint32_t readResponse(uint32_t offset, void* buffer, uint32_t length) {
+    clearFailure();
+    if (!dumperStillThere())
+        return 0;
     return readUnbuffered(DumperPath(DUMPER_RESPONSE_FILE).text, buffer, length, offset);
 }
 
 uint32_t readDumpData(uint32_t offset, void* buffer, uint32_t length) {
+    clearFailure();
+    if (!dumperStillThere())
+        return 0;
     return readUnbuffered(DumperPath(DUMPER_DATA_FILE).text, buffer, length, offset);
 }
 
 uint32_t readUnbuffered(const char* path, void* buffer, uint32_t length, uint32_t offset) {
-    if (buffer == nullptr)
+    clearFailure();
+    if (buffer == nullptr) {
+        failureReason = "no buffer to read into";
         return 0;
+    }
     const PlatformOps& ops = platform();
     const PlatformFile file = ops.openUncached(path);
-    if (file == PLATFORM_NO_FILE)
+    if (file == PLATFORM_NO_FILE) {
+        failBecause(std::string(path) + " cannot be opened");
         return 0;
+    }
 
     const uint32_t base = offset / READ_ALIGNMENT * READ_ALIGNMENT;
     const uint32_t skip = offset - base;
@@ -137,29 +335,60 @@ uint32_t readUnbuffered(const char* path, void* buffer, uint32_t length, uint32_
         }
     }
     ops.closeFile(file);
+    if (result == 0)
+        failBecause(std::string(path) + " cannot be read");
+    else if (result < length && length >= READ_ALIGNMENT && failureReason.empty())
+        failureReason =
+            "short read: " + std::to_string(result) + " of " + std::to_string(length) + " bytes";
     return result;
 }
 
 uint32_t readFileAt(const char* path, void* buffer, uint32_t length, uint32_t offset) {
-    if (buffer == nullptr || path == nullptr)
+    clearFailure();
+    if (buffer == nullptr || path == nullptr) {
+        failureReason = "no file or no buffer given";
         return 0;
-    return platform().readFileAt(path, buffer, length, offset);
+    }
+    const uint32_t got = platform().readFileAt(path, buffer, length, offset);
+    if (got < length)
+        failBecause(got == 0 ? std::string("nothing could be read")
+                             : "the file ends after " + std::to_string(got) + " of " +
+                                   std::to_string(length) + " bytes");
+    return got;
 }
 
 uint32_t writeWholeFile(const char* path, const void* data, uint32_t length) {
-    if (path == nullptr || (data == nullptr && length != 0))
+    clearFailure();
+    if (path == nullptr || (data == nullptr && length != 0)) {
+        failureReason = "no file or no data given";
         return 0;
-    return platform().writeWholeFile(path, data, length);
+    }
+    const uint32_t written = platform().writeWholeFile(path, data, length);
+    if (written == 0)
+        failBecause(std::string(path) + " cannot be written");
+    return written;
 }
 
 uint32_t saveFileAtomic(const char* path, const void* data, uint32_t length) {
-    if (path == nullptr || (data == nullptr && length != 0))
+    clearFailure();
+    if (path == nullptr || (data == nullptr && length != 0)) {
+        failureReason = "no file or no data given";
         return 0;
-    return platform().saveFileAtomic(path, data, length);
+    }
+    const uint32_t written = platform().saveFileAtomic(path, data, length);
+    if (written != length)
+        failBecause(std::string(path) + " cannot be written");
+    return written;
 }
 
 int64_t localFileSize(const char* path) {
-    if (path == nullptr)
+    clearFailure();
+    if (path == nullptr) {
+        failureReason = "no file given";
         return -1;
-    return platform().localFileSize(path);
+    }
+    const int64_t size = platform().localFileSize(path);
+    if (size < 0)
+        failBecause(std::string(path) + " is not a file");
+    return size;
 }

@@ -4,6 +4,8 @@
 // Paths are UTF-8; the platform backend turns them into what its file API wants.
 
 #include <cstdint>
+#include <string>
+#include <vector>
 
 // Letter of the dumper's volume; every probe sets it to the letter under test.
 extern char driveLetter;
@@ -21,7 +23,12 @@ constexpr uint32_t RESPONSE_DEVICE_INFO_OFFSET = 0x8000;
 #define DUMPER_RESPONSE_FILE "%c:\\K-DRIVER.DMP"
 #define DUMPER_DATA_FILE "%c:\\DUMP.ROM"
 
-// Scans D: to Z: for the dumper; true when found (driveLetter then names it).
+// Environment variable that chooses the dumper's volume: a drive letter on Windows, a mount
+// point on Linux. When set, openDumper uses exactly that volume or fails.
+constexpr const char* DUMPER_ENVIRONMENT = "VEXA_DUMPER";
+
+// Scans D: to Z: for the dumper, or takes the volume VEXA_DUMPER names; true when found
+// (driveLetter then names it).
 bool openDumper();
 bool probeDrive(char letter);
 
@@ -51,3 +58,47 @@ uint32_t saveFileAtomic(const char* path, const void* data, uint32_t length);
 
 // Size of a local file in bytes, or -1 when it cannot be examined.
 int64_t localFileSize(const char* path);
+
+// Why the last failed device-link or local-file call failed, in the system's words
+// ("No space left on device", "the dumper was disconnected"); empty when nothing failed.
+std::string lastFailureReason();
+
+// The fixed reasons callers may want to tell apart.
+extern const char* const DUMPER_DISCONNECTED_REASON;
+extern const char* const DUMPER_BUSY_REASON;
+
+// How logs name the dumper's volume: "E:", and on Linux "E: (/media/dumper)".
+std::string dumperVolumeName();
+
+// Letters of every removable volume that answers as a dumper; driveLetter is left as it was.
+std::vector<char> attachedDumpers();
+
+// One operation per dumper at a time, across processes. lockDumper locks the volume of
+// driveLetter until the matching unlockDumper; calls nest within one process. When another
+// process holds it, lockDumper returns false and `holder` names that process when it can
+// ("vexa3-cli (pid 1234)"); on any failure lastFailureReason says why. A process that ends
+// releases its lock with it.
+bool lockDumper(std::string* holder = nullptr);
+void unlockDumper();
+
+// Holds the dumper's lock for a scope.
+class DumperLock {
+public:
+    DumperLock() = default;
+    ~DumperLock() { release(); }
+    DumperLock(const DumperLock&) = delete;
+    DumperLock& operator=(const DumperLock&) = delete;
+    bool acquire(std::string* holder = nullptr) {
+        release();
+        held_ = lockDumper(holder);
+        return held_;
+    }
+    void release() {
+        if (held_)
+            unlockDumper();
+        held_ = false;
+    }
+
+private:
+    bool held_ = false;
+};

@@ -1,12 +1,17 @@
 #include "platform_posix.h"
 
 #include <cerrno>
+#include <climits>
 #include <cstdio>
+#include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <sstream>
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <unistd.h>
 
 #include "platform.h"
@@ -79,6 +84,36 @@ bool mountRemovable(const std::string& majorMinor, const std::string& fsType,
     return false;
 }
 
+struct MountEntry {
+    std::string majorMinor, mountPoint, fsType, source;
+};
+
+bool parseMountLine(const std::string& line, MountEntry* entry) {
+    std::istringstream fields(line);
+    std::string id, parent, root, mountPoint, field;
+    if (!(fields >> id >> parent >> entry->majorMinor >> root >> mountPoint))
+        return false;
+    while (fields >> field && field != "-") {
+    }
+    std::string source;
+    if (field != "-" || !(fields >> entry->fsType >> source))
+        return false;
+    entry->mountPoint = unescapeMountField(mountPoint);
+    entry->source = unescapeMountField(source);
+    return true;
+}
+
+bool anyMountAt(const std::string& path) {
+    std::ifstream in(mountInfoPath);
+    std::string line;
+    MountEntry entry;
+    while (std::getline(in, line)) {
+        if (parseMountLine(line, &entry) && entry.mountPoint == path)
+            return true;
+    }
+    return false;
+}
+
 const std::vector<PosixVolume>& volumes() {
     if (!letteredOnce) {
         lettered = posixRemovableVolumes();
@@ -136,6 +171,61 @@ uint32_t posixLogicalDrives() {
     return mask;
 }
 
+const PosixVolume* volumeOf(char letter) {
+    for (const PosixVolume& v : volumes())
+        if (v.letter == letter)
+            return &v;
+    return nullptr;
+}
+
+// A mount point is named by its path; a symbolic link or a relative path to it will do.
+char posixChosenVolumeLetter(const char* name) {
+    char real[PATH_MAX];
+    if (::realpath(name, real) == nullptr) {
+        noteFailure(std::string(name) + ": " + std::strerror(errno));
+        return 0;
+    }
+    lettered = posixRemovableVolumes();
+    letteredOnce = true;
+    for (const PosixVolume& v : lettered) {
+        if (v.mountPoint == real)
+            return v.letter;
+    }
+    noteFailure(std::string(name) + (anyMountAt(real) ? " is mounted but not a removable volume"
+                                                      : " is not a mounted volume"));
+    return 0;
+}
+
+std::string posixVolumeName(char letter) {
+    const PosixVolume* v = volumeOf(letter);
+    return v == nullptr ? std::string() : std::string(1, letter) + ": (" + v->mountPoint + ")";
+}
+
+std::string posixVolumeKey(char letter) {
+    const PosixVolume* v = volumeOf(letter);
+    struct stat st;
+    if (v == nullptr) {
+        noteFailure(std::string(1, letter) + ": is not a mounted removable volume");
+        return std::string();
+    }
+    if (::stat(v->mountPoint.c_str(), &st) != 0) {
+        noteSystemFailure();
+        return std::string();
+    }
+    return "dev-" + std::to_string(major(st.st_dev)) + "-" + std::to_string(minor(st.st_dev));
+}
+
+// After an unmount the mount point is a plain folder of the file system beneath, with that
+// file system's device number.
+bool posixVolumeUnchanged(char letter, const std::string& key) {
+    const PosixVolume* v = volumeOf(letter);
+    struct stat st;
+    if (v == nullptr || ::stat(v->mountPoint.c_str(), &st) != 0)
+        return false;
+    return "dev-" + std::to_string(major(st.st_dev)) + "-" + std::to_string(minor(st.st_dev)) ==
+           key;
+}
+
 bool posixDriveRemovable(char letter) {
     for (const PosixVolume& v : volumes())
         if (v.letter == letter)
@@ -145,11 +235,15 @@ bool posixDriveRemovable(char letter) {
 
 PlatformFile posixOpenUncached(const char* path) {
     const std::string real = resolve(path);
-    if (real.empty())
+    if (real.empty()) {
+        noteFailure(std::string(1, path[0]) + ": is not a mounted removable volume");
         return PLATFORM_NO_FILE;
+    }
     int fd = ::open(real.c_str(), O_RDONLY | O_DIRECT | O_CLOEXEC);
     if (fd < 0 && errno == EINVAL)
         fd = ::open(real.c_str(), O_RDONLY | O_CLOEXEC); // file system without O_DIRECT
+    if (fd < 0)
+        noteFailure(real + ": " + std::strerror(errno));
     return fd < 0 ? PLATFORM_NO_FILE : static_cast<PlatformFile>(fd);
 }
 
@@ -159,6 +253,7 @@ bool posixReadUncached(PlatformFile file, uint64_t position, void* buffer, uint3
     if (position % UNBUFFERED_SECTOR || length % UNBUFFERED_SECTOR ||
         reinterpret_cast<uintptr_t>(buffer) % UNBUFFERED_ALIGNMENT) {
         errno = EINVAL;
+        noteSystemFailure();
         return false;
     }
     uint8_t* p = static_cast<uint8_t*>(buffer);
@@ -168,8 +263,10 @@ bool posixReadUncached(PlatformFile file, uint64_t position, void* buffer, uint3
                                   static_cast<off_t>(position + got));
         if (n < 0 && errno == EINTR)
             continue;
-        if (n < 0)
+        if (n < 0) {
+            noteSystemFailure();
             return false;
+        }
         if (n == 0)
             break;
         got += static_cast<uint32_t>(n);
@@ -186,28 +283,41 @@ void posixCloseFile(PlatformFile file) {
 
 uint32_t posixWriteWholeFile(const char* path, const void* data, uint32_t length) {
     const std::string real = resolve(path);
-    if (real.empty())
+    if (real.empty()) {
+        noteFailure(std::string(1, path[0]) + ": is not a mounted removable volume");
         return 0;
+    }
     const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0)
+    if (fd < 0) {
+        noteFailure(real + ": " + std::strerror(errno));
         return 0;
+    }
     bool ok = fullWrite(fd, data, length) && syncFile(fd);
+    if (!ok)
+        noteSystemFailure();
     // The simulated dumper executes the command when the file is flushed at close.
-    if (::close(fd) != 0)
+    if (::close(fd) != 0) {
+        if (ok)
+            noteSystemFailure();
         ok = false;
+    }
     return ok ? length : 0;
 }
 
 uint32_t posixReadFileAt(const char* path, void* buffer, uint32_t length, uint64_t offset) {
     const int fd = ::open(path, O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
+        noteSystemFailure();
         return 0;
+    }
     uint8_t* p = static_cast<uint8_t*>(buffer);
     uint32_t got = 0;
     while (got < length) {
         const ssize_t n = ::pread(fd, p + got, length - got, static_cast<off_t>(offset + got));
         if (n < 0 && errno == EINTR)
             continue;
+        if (n < 0)
+            noteSystemFailure();
         if (n <= 0)
             break;
         got += static_cast<uint32_t>(n);
@@ -219,31 +329,108 @@ uint32_t posixReadFileAt(const char* path, void* buffer, uint32_t length, uint64
 uint32_t posixSaveFileAtomic(const char* path, const void* data, uint32_t length) {
     std::string temp = std::string(path) + ".XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
-    if (fd < 0)
+    if (fd < 0) {
+        noteSystemFailure();
         return 0;
+    }
+    // The first failure's reason is the one that counts.
     bool ok = fullWrite(fd, data, length) && syncFile(fd);
-    ok = ::fchmod(fd, 0644) == 0 && ok;
-    ok = ::close(fd) == 0 && ok;
+    if (!ok)
+        noteSystemFailure();
+    if (::fchmod(fd, 0644) != 0 && ok) {
+        noteSystemFailure();
+        ok = false;
+    }
+    if (::close(fd) != 0 && ok) {
+        noteSystemFailure();
+        ok = false;
+    }
     if (ok && ::rename(temp.c_str(), path) == 0)
         return length;
+    if (ok)
+        noteSystemFailure();
     ::unlink(temp.c_str());
     return 0;
 }
 
 int64_t posixLocalFileSize(const char* path) {
     struct stat st;
-    if (::stat(path, &st) != 0 || !S_ISREG(st.st_mode))
+    if (::stat(path, &st) != 0) {
+        noteSystemFailure();
         return -1;
+    }
+    if (!S_ISREG(st.st_mode)) {
+        noteFailure(std::string(path) + " is not a regular file");
+        return -1;
+    }
     return static_cast<int64_t>(st.st_size);
 }
 
 const PlatformOps POSIX_PLATFORM = {
-    posixLogicalDrives, posixDriveRemovable, posixOpenUncached,
-    posixReadUncached,  posixCloseFile,      posixWriteWholeFile,
-    posixReadFileAt,    posixSaveFileAtomic, posixLocalFileSize,
+    posixLogicalDrives,   posixChosenVolumeLetter, posixVolumeName,   posixVolumeKey,
+    posixVolumeUnchanged, posixDriveRemovable,     posixOpenUncached, posixReadUncached,
+    posixCloseFile,       posixWriteWholeFile,     posixReadFileAt,   posixSaveFileAtomic,
+    posixLocalFileSize,
 };
 
+// Shared by every user of the machine, so that two users' programs also keep apart.
+constexpr const char* LOCK_FOLDER = "/tmp";
+
+std::string holderText(int fd) {
+    char text[256] = {};
+    const ssize_t n = ::pread(fd, text, sizeof text - 1, 0);
+    std::string holder = n > 0 ? std::string(text, size_t(n)) : std::string();
+    while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\0'))
+        holder.pop_back();
+    return holder;
+}
+
 } // namespace
+
+void noteSystemFailure() {
+    noteFailure(std::strerror(errno));
+}
+
+// flock: the lock goes with the holder's open file, so a holder that dies frees it.
+PlatformFile lockVolumeKey(const std::string& key, std::string* holder, bool* busy) {
+    *busy = false;
+    const std::string path = std::string(LOCK_FOLDER) + "/vexa-dumper-" + key + ".lock";
+    int fd = ::open(path.c_str(), O_RDWR | O_CREAT | O_CLOEXEC | O_NOFOLLOW, 0666);
+    if (fd >= 0)
+        ::fchmod(fd, 0666); // another user's program must be able to take it too
+    else if (errno == EACCES)
+        fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW);
+    if (fd < 0) {
+        noteFailure(path + ": " + std::strerror(errno));
+        return PLATFORM_NO_FILE;
+    }
+    while (::flock(fd, LOCK_EX | LOCK_NB) != 0) {
+        if (errno == EINTR)
+            continue;
+        if (errno == EWOULDBLOCK) {
+            *busy = true;
+            *holder = holderText(fd);
+        } else {
+            noteFailure(path + ": " + std::strerror(errno));
+        }
+        ::close(fd);
+        return PLATFORM_NO_FILE;
+    }
+    const std::string me =
+        std::string(program_invocation_short_name) + " (pid " + std::to_string(::getpid()) + ")\n";
+    // Without the name a second program only says less; the lock itself holds.
+    const bool named = ::ftruncate(fd, 0) == 0 && ::pwrite(fd, me.data(), me.size(), 0) > 0;
+    (void)named;
+    return static_cast<PlatformFile>(fd);
+}
+
+void unlockVolumeKey(PlatformFile lock) {
+    const int fd = static_cast<int>(lock);
+    // A name left behind is harmless: it is read only while the lock is held.
+    const bool cleared = ::ftruncate(fd, 0) == 0;
+    (void)cleared;
+    ::close(fd);
+}
 
 const PlatformOps& nativePlatform() {
     return POSIX_PLATFORM;
@@ -260,18 +447,11 @@ std::vector<PosixVolume> posixRemovableVolumes() {
     std::ifstream in(mountInfoPath);
     std::string line;
     char next = 'D';
+    MountEntry entry;
     while (next <= 'Z' && std::getline(in, line)) {
-        std::istringstream fields(line);
-        std::string id, parent, majorMinor, root, mountPoint, field;
-        if (!(fields >> id >> parent >> majorMinor >> root >> mountPoint))
-            continue;
-        while (fields >> field && field != "-") {
-        }
-        std::string fsType, source;
-        if (field != "-" || !(fields >> fsType >> source))
-            continue;
-        if (mountRemovable(majorMinor, fsType, unescapeMountField(source)))
-            found.push_back({next++, unescapeMountField(mountPoint)});
+        if (parseMountLine(line, &entry) &&
+            mountRemovable(entry.majorMinor, entry.fsType, entry.source))
+            found.push_back({next++, entry.mountPoint});
     }
     return found;
 }

@@ -1,10 +1,44 @@
 #include "platform.h"
 
+#include <cctype>
 #include <string>
 
 #include <windows.h>
 
+#include "channel.h"
+
 namespace {
+
+std::string systemMessage(DWORD code) {
+    char* text = nullptr;
+    const DWORD n = FormatMessageA(FORMAT_MESSAGE_ALLOCATE_BUFFER | FORMAT_MESSAGE_FROM_SYSTEM |
+                                       FORMAT_MESSAGE_IGNORE_INSERTS,
+                                   nullptr, code, 0, reinterpret_cast<char*>(&text), 0, nullptr);
+    std::string message = n != 0 && text != nullptr ? std::string(text, n) : std::string();
+    LocalFree(text);
+    while (!message.empty() && (message.back() == '\n' || message.back() == '\r' ||
+                                message.back() == ' ' || message.back() == '.'))
+        message.pop_back();
+    return message.empty() ? "system error " + std::to_string(code) : message;
+}
+
+// The dumper's files fail this way when its volume has gone away.
+void noteDumperFailure() {
+    const DWORD code = GetLastError();
+    switch (code) {
+    case ERROR_NOT_READY:
+    case ERROR_DEV_NOT_EXIST:
+    case ERROR_INVALID_DRIVE:
+    case ERROR_DEVICE_NOT_CONNECTED:
+    case ERROR_DEVICE_REMOVED:
+    case ERROR_NO_MEDIA_IN_DRIVE:
+    case ERROR_UNRECOGNIZED_VOLUME:
+        noteFailure(DUMPER_DISCONNECTED_REASON);
+        break;
+    default:
+        noteFailure(systemMessage(code));
+    }
+}
 
 // The dumper's own paths are plain ASCII and go through the 8-bit API; local files can
 // carry any name the file dialogs return, so they go through the wide API.
@@ -36,6 +70,42 @@ uint32_t win32LogicalDrives() {
     return GetLogicalDrives();
 }
 
+// "E", "e:" or "E:\\" name drive E:.
+char win32ChosenVolumeLetter(const char* name) {
+    const std::string text = name;
+    const char letter = text.empty() ? 0 : char(std::toupper(static_cast<unsigned char>(text[0])));
+    const bool plain =
+        text.size() == 1 ||
+        (text.size() >= 2 && text[1] == ':' &&
+         (text.size() == 2 || (text.size() == 3 && (text[2] == '\\' || text[2] == '/'))));
+    if (letter < 'A' || letter > 'Z' || !plain) {
+        noteFailure(text + " is not a drive letter");
+        return 0;
+    }
+    return letter;
+}
+
+std::string win32VolumeName(char letter) {
+    return std::string(1, letter) + ":";
+}
+
+std::string win32VolumeKey(char letter) {
+    const char root[4] = {letter, ':', '\\', '\0'};
+    DWORD serial = 0;
+    if (!GetVolumeInformationA(root, nullptr, 0, &serial, nullptr, nullptr, nullptr, 0)) {
+        noteDumperFailure();
+        return std::string();
+    }
+    char key[16];
+    snprintf(key, sizeof key, "vol-%08lx", static_cast<unsigned long>(serial));
+    return key;
+}
+
+// A vanished volume shows in the failing calls themselves.
+bool win32VolumeUnchanged(char, const std::string&) {
+    return true;
+}
+
 bool win32DriveRemovable(char letter) {
     const char root[4] = {letter, ':', '\\', '\0'};
     return GetDriveTypeA(root) == DRIVE_REMOVABLE;
@@ -44,7 +114,11 @@ bool win32DriveRemovable(char letter) {
 PlatformFile win32OpenUncached(const char* path) {
     const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
-    return file == INVALID_HANDLE_VALUE ? PLATFORM_NO_FILE : reinterpret_cast<PlatformFile>(file);
+    if (file == INVALID_HANDLE_VALUE) {
+        noteDumperFailure();
+        return PLATFORM_NO_FILE;
+    }
+    return reinterpret_cast<PlatformFile>(file);
 }
 
 bool win32ReadUncached(PlatformFile handle, uint64_t position, void* buffer, uint32_t length,
@@ -55,12 +129,15 @@ bool win32ReadUncached(PlatformFile handle, uint64_t position, void* buffer, uin
     if (position % UNBUFFERED_SECTOR || length % UNBUFFERED_SECTOR ||
         reinterpret_cast<uintptr_t>(buffer) % UNBUFFERED_ALIGNMENT) {
         SetLastError(ERROR_INVALID_PARAMETER);
+        noteDumperFailure();
         return false;
     }
     const HANDLE file = reinterpret_cast<HANDLE>(handle);
     DWORD got = 0;
-    if (!seekTo(file, position) || !ReadFile(file, buffer, length, &got, nullptr))
+    if (!seekTo(file, position) || !ReadFile(file, buffer, length, &got, nullptr)) {
+        noteDumperFailure();
         return false;
+    }
     *delivered = got;
     return true;
 }
@@ -72,43 +149,69 @@ void win32CloseFile(PlatformFile handle) {
 uint32_t win32WriteWholeFile(const char* path, const void* data, uint32_t length) {
     const HANDLE file =
         CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        noteDumperFailure();
         return 0;
-    const bool ok = writeAndFlush(file, data, length);
-    return CloseHandle(file) && ok ? length : 0;
+    }
+    bool ok = writeAndFlush(file, data, length);
+    if (!ok)
+        noteDumperFailure();
+    if (!CloseHandle(file) && ok) {
+        noteDumperFailure();
+        ok = false;
+    }
+    return ok ? length : 0;
 }
 
 uint32_t win32ReadFileAt(const char* path, void* buffer, uint32_t length, uint64_t offset) {
     const std::wstring wide = widePath(path);
-    if (wide.empty())
+    if (wide.empty()) {
+        noteFailure(std::string(path) + " is not a valid file name");
         return 0;
+    }
     const HANDLE file = CreateFileW(wide.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE,
                                     nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        noteSystemFailure();
         return 0;
+    }
     DWORD got = 0;
-    if (!seekTo(file, offset) || !ReadFile(file, buffer, length, &got, nullptr))
+    if (!seekTo(file, offset) || !ReadFile(file, buffer, length, &got, nullptr)) {
+        noteSystemFailure();
         got = 0;
+    }
     CloseHandle(file);
     return got;
 }
 
 uint32_t win32SaveFileAtomic(const char* path, const void* data, uint32_t length) {
     const std::wstring target = widePath(path);
-    if (target.empty())
+    if (target.empty()) {
+        noteFailure(std::string(path) + " is not a valid file name");
         return 0;
+    }
     static unsigned serial = 0;
     const std::wstring temp = target + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(++serial);
     const HANDLE file = CreateFileW(temp.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW,
                                     FILE_ATTRIBUTE_NORMAL, nullptr);
-    if (file == INVALID_HANDLE_VALUE)
+    if (file == INVALID_HANDLE_VALUE) {
+        noteSystemFailure();
         return 0;
+    }
+    // The first failure's reason is the one that counts.
     bool ok = writeAndFlush(file, data, length);
-    ok = CloseHandle(file) && ok;
+    if (!ok)
+        noteSystemFailure();
+    if (!CloseHandle(file) && ok) {
+        noteSystemFailure();
+        ok = false;
+    }
     if (ok && MoveFileExW(temp.c_str(), target.c_str(),
                           MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH))
         return length;
+    if (ok)
+        noteSystemFailure();
     DeleteFileW(temp.c_str());
     return 0;
 }
@@ -116,19 +219,105 @@ uint32_t win32SaveFileAtomic(const char* path, const void* data, uint32_t length
 int64_t win32LocalFileSize(const char* path) {
     const std::wstring wide = widePath(path);
     WIN32_FILE_ATTRIBUTE_DATA info;
-    if (wide.empty() || !GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &info) ||
-        (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY))
+    if (wide.empty() || !GetFileAttributesExW(wide.c_str(), GetFileExInfoStandard, &info)) {
+        if (wide.empty())
+            noteFailure(std::string(path) + " is not a valid file name");
+        else
+            noteSystemFailure();
         return -1;
+    }
+    if (info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY) {
+        noteFailure(std::string(path) + " is not a regular file");
+        return -1;
+    }
     return (static_cast<int64_t>(info.nFileSizeHigh) << 32) | info.nFileSizeLow;
 }
 
 const PlatformOps WIN32_PLATFORM = {
-    win32LogicalDrives, win32DriveRemovable, win32OpenUncached,
-    win32ReadUncached,  win32CloseFile,      win32WriteWholeFile,
-    win32ReadFileAt,    win32SaveFileAtomic, win32LocalFileSize,
+    win32LogicalDrives,   win32ChosenVolumeLetter, win32VolumeName,   win32VolumeKey,
+    win32VolumeUnchanged, win32DriveRemovable,     win32OpenUncached, win32ReadUncached,
+    win32CloseFile,       win32WriteWholeFile,     win32ReadFileAt,   win32SaveFileAtomic,
+    win32LocalFileSize,
 };
 
+// Far past any holder name, so the name stays readable while the range is locked.
+constexpr DWORD LOCK_OFFSET_HIGH = 1;
+
+std::string programName() {
+    char path[MAX_PATH] = {};
+    const DWORD n = GetModuleFileNameA(nullptr, path, MAX_PATH);
+    std::string name(path, n);
+    const size_t slash = name.find_last_of("\\/");
+    if (slash != std::string::npos)
+        name = name.substr(slash + 1);
+    if (name.size() > 4 && name.compare(name.size() - 4, 4, ".exe") == 0)
+        name.resize(name.size() - 4);
+    return name;
+}
+
+std::string holderText(HANDLE file) {
+    char text[256] = {};
+    DWORD got = 0;
+    if (!seekTo(file, 0) || !ReadFile(file, text, sizeof text - 1, &got, nullptr))
+        return std::string();
+    std::string holder(text, got);
+    while (!holder.empty() && (holder.back() == '\n' || holder.back() == '\r'))
+        holder.pop_back();
+    return holder;
+}
+
 } // namespace
+
+void noteSystemFailure() {
+    noteFailure(systemMessage(GetLastError()));
+}
+
+// A byte-range lock on a file in the temporary folder; Windows drops it when the holder ends.
+PlatformFile lockVolumeKey(const std::string& key, std::string* holder, bool* busy) {
+    *busy = false;
+    char folder[MAX_PATH + 1] = {};
+    const DWORD n = GetTempPathA(MAX_PATH, folder);
+    if (n == 0 || n > MAX_PATH) {
+        noteSystemFailure();
+        return PLATFORM_NO_FILE;
+    }
+    const std::string path = std::string(folder) + "vexa-dumper-" + key + ".lock";
+    const HANDLE file = CreateFileA(path.c_str(), GENERIC_READ | GENERIC_WRITE,
+                                    FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE, nullptr,
+                                    OPEN_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (file == INVALID_HANDLE_VALUE) {
+        noteFailure(path + ": " + systemMessage(GetLastError()));
+        return PLATFORM_NO_FILE;
+    }
+    OVERLAPPED range{};
+    range.OffsetHigh = LOCK_OFFSET_HIGH;
+    if (!LockFileEx(file, LOCKFILE_EXCLUSIVE_LOCK | LOCKFILE_FAIL_IMMEDIATELY, 0, 1, 0, &range)) {
+        const DWORD code = GetLastError();
+        if (code == ERROR_LOCK_VIOLATION || code == ERROR_IO_PENDING) {
+            *busy = true;
+            *holder = holderText(file);
+        } else {
+            noteFailure(path + ": " + systemMessage(code));
+        }
+        CloseHandle(file);
+        return PLATFORM_NO_FILE;
+    }
+    const std::string me = programName() + " (pid " + std::to_string(GetCurrentProcessId()) + ")\n";
+    DWORD written = 0;
+    if (seekTo(file, 0) && SetEndOfFile(file))
+        WriteFile(file, me.data(), DWORD(me.size()), &written, nullptr);
+    return reinterpret_cast<PlatformFile>(file);
+}
+
+void unlockVolumeKey(PlatformFile lock) {
+    const HANDLE file = reinterpret_cast<HANDLE>(lock);
+    if (seekTo(file, 0))
+        SetEndOfFile(file);
+    OVERLAPPED range{};
+    range.OffsetHigh = LOCK_OFFSET_HIGH;
+    UnlockFileEx(file, 0, 1, 0, &range);
+    CloseHandle(file);
+}
 
 const PlatformOps& nativePlatform() {
     return WIN32_PLATFORM;

@@ -16,10 +16,42 @@ QString fromDatabase(const char16_t* text) {
     return QString::fromUtf16(reinterpret_cast<const ushort*>(text));
 }
 
+QString mainTabText(const char* text) {
+    return QCoreApplication::translate("MainTab", text);
+}
+
+// The failure line, then the system's reason for it when there is one.
 CartridgeReport failure(const QString& line) {
     CartridgeReport report;
     report.kind = CartridgeReport::Failure;
     report.lines << line;
+    const std::string reason = lastFailureReason();
+    if (!reason.empty())
+        report.lines << QString::fromStdString(reason);
+    return report;
+}
+
+// Which volume the report comes from; with several dumpers attached, that there are several.
+QString dumperLine() {
+    const QString used = QString::fromStdString(dumperVolumeName());
+    const std::vector<char> attached = attachedDumpers();
+    if (attached.size() > 1)
+        return mainTabText(QT_TRANSLATE_NOOP("MainTab", "%1 dumpers are attached; using %2."))
+            .arg(attached.size())
+            .arg(used);
+    return mainTabText(QT_TRANSLATE_NOOP("MainTab", "Using dumper %1")).arg(used);
+}
+
+CartridgeReport busy(const std::string& holder) {
+    CartridgeReport report;
+    report.kind = CartridgeReport::Failure;
+    if (holder.empty())
+        report.lines << mainTabText(
+            QT_TRANSLATE_NOOP("MainTab", "The dumper is busy: another program is using it."));
+    else
+        report.lines << mainTabText(
+                            QT_TRANSLATE_NOOP("MainTab", "The dumper is busy: %1 is using it."))
+                            .arg(QString::fromStdString(holder));
     return report;
 }
 
@@ -71,10 +103,10 @@ CartridgeReport reportForChecksum(uint32_t checksum) {
     return report;
 }
 
-CartridgeReport identifyCartridge(bool oldAdapter) {
+namespace {
+
+CartridgeReport readAndLookUp(bool oldAdapter) {
     std::vector<uint8_t> window(WINDOW_SIZE, 0);
-    if (!openDumper())
-        return failure(QCoreApplication::translate("MainTab", "Can not open Vexa Dumper."));
     if (initDevice(oldAdapter ? 1 : 0) == 0)
         return failure(QCoreApplication::translate("MainTab", "Initialize device error."));
     if (DeviceHooks.cpuRead(WINDOW_ADDRESS, window.data(), WINDOW_SIZE) != WINDOW_SIZE)
@@ -86,4 +118,22 @@ CartridgeReport identifyCartridge(bool oldAdapter) {
         return failure(
             QCoreApplication::translate("MainTab", "The cassette is unstable, try to re-plug."));
     return reportForChecksum(first);
+}
+
+} // namespace
+
+CartridgeReport identifyCartridge(bool oldAdapter) {
+    if (!openDumper())
+        return failure(QCoreApplication::translate("MainTab", "Can not open Vexa Dumper."));
+    // Another program's operation on this dumper must not be disturbed, nor disturb this one.
+    DumperLock lock;
+    std::string holder;
+    if (!lock.acquire(&holder))
+        return lastFailureReason() == DUMPER_BUSY_REASON
+                   ? busy(holder)
+                   : failure(QCoreApplication::translate("MainTab", "Can not open Vexa Dumper."));
+    const QString used = dumperLine();
+    CartridgeReport report = readAndLookUp(oldAdapter);
+    report.lines.prepend(used);
+    return report;
 }

@@ -30,5 +30,13 @@ const ComboEntry ramSizeTable[] = {
     {1, 8192, "8K"},
     {2, 16384, "16K"},
     {3, 32768, "32K"},
+    // Serial EEPROMs, chip-internal RAM (MMC6, Taito X1-017), Family BASIC, MMC5.
+    {4, 128, "128B"},
+    {5, 256, "256B"},
+    {6, 1024, "1K"},
+    {7, 2048, "2K"},
+    {8, 4096, "4K"},
+    {9, 5120, "5K"},
+    {10, 65536, "64K"},
 };
 const std::size_t ramSizeTableSize = sizeof(ramSizeTable) / sizeof(ramSizeTable[0]);

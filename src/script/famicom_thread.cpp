@@ -12,6 +12,7 @@
 #include "bus.h"
 #include "channel.h"
 #include "database.h"
+#include "dumper_claim.h"
 #include "flash_cipher.h"
 #include "image_file.h"
 #include "script.h"
@@ -243,6 +244,9 @@ bool runOperation(FamicomThread& w) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;
     }
+    DumperLock lock; // until the run ends, so no other program's commands mix with ours
+    if (!claimDumper(w, lock))
+        return false;
     if (initDevice(w.checkType ? 1 : 0) == 0) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
         return false;

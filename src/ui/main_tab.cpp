@@ -2,22 +2,83 @@
 
 #include "cartridge_report.h"
 #include "console.h"
+#include "data_folder.h"
 #include "launch_checks.h"
 #include "settings.h"
 
+#include "channel.h"
 #include "famicom_thread.h"
 
-#include <QCoreApplication>
+#include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QLabel>
+#include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
+#include <QSettings>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString RULE_LINE = QStringLiteral("<hr><br>");
+const QString ROM_KIND = QStringLiteral("nes");
+const QString SAVE_KIND = QStringLiteral("sav");
+// Lines in the log view that the Info report and a run's lines need without scrolling.
+constexpr int LOG_LINES_SHOWN = 18;
+// Below this the rate is noise.
+constexpr qint64 RATE_AFTER_MS = 500;
+
+// The host's lines that open a phase of a run, and the phase's name (context MainTab).
+struct PhaseMark {
+    const char* line; // context QObject
+    const char* phase;
+    bool erase;
+};
+const PhaseMark PHASE_MARKS[] = {
+    {QT_TRANSLATE_NOOP("QObject", "Start dump PRG..."), QT_TRANSLATE_NOOP("MainTab", "PRG"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Start dump CHR..."), QT_TRANSLATE_NOOP("MainTab", "CHR"), false},
+    {QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), QT_TRANSLATE_NOOP("MainTab", "Save RAM"),
+     false},
+    {QT_TRANSLATE_NOOP("QObject", "Start write SRAM..."), QT_TRANSLATE_NOOP("MainTab", "Save RAM"),
+     false},
+    {QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."), QT_TRANSLATE_NOOP("MainTab", "Erase"),
+     true},
+    {QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."), QT_TRANSLATE_NOOP("MainTab", "Erase"),
+     true},
+    {QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), QT_TRANSLATE_NOOP("MainTab", "PRG"),
+     false},
+    {QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), QT_TRANSLATE_NOOP("MainTab", "CHR"),
+     false},
+};
+const char* const ERASE_ENDS[] = {
+    QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."),
+    QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."),
+};
+
+QString hostLine(const char* text) {
+    return QCoreApplication::translate("QObject", text);
+}
+
+QString duration(qint64 seconds) {
+    const QChar zero(QLatin1Char('0'));
+    if (seconds >= 3600)
+        return QStringLiteral("%1:%2:%3")
+            .arg(seconds / 3600)
+            .arg(seconds / 60 % 60, 2, 10, zero)
+            .arg(seconds % 60, 2, 10, zero);
+    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
+}
+
+QString rateText(double bytesPerSecond) {
+    if (bytesPerSecond >= 1024.0 * 1024.0)
+        return QStringLiteral("%1 MiB/s").arg(bytesPerSecond / (1024.0 * 1024.0), 0, 'f', 1);
+    if (bytesPerSecond >= 1024.0)
+        return QStringLiteral("%1 KiB/s").arg(bytesPerSecond / 1024.0, 0, 'f', 1);
+    return QStringLiteral("%1 B/s").arg(bytesPerSecond, 0, 'f', 0);
+}
 
 QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
     auto* button = new QPushButton(text, parent);
@@ -50,8 +111,12 @@ void MainTab::createWidgets() {
     settings = new Settings(this);
     console = new Console(this);
     console->setObjectName(QStringLiteral("log"));
+    console->setMinimumHeight(console->fontMetrics().lineSpacing() * LOG_LINES_SHOWN +
+                              2 * console->frameWidth());
     progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("progress"));
+    phaseLabel = new QLabel(this);
+    phaseLabel->setObjectName(QStringLiteral("phase"));
 
     cancelButton = makeButton(tr("Cancel"), "cancel", this);
     infoButton = makeButton(tr("Info"), "info", this);
@@ -77,11 +142,13 @@ void MainTab::layOut() {
     logLayout = new QVBoxLayout;
     logLayout->addWidget(console);
     progressRow = new QHBoxLayout;
+    progressRow->addWidget(phaseLabel);
     progressRow->addWidget(progress);
     progressRow->addWidget(cancelButton);
     mainLayout = new QVBoxLayout;
     mainLayout->addLayout(topRow);
-    mainLayout->addLayout(logLayout);
+    // The log takes the height a taller window gives.
+    mainLayout->addLayout(logLayout, 1);
     mainLayout->addLayout(progressRow);
     setLayout(mainLayout);
 }
@@ -100,6 +167,8 @@ void MainTab::createWorker() {
     connect(thread, &FamicomThread::error, this, &MainTab::print_error);
     connect(thread, &FamicomThread::log, this, &MainTab::info);
     connect(cancelButton, &QPushButton::clicked, thread, &FamicomThread::canceled);
+    connect(thread, &FamicomThread::log, this, &MainTab::followPhase);
+    connect(cancelButton, &QPushButton::clicked, this, &MainTab::cancelPressed);
 }
 
 void MainTab::info(QString text) {
@@ -114,6 +183,21 @@ void MainTab::setProgress(int ile, int max) {
     progress->setMinimum(0);
     progress->setMaximum(max);
     progress->setValue(ile);
+    if (!thread->isRunning() || erasing)
+        return;
+    if (phaseStartValue < 0 || ile < phaseStartValue) {
+        phaseStartValue = ile;
+        phaseClock.start();
+    }
+    QString format = QStringLiteral("%p%");
+    const qint64 elapsed = phaseClock.elapsed();
+    if (elapsed >= RATE_AFTER_MS && ile > phaseStartValue && max > ile) {
+        const double rate = double(ile - phaseStartValue) * 1000.0 / double(elapsed);
+        const qint64 left = qint64(double(max - ile) / rate + 0.5);
+        format += QStringLiteral("  ") + rateText(rate) + QStringLiteral("  ") +
+                  tr("%1 left").arg(duration(left));
+    }
+    progress->setFormat(format);
 }
 
 void MainTab::setEnabledButtons(bool stan) {
@@ -123,20 +207,95 @@ void MainTab::setEnabledButtons(bool stan) {
 }
 
 void MainTab::print_error(int err) {
+    if (err == 0 && cancelRequested && eraseStarted && !eraseOver)
+        info(tr("The operation was cancelled. The cartridge may be partly erased: flash it "
+                "again before use."));
     if (err == 0)
         info(tr(">Operation failure."));
     else if (err == 1)
         info(tr(">Success!"));
     appendRule();
-    setProgress(0, 1);
     // The worker reports its end from inside run(): let run() return, so that a launch made as
     // soon as the buttons are enabled does not find the thread still running.
     thread->wait();
+    erasing = false;
+    progress->setFormat(QStringLiteral("%p%"));
+    showPhase(QString());
+    // A success stays shown as a full bar; anything else leaves nothing done.
+    if (err == 1)
+        setProgress(1, 1);
+    else
+        setProgress(0, 1);
     setEnabledButtons(true);
+    emit runEnded(err == 1);
+}
+
+void MainTab::showPhase(const QString& name) {
+    phaseLabel->setText(name);
+    phaseStartValue = -1;
+}
+
+void MainTab::followPhase(const QString& line) {
+    for (const PhaseMark& mark : PHASE_MARKS) {
+        if (line != hostLine(mark.line))
+            continue;
+        showPhase(tr(mark.phase));
+        erasing = mark.erase;
+        if (mark.erase) {
+            eraseStarted = true;
+            progress->setRange(0, 0); // busy: an erase reports no progress
+        } else if (thread->operation == write_flash) {
+            eraseOver = true;
+        }
+        return;
+    }
+    for (const char* end : ERASE_ENDS) {
+        if (line == hostLine(end) && erasing) {
+            erasing = false;
+            setProgress(0, 1);
+        }
+    }
+}
+
+void MainTab::cancelPressed() {
+    if (!thread->isRunning())
+        return;
+    if (thread->operation == write_flash && !eraseOver)
+        cancelErase();
+    else
+        info(tr("This operation cannot be cancelled once started; it runs to its end."));
+}
+
+void MainTab::cancelErase() {
+    thread->canceled();
+    if (cancelRequested)
+        return;
+    cancelRequested = true;
+    info(tr("Cancelling: the erase stops at its next check."));
+}
+
+bool MainTab::running() const {
+    return thread->isRunning();
+}
+
+MainTab::StopEffect MainTab::stopEffect() const {
+    if (!thread->isRunning())
+        return StopEffect::None;
+    switch (thread->operation) {
+    case write_flash:
+        return eraseOver ? StopEffect::CartridgeHalfWritten : StopEffect::EraseCancelled;
+    case write_ram:
+        return StopEffect::SaveHalfWritten;
+    default:
+        return StopEffect::NoFileWritten;
+    }
 }
 
 void MainTab::push_info() {
+    identifiedTitle.clear();
+    QApplication::setOverrideCursor(Qt::WaitCursor);
     const CartridgeReport report = identifyCartridge(settings->getCheckType());
+    QApplication::restoreOverrideCursor();
     for (const QString& line : report.lines)
         info(line);
     if (report.kind == CartridgeReport::Failure)
@@ -149,8 +308,97 @@ void MainTab::push_info() {
         settings->selectMirType(cart.mirType);
         settings->setPrgCRC(static_cast<int>(cart.prgCRC));
         settings->selectRamSize(ramSizeForNote(cart.ramNote));
+        if (cart.title != nullptr)
+            identifiedTitle = QString::fromUtf16(reinterpret_cast<const ushort*>(cart.title));
     }
     appendRule();
+}
+
+bool MainTab::checkScript() {
+    const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
+                               QString::number(settings->getMmcType()) + tr(".nut");
+    if (QFileInfo(scriptPath).isFile())
+        return true;
+    info(tr("Not exists script file :"));
+    info(scriptPath);
+    appendRule();
+    return false;
+}
+
+bool MainTab::checkDumper() {
+    if (openDumper())
+        return true;
+    info(tr("Can not open Vexa Dumper."));
+    appendRule();
+    return false;
+}
+
+QString MainTab::withSuffix(const QString& fileName, const QString& suffix) {
+    const QString present = QFileInfo(fileName).suffix();
+    // "Bros. 3" ends in a title, not in a suffix.
+    if (!present.isEmpty() && !present.contains(QRegularExpression(QStringLiteral("\\s"))))
+        return fileName;
+    if (fileName.endsWith(QLatin1Char('.')))
+        return fileName + suffix;
+    return fileName + QLatin1Char('.') + suffix;
+}
+
+QString MainTab::suggestedRomName(const QString& title) {
+    QString name;
+    for (const QChar c : title) {
+        // Windows refuses these, and a slash would make a folder anywhere.
+        if (c.unicode() < 0x20 || QStringLiteral("<>:\"/\\|?*").contains(c))
+            name += QLatin1Char(' ');
+        else
+            name += c;
+    }
+    name = name.simplified();
+    // Windows drops trailing dots and blanks; a leading dot hides the file elsewhere.
+    while (!name.isEmpty() && (name.endsWith(QLatin1Char('.')) || name.endsWith(QLatin1Char(' '))))
+        name.chop(1);
+    while (name.startsWith(QLatin1Char('.')) || name.startsWith(QLatin1Char(' ')))
+        name.remove(0, 1);
+    constexpr int LONGEST = 150;
+    name = name.left(LONGEST).trimmed();
+    if (name.isEmpty())
+        return QString();
+    static const QRegularExpression reserved(
+        QStringLiteral("^(CON|PRN|AUX|NUL|COM[1-9]|LPT[1-9])$"),
+        QRegularExpression::CaseInsensitiveOption);
+    if (reserved.match(name).hasMatch())
+        name += QLatin1Char('_');
+    return name + QStringLiteral(".nes");
+}
+
+QString MainTab::askFile(bool save, const QString& caption, const QString& filter,
+                         const QString& kind, const QString& proposedName) {
+    QSettings stored;
+    const QString key = QStringLiteral("folders/") + kind;
+    QString folder = stored.value(key).toString();
+    if (folder.isEmpty() || !QFileInfo(folder).isDir())
+        folder = QStringLiteral(".");
+    QFileDialog dialog(this, caption, folder, filter);
+    dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+    dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+    if (save)
+        dialog.setDefaultSuffix(kind);
+    if (!proposedName.isEmpty())
+        dialog.selectFile(proposedName);
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+        return QString();
+    QString fileName = dialog.selectedFiles().constFirst();
+    if (save) {
+        const QString completed = withSuffix(fileName, kind);
+        // The dialog asked about the name as typed; the completed one may exist too.
+        if (completed != fileName && QFileInfo::exists(completed) &&
+            QMessageBox::question(
+                this, caption, tr("%1 already exists.\nDo you want to replace it?").arg(completed),
+                QMessageBox::Yes | QMessageBox::No, QMessageBox::No) != QMessageBox::Yes)
+            return QString();
+        fileName = completed;
+    }
+    stored.setValue(key, QFileInfo(fileName).absolutePath());
+    return fileName;
 }
 
 bool MainTab::prepareThread(const QString& fileName) {
@@ -158,7 +406,7 @@ bool MainTab::prepareThread(const QString& fileName) {
     // calls made past them.
     if (thread->isRunning())
         return false;
-    const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
+    const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
                                QString::number(settings->getMmcType()) + tr(".nut");
     if (!QFileInfo(scriptPath).isFile()) {
         info(tr("Not exists script file :"));
@@ -184,6 +432,13 @@ bool MainTab::prepareThread(const QString& fileName) {
 
 void MainTab::launch(int operation, const QString& logText, const QString& fileName) {
     thread->operation = operation;
+    eraseStarted = false;
+    erasing = false;
+    eraseOver = false;
+    cancelRequested = false;
+    showPhase(QString());
+    progress->setFormat(QStringLiteral("%p%"));
+    setProgress(0, 1);
     setEnabledButtons(false);
     thread->start(QThread::NormalPriority);
     info(logText + QStringLiteral("\n") + fileName);
@@ -198,36 +453,42 @@ bool MainTab::checkRamSize() {
 }
 
 void MainTab::push_read_rom() {
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Read ROM to..."), QStringLiteral("."), tr("FC/NES Rom (*.nes)"));
+    if (!checkScript() || !checkDumper())
+        return;
+    const QString fileName = askFile(true, tr("Read ROM to..."), tr("FC/NES Rom (*.nes)"), ROM_KIND,
+                                     suggestedRomName(identifiedTitle));
     if (!prepareThread(fileName))
         return;
     launch(read_rom, tr("Reading data from ROM to file:"), fileName);
 }
 
 void MainTab::push_read_ram() {
-    if (!checkRamSize())
+    if (!checkRamSize() || !checkScript() || !checkDumper())
         return;
-    const QString fileName = QFileDialog::getSaveFileName(
-        this, tr("Read SRAM to..."), QStringLiteral("."), tr("FC/NES Save (*.sav)"));
+    const QString fileName =
+        askFile(true, tr("Read SRAM to..."), tr("FC/NES Save (*.sav)"), SAVE_KIND);
     if (!prepareThread(fileName))
         return;
     launch(read_ram, tr("Reading save to file:"), fileName);
 }
 
 void MainTab::push_write_ram() {
-    if (!checkRamSize())
+    if (!checkRamSize() || !checkScript() || !checkDumper())
         return;
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Get Save File."), QStringLiteral("."), tr("FC/NES Save Files (*.sav)"));
+    const QString fileName =
+        askFile(false, tr("Get Save File."), tr("FC/NES Save Files (*.sav)"), SAVE_KIND);
     if (!prepareThread(fileName))
         return;
     launch(write_ram, tr("Writing save to cartridge from file:"), fileName);
 }
 
 void MainTab::push_write_flash() {
-    const QString fileName = QFileDialog::getOpenFileName(
-        this, tr("Get ROM File."), QStringLiteral("."), tr("FC/NES ROM Files (*.nes)"));
+    // The mapper, and so the script, comes from the file's header: only the dumper is checked
+    // before the dialog.
+    if (!checkDumper())
+        return;
+    const QString fileName =
+        askFile(false, tr("Get ROM File."), tr("FC/NES ROM Files (*.nes)"), ROM_KIND);
     if (fileName.isEmpty())
         return;
     const FlashHeaderCheck header = checkFlashHeader(fileName);

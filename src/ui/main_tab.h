@@ -2,11 +2,13 @@
 // The operations tab: settings panel, operation buttons, log and progress with Cancel. It owns
 // the one operation worker and reports each run's end.
 
+#include <QElapsedTimer>
 #include <QWidget>
 
 class Console;
 class FamicomThread;
 class QHBoxLayout;
+class QLabel;
 class QProgressBar;
 class QPushButton;
 class QVBoxLayout;
@@ -22,6 +24,29 @@ public:
 
     // The operation worker, for observers of its signals.
     FamicomThread* worker() const { return thread; }
+
+    // What stopping the running operation now would cost, for the window's question on close.
+    enum class StopEffect {
+        None,                 // nothing runs
+        EraseCancelled,       // a FLASH whose erase has not ended: the erase is cancelled
+        CartridgeHalfWritten, // FLASH programming: the cartridge is left partly written
+        SaveHalfWritten,      // Write RAM: the save RAM is left partly written
+        NoFileWritten,        // Dump or Read RAM: the file is not written
+    };
+    StopEffect stopEffect() const;
+    bool running() const;
+    // Asks the worker to cancel the FLASH erase, with the log line that says so.
+    void cancelErase();
+
+    // The file name Dump suggests for an identified title: characters that no file system
+    // takes replaced, trimmed, ".nes" added; empty when nothing usable is left.
+    static QString suggestedRomName(const QString& title);
+    // `fileName` with `suffix` (no dot) added when the name has no suffix of its own.
+    static QString withSuffix(const QString& fileName, const QString& suffix);
+
+signals:
+    // After print_error, once the worker's run has returned.
+    void runEnded(bool success);
 
 public slots:
     void push_info();
@@ -46,6 +71,16 @@ private:
     // The save-RAM operations need a size; false (with a log line) when it is NONE.
     bool checkRamSize();
     void appendRule();
+    // What can be checked without a file: the script of the selected mapper, the dumper.
+    bool checkScript();
+    bool checkDumper();
+    // A save or open dialog in the folder last used for `kind` ("nes" or "sav"); for a save,
+    // the name gets the kind's suffix when the user typed none. Empty when cancelled.
+    QString askFile(bool save, const QString& caption, const QString& filter, const QString& kind,
+                    const QString& proposedName = QString());
+    void followPhase(const QString& line);
+    void showPhase(const QString& name);
+    void cancelPressed();
 
     Settings* settings;
     Console* console;
@@ -62,4 +97,14 @@ private:
     QHBoxLayout* progressRow;
     QVBoxLayout* mainLayout;
     FamicomThread* thread;
+
+    QLabel* phaseLabel;
+    QString identifiedTitle;
+    // The run in progress, as its log lines tell it.
+    bool eraseStarted = false;
+    bool erasing = false;
+    bool eraseOver = false;
+    bool cancelRequested = false;
+    int phaseStartValue = -1;
+    QElapsedTimer phaseClock;
 };

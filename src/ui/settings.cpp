@@ -1,8 +1,10 @@
 #include "settings.h"
 
 #include "combo_entry.h"
+#include "mapper_names.h"
 
 #include <QCheckBox>
+#include <QCoreApplication>
 #include <QComboBox>
 #include <QHBoxLayout>
 #include <QLabel>
@@ -83,8 +85,11 @@ void Settings::layOut() {
 }
 
 void Settings::fillLists() {
+    // Scripts are added and removed between runs: their board names are read at every start.
+    const QMap<int, QString> names =
+        mapperBoardNames(QCoreApplication::applicationDirPath() + QStringLiteral("/mapper"));
     for (int mapper = 0; mapper < 256; ++mapper)
-        mmcList->insertItem(mapper, QString::number(mapper));
+        mmcList->insertItem(mapper, mapperListLabel(mapper, names));
     mmcList->setCurrentIndex(0);
     mmcType = 0;
 

@@ -1,13 +1,15 @@
 #include "tab_about.h"
 
+#include "build_date.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
 #include <QGroupBox>
 #include <QLabel>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
-
-const QString WEB_ADDRESS = QStringLiteral("https://vexa3.example.org");
-const QString SUPPORT_ADDRESS = QStringLiteral("support@vexa3.example.org");
 
 QLabel* addLabel(const QString& text, QGroupBox* box, QVBoxLayout* layout) {
     auto* label = new QLabel(text, box);
@@ -15,7 +17,27 @@ QLabel* addLabel(const QString& text, QGroupBox* box, QVBoxLayout* layout) {
     return label;
 }
 
+QString linkTo(const QString& path, const QString& shown) {
+    return QStringLiteral("<a href=\"%1\">%2</a>")
+        .arg(QUrl::fromLocalFile(path).toString(QUrl::FullyEncoded), shown.toHtmlEscaped());
+}
+
 } // namespace
+
+QStringList TabAbout::documentCandidates(const QString& programFolder, const QString& name) {
+    return {programFolder + QLatin1Char('/') + name,
+            programFolder + QStringLiteral("/../share/doc/vexa3/") + name,
+            QStringLiteral("/usr/share/doc/vexa3/") + name,
+            QStringLiteral(VEXA_SOURCE_DIR "/") + name};
+}
+
+QString TabAbout::findDocument(const QString& programFolder, const QString& name) {
+    for (const QString& path : documentCandidates(programFolder, name)) {
+        if (QFileInfo(path).isFile())
+            return QFileInfo(path).canonicalFilePath();
+    }
+    return QString();
+}
 
 TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     auto* mainLayout = new QVBoxLayout(this);
@@ -35,13 +57,25 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     addLabel(tr("Vexa Cartridge Dumper"), box, boxLayout);
     addLabel(tr("Made by the vexa3 project. Free software, provided without any warranty."), box,
              boxLayout);
-    for (const QString& link :
-         {tr("Web site: ") + QStringLiteral("<a href=\"%1\">%1</a>").arg(WEB_ADDRESS),
-          tr("Email: ") + QStringLiteral("<a href=\"mailto:%1\">%1</a>").arg(SUPPORT_ADDRESS)}) {
-        QLabel* label = addLabel(link, box, boxLayout);
-        label->setObjectName(QStringLiteral("link"));
-        label->setOpenExternalLinks(true);
-    }
+
+    addLabel(tr("Version %1, built %2").arg(QStringLiteral(VEXA_VERSION), buildDate()), box,
+             boxLayout)
+        ->setObjectName(QStringLiteral("version"));
+
+    const QString programFolder = QCoreApplication::applicationDirPath();
+    const QString licenceFile = findDocument(programFolder, QStringLiteral("LICENSE"));
+    const QString readme = findDocument(programFolder, QStringLiteral("README.md"));
+    const QString licence = tr("Copyright (c) 2026 The vexa3 developers, released under the "
+                               "MIT licence");
+    QString notes = licenceFile.isEmpty() ? licence.toHtmlEscaped() : linkTo(licenceFile, licence);
+    notes += QStringLiteral("<br>") + tr("Documentation: ").toHtmlEscaped() +
+             (readme.isEmpty() ? tr("README.md beside the program (not found)").toHtmlEscaped()
+                               : linkTo(readme, readme));
+    QLabel* links = addLabel(notes, box, boxLayout);
+    links->setObjectName(QStringLiteral("link"));
+    links->setTextFormat(Qt::RichText);
+    links->setOpenExternalLinks(true);
+
     addLabel(tr("This program and device, called set, enables to:\n- make game backups from owned "
                 "cartridges and play them on PC,\n- transfer game saves between cartridge and "
                 "PC,\n- test written by yourself games directly on console \n  (rewritable "

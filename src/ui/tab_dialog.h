@@ -3,6 +3,7 @@
 
 #include <QDialog>
 
+class MainTab;
 class QTabWidget;
 
 class TabDialog final : public QDialog {
@@ -11,6 +12,22 @@ class TabDialog final : public QDialog {
 public:
     explicit TabDialog(QWidget* parent = nullptr);
 
+    // True once the user chose to stop an operation that cannot be interrupted: the process
+    // must end without waiting for the worker.
+    bool runAbandoned() const { return abandoned; }
+
+protected:
+    // While an operation runs, closing asks whether to wait for it or to stop it.
+    void closeEvent(QCloseEvent* event) override;
+    // Escape would close the dialog; a window that may hold a running FLASH never does that.
+    void keyPressEvent(QKeyEvent* event) override;
+
 private:
+    void closeAfterRun(bool success);
+
     QTabWidget* tabWidget;
+    MainTab* mainTab;
+    bool closeWhenIdle = false;
+    bool stopChosen = false;
+    bool abandoned = false;
 };

@@ -48,6 +48,7 @@ private slots:
         QTest::addColumn<int>("bytes");
         QTest::newRow("kibibytes") << "256K" << 262144;
         QTest::newRow("lower case with B") << "256kb" << 262144;
+        QTest::newRow("bytes with B") << "128B" << 128;
         QTest::newRow("byte count") << "32768" << 32768;
         QTest::newRow("mebibytes") << "2M" << 2097152;
         QTest::newRow("none") << "none" << 0;
@@ -180,7 +181,8 @@ private slots:
             << dump + QStringList{"--chr", "4K"}
             << "allowed: none, 8K, 16K, 32K, 64K, 128K, 256K, 512K, 1024K";
         QTest::newRow("RAM size not listed")
-            << dump + QStringList{"--ram", "64K"} << "allowed: none, 8K, 16K, 32K";
+            << dump + QStringList{"--ram", "48K"}
+            << "allowed: none, 8K, 16K, 32K, 128B, 256B, 1K, 2K, 4K, 5K, 64K";
         QTest::newRow("size not a number")
             << dump + QStringList{"--chr", "lots"} << "--chr: \"lots\" is not an allowed size";
         QTest::newRow("mapper too large") << QStringList{"dump", "a.nes", "--mapper", "256"}

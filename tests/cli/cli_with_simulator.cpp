@@ -2,6 +2,7 @@
 // `vexa-dumper-sim run` (which unmounts when the command ends).
 
 #include "cli_process.h"
+#include "sim_mount.h"
 
 #include "database.h"
 
@@ -117,6 +118,7 @@ private:
     QScopedPointer<QTemporaryDir> work;
 
     QString cart(const QString& name) const { return carts.filePath(name); }
+    QString noDumper() const { return carts.filePath(QStringLiteral("no-dumper")); }
     QString file(const QString& name) const { return work->filePath(name); }
 
     bool makeCart(const QString& name, const QStringList& options) {
@@ -172,6 +174,10 @@ private slots:
         QVERIFY(scripts.mkpath(QStringLiteral(".")));
         QVERIFY(writeFile(scripts.filePath(QStringLiteral("0.nut")),
                           "function cpu_dump(d, size, id) { throw \"board not answering\"; }\n"));
+        // Commands started without the simulator's `run` find no dumper, whatever else is
+        // mounted on the machine.
+        QVERIFY(QDir().mkpath(noDumper()));
+        qputenv("VEXA_DUMPER", QFile::encodeName(noDumper()));
     }
 
     void init() {
@@ -222,12 +228,95 @@ private slots:
         const Finished info = runProgram(CLI, {"info"}, work->path());
         QCOMPARE(info.status, 1);
         QCOMPARE(info.out, QString());
-        QCOMPARE(info.err, QStringLiteral("Can not open Vexa Dumper.\n"));
+        QCOMPARE(info.err, QStringLiteral("Can not open Vexa Dumper.\n%1 is not a mounted volume\n")
+                               .arg(noDumper()));
         const Finished dump = runProgram(CLI, {"dump", "out.nes", "--mapper", "0"}, work->path());
         QCOMPARE(dump.status, 1);
         QCOMPARE(dump.out, QStringLiteral("Reading data from ROM to file:\nout.nes\nCan not open "
                                           "Vexa Dumper.\n>Operation failure.\n\n"));
         QVERIFY(!QFile::exists(file("out.nes")));
+    }
+
+    // A chosen volume that is not a dumper is refused, even while a dumper is mounted.
+    void chosenVolumeIsNoDumper_data() {
+        QTest::addColumn<QString>("chosen");
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("a plain folder") << QStringLiteral("plain") << "%1 is not a mounted volume";
+        QTest::newRow("a folder holding the dumper's files")
+            << QStringLiteral("lookalike") << "%1 is not a mounted volume";
+        QTest::newRow("nothing there")
+            << QStringLiteral("missing") << "%1: No such file or directory";
+    }
+
+    void chosenVolumeIsNoDumper() {
+        QFETCH(QString, chosen);
+        QFETCH(QString, reason);
+        const QString folder = file(chosen);
+        if (chosen != QStringLiteral("missing"))
+            QVERIFY(QDir().mkpath(folder));
+        QVERIFY(writeFile(file("lookalike/K-DRIVER.DMP"), QByteArray(0x8800, '\0')) ||
+                chosen != QStringLiteral("lookalike"));
+        const Finished run = cliOnSim({"--demo"}, {"info", "--dumper", folder});
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.out, QString());
+        QCOMPARE(run.err, "Can not open Vexa Dumper.\n" + reason.arg(folder) + "\n");
+    }
+
+    // Two programs on one dumper: the second is turned away and touches nothing; the first's
+    // dump is what a dump alone gives.
+    void secondProgramIsTurnedAway() {
+        SimMount dumper(file("volume"));
+        // About six seconds of reads, so the second program comes while the first runs.
+        QVERIFY(dumper.start({"--demo", "--throughput", "65536", "--trace", file("trace.txt")}));
+        const QStringList dump{"dump", "--mapper", "4", "--prg", "256K", "--chr", "128K"};
+        QProcess first;
+        StopOnExit stopFirst{first};
+        first.setWorkingDirectory(work->path());
+        first.start(CLI, dump + QStringList{"first.nes", "--dumper", file("volume")});
+        QVERIFY(first.waitForStarted());
+        QString seen;
+        QVERIFY2(waitForOutput(first, QProcess::StandardOutput, "Start dump PRG...", &seen),
+                 qPrintable(seen + first.readAllStandardError()));
+        const qint64 traced = readAll(file("trace.txt")).size();
+        const Finished second = runProgram(CLI, dump + QStringList{"second.nes"}, work->path());
+        QCOMPARE(second.status, 1);
+        QCOMPARE(second.out, QString());
+        QCOMPARE(second.err, QStringLiteral("The dumper is busy: vexa3-cli (pid %1) is using it.\n")
+                                 .arg(first.processId()));
+        QVERIFY(!QFile::exists(file("second.nes")));
+        QVERIFY(first.state() == QProcess::Running);
+        const Finished firstEnd = waitFor(first);
+        QVERIFY2(firstEnd.status == 0, qPrintable(seen + firstEnd.out + firstEnd.err));
+        // Only reads were added to the trace while both ran, and only the first's.
+        const QByteArray during = readAll(file("trace.txt")).mid(traced);
+        QVERIFY(!during.contains("INIT"));
+        // Once the first has ended the dumper is free again.
+        const Finished alone = runProgram(CLI, dump + QStringList{"alone.nes"}, work->path());
+        QVERIFY2(alone.status == 0, qPrintable(alone.out + alone.err));
+        QCOMPARE(readAll(file("first.nes")), readAll(file("alone.nes")));
+        QCOMPARE(readAll(file("first.nes")).mid(16), readAll(cart("demo.nes")).mid(16));
+    }
+
+    // A dumper unplugged during a dump: the dump fails, and the folder its volume leaves behind
+    // never receives a command.
+    void unpluggedDuringADump() {
+        SimMount dumper(file("volume"));
+        QVERIFY(dumper.start({"--demo", "--throughput", "65536"}));
+        QProcess cli;
+        StopOnExit stop{cli};
+        cli.setWorkingDirectory(work->path());
+        cli.start(CLI,
+                  {"dump", "unplugged.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"});
+        QVERIFY(cli.waitForStarted());
+        QString seen;
+        QVERIFY2(waitForOutput(cli, QProcess::StandardOutput, "Start dump PRG...", &seen),
+                 qPrintable(seen));
+        QCOMPARE(QProcess::execute("fusermount3", {"-u", "-z", file("volume")}), 0);
+        const Finished end = waitFor(cli);
+        QCOMPARE(end.status, 1);
+        QVERIFY2((seen + end.out).endsWith(">Operation failure.\n\n"), qPrintable(seen + end.out));
+        QVERIFY(!QFile::exists(file("unplugged.nes")));
+        QCOMPARE(QDir(file("volume")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
     // Without --mapper the database gives what the user left out.
@@ -249,8 +338,11 @@ private slots:
         const Finished run =
             cliOnSim({"--cart", cart("smb.nes")}, QStringList{"dump", "smb_dump.nes"} + options);
         QCOMPARE(run.status, 0);
-        QVERIFY2(run.out.startsWith(QStringLiteral("\n--Cartridge information--\nTitle: Super "
-                                                   "Mario Bros. (World)\n")),
+        // Identification names the simulator's volume first.
+        QVERIFY2(run.out.startsWith(QStringLiteral("Using dumper ")), qPrintable(run.out));
+        const QString afterUsing = run.out.mid(run.out.indexOf(QLatin1Char('\n')) + 1);
+        QVERIFY2(afterUsing.startsWith(QStringLiteral("\n--Cartridge information--\nTitle: Super "
+                                                      "Mario Bros. (World)\n")),
                  qPrintable(run.out));
         QVERIFY(run.out.endsWith(QStringLiteral("\n>Success!\n\n")));
         const QByteArray dumped = readAll(file("smb_dump.nes"));
@@ -288,7 +380,11 @@ private slots:
                                    ">Success!",
                                    "",
                                    ""};
-        QCOMPARE(run.out.split(QLatin1Char('\n')), expected);
+        QStringList printed = run.out.split(QLatin1Char('\n'));
+        // The worker names the volume it uses before it starts.
+        QVERIFY2(printed.size() > 2 && printed.takeAt(2).startsWith("Using dumper "),
+                 qPrintable(run.out));
+        QCOMPARE(printed, expected);
         QCOMPARE(run.err, QString()); // no progress line off a terminal
         QCOMPARE(run.status, 0);
         const QByteArray dumped = readAll(file("demo_dump.nes"));
@@ -371,7 +467,9 @@ private slots:
                                         work->path());
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith("Writing rom to cartridge from file:\n" + cart("image.nes") +
-                                    "\nStart erase PRG...\n"),
+                                    "\nUsing dumper "),
+                 qPrintable(run.out));
+        QVERIFY2(run.out.section(QLatin1Char('\n'), 3, 3) == QStringLiteral("Start erase PRG..."),
                  qPrintable(run.out));
         QVERIFY(run.out.contains(QStringLiteral("Flash CHR finish.\n>Success!\n\n>Success!\n")));
         QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));

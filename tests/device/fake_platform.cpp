@@ -1,6 +1,8 @@
 #include "fake_platform.h"
 
+#include <cctype>
 #include <filesystem>
+#include <functional>
 #include <fstream>
 #include <cstdlib>
 #include <iterator>
@@ -34,6 +36,30 @@ uint32_t fakeLogicalDrives() {
     for (const FakeDrive& d : fakeMachine.drives)
         mask |= 1u << (d.letter - 'A');
     return mask;
+}
+
+// Drive letters as on Windows: "E", "E:" or "E:\\".
+char fakeChosenVolumeLetter(const char* name) {
+    const std::string text = name;
+    if (text.empty() || text.size() > 3 || (text.size() > 1 && text[1] != ':')) {
+        noteFailure(text + " is not a drive letter");
+        return 0;
+    }
+    return static_cast<char>(std::toupper(static_cast<unsigned char>(text[0])));
+}
+
+std::string fakeVolumeName(char letter) {
+    return std::string(1, letter) + ":";
+}
+
+// Unique to this test's folders: the lock it keys lies in the machine-wide lock folder.
+std::string fakeVolumeKey(char letter) {
+    return "fake-" + std::to_string(std::hash<std::string>()(current.u8string())) + "-" +
+           std::string(1, letter) + std::to_string(fakeMachine.volumeSerial[letter]);
+}
+
+bool fakeVolumeUnchanged(char letter, const std::string& key) {
+    return fakeVolumeKey(letter) == key;
 }
 
 bool fakeDriveRemovable(char letter) {
@@ -80,8 +106,10 @@ int64_t fakeLocalFileSize(const char* path) {
 }
 
 const PlatformOps FAKE_PLATFORM = {
-    fakeLogicalDrives,  fakeDriveRemovable, fakeOpenUncached,   fakeReadUncached,  fakeCloseFile,
-    fakeWriteWholeFile, fakeReadFileAt,     fakeSaveFileAtomic, fakeLocalFileSize,
+    fakeLogicalDrives,   fakeChosenVolumeLetter, fakeVolumeName,   fakeVolumeKey,
+    fakeVolumeUnchanged, fakeDriveRemovable,     fakeOpenUncached, fakeReadUncached,
+    fakeCloseFile,       fakeWriteWholeFile,     fakeReadFileAt,   fakeSaveFileAtomic,
+    fakeLocalFileSize,
 };
 
 } // namespace
@@ -140,4 +168,15 @@ std::vector<uint8_t> patternBytes(uint32_t size) {
     for (uint32_t i = 0; i < size; ++i)
         bytes[i] = patternByte(i);
     return bytes;
+}
+
+void setEnvironment(const char* name, const char* value) {
+#ifdef _WIN32
+    _putenv_s(name, value != nullptr ? value : "");
+#else
+    if (value != nullptr)
+        setenv(name, value, 1);
+    else
+        unsetenv(name);
+#endif
 }

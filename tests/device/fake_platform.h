@@ -4,6 +4,7 @@
 // channel asked of it.
 
 #include <cstdint>
+#include <map>
 #include <string>
 #include <vector>
 
@@ -28,6 +29,8 @@ struct FakeMachine {
     std::vector<char> openedOn;    // letters whose files were opened uncached
     std::vector<UncachedRead> reads;
     int openFiles = 0;
+    // Bumped to stand for another volume now sitting behind the letter.
+    std::map<char, int> volumeSerial;
 };
 
 extern FakeMachine fakeMachine;
@@ -50,3 +53,6 @@ uint8_t* alignedStart(std::vector<uint8_t>& storage);
 // Bytes whose value differs between any two offsets 256 or 1024 apart.
 uint8_t patternByte(uint32_t offset);
 std::vector<uint8_t> patternBytes(uint32_t size);
+
+// Sets (or, given nullptr, removes) an environment variable of the test process.
+void setEnvironment(const char* name, const char* value);

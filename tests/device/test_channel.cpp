@@ -27,6 +27,7 @@ struct AlignedArea {
 } // namespace
 
 TEST_CASE("the scan takes the first removable drive that answers and stops there") {
+    setEnvironment(DUMPER_ENVIRONMENT, nullptr);
     resetFakeMachine(
         {{'C', DriveKind::Removable}, {'E', DriveKind::Removable}, {'G', DriveKind::Removable}});
     for (char letter : {'C', 'E', 'G'})
@@ -66,6 +67,67 @@ TEST_CASE("a response file that ends before the device information still passes 
     giveResponseFile('E', 100);
     CHECK(openDumper());
     CHECK_EQ(driveLetter, 'E');
+}
+
+TEST_CASE("VEXA_DUMPER picks exactly one drive, or the scan fails and says why") {
+    struct Row {
+        const char* chosen;
+        char letter; // 0: openDumper fails
+        const char* reason;
+    };
+    const Row rows[] = {
+        {"G:", 'G', ""},
+        {"g", 'G', ""},
+        {"E:\\", 'E', ""},
+        {"F:", 0, "F: is not a dumper: F: is not a removable volume"},
+        {"H:", 0, "H: is not a dumper"},
+        {"K:", 0, "K: is not an attached drive"},
+        {"/mnt/x", 0, "/mnt/x is not a drive letter"},
+    };
+    for (const Row& row : rows) {
+        resetFakeMachine({{'E', DriveKind::Removable},
+                          {'F', DriveKind::Fixed},
+                          {'G', DriveKind::Removable},
+                          {'H', DriveKind::Removable}});
+        for (char letter : {'E', 'F', 'G'})
+            giveResponseFile(letter, 0x8010);
+        setEnvironment(DUMPER_ENVIRONMENT, row.chosen);
+        const bool found = openDumper();
+        CHECK_EQ(found, row.letter != 0);
+        CHECK_EQ(driveLetter, row.letter);
+        CHECK_EQ(lastFailureReason().compare(0, std::strlen(row.reason), row.reason), 0);
+        if (!found) {
+            CHECK(!lastFailureReason().empty());
+            // A refused choice never falls back to the drive a scan would take.
+            CHECK(!opened('E') || row.letter == 'E');
+            uint8_t block[512] = {};
+            CHECK_EQ(sendCommand(block, 512), 0u);
+        }
+    }
+    setEnvironment(DUMPER_ENVIRONMENT, nullptr);
+}
+
+TEST_CASE("a volume swapped behind the dumper's letter gets no command and no read") {
+    setEnvironment(DUMPER_ENVIRONMENT, nullptr);
+    resetFakeMachine({{'E', DriveKind::Removable}});
+    giveResponseFile('E', 0x8010);
+    writeFileBytes(driveFolder('E') + "/DUMP.ROM", patternBytes(0x10000));
+    CHECK(openDumper());
+    CHECK(lastFailureReason().empty());
+    uint8_t byte = 0;
+    CHECK_EQ(readDumpData(0x8000, &byte, 1), 1u);
+    fakeMachine.volumeSerial['E'] = 1;
+    uint8_t block[512] = {};
+    CHECK_EQ(sendCommand(block, 512), 0u);
+    CHECK(lastFailureReason() == DUMPER_DISCONNECTED_REASON);
+    CHECK_EQ(readFileBytes(driveFolder('E') + "/CMD.CMD").size(), size_t(0));
+    CHECK_EQ(readDumpData(0x8000, &byte, 1), 0u);
+    CHECK(lastFailureReason() == DUMPER_DISCONNECTED_REASON);
+    // A fresh scan takes the new volume as it is.
+    CHECK(openDumper());
+    CHECK_EQ(readDumpData(0x8000, &byte, 1), 1u);
+    fakeMachine.volumeSerial['E'] = 0; // the later cases name E: without a scan
+    CHECK(openDumper());
 }
 
 TEST_CASE("uncached reads keep to the aligned window and deliver the bytes asked for") {

@@ -5,10 +5,22 @@
 #include <QFile>
 #include <QThread>
 
-SimMount::SimMount(QString folder) : folder_(std::move(folder)) {}
+#include "channel.h"
+
+SimMount::SimMount(QString folder)
+    : folder_(QDir(folder).absolutePath()), chosenBefore_(qgetenv(DUMPER_ENVIRONMENT)),
+      wasChosen_(qEnvironmentVariableIsSet(DUMPER_ENVIRONMENT)) {
+    // Whatever else is mounted on the machine, the code under test talks to this folder only,
+    // and finds no dumper while nothing is mounted on it.
+    qputenv(DUMPER_ENVIRONMENT, QFile::encodeName(folder_));
+}
 
 SimMount::~SimMount() {
     stop();
+    if (wasChosen_)
+        qputenv(DUMPER_ENVIRONMENT, chosenBefore_);
+    else
+        qunsetenv(DUMPER_ENVIRONMENT);
 }
 
 bool SimMount::start(const QStringList& options) {

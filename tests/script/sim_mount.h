@@ -15,6 +15,8 @@ public:
 
 private:
     QString folder_;
+    QByteArray chosenBefore_; // VEXA_DUMPER as it was, given back at the end
+    bool wasChosen_;
     QProcess process_;
 };
 

@@ -102,7 +102,7 @@ void TestFamicomThread::initFailureLeavesTheFileAlone() {
     writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
-    QCOMPARE(outcome.log, QStringList{"Initialize device error."});
+    QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Initialize device error."}));
     QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 
@@ -255,7 +255,7 @@ void TestFamicomThread::writeRamFileSize() {
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, result);
     if (result == 0) {
-        QCOMPARE(outcome.log, QStringList{"Load file failed."});
+        QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Load file failed."}));
         return;
     }
     QCOMPARE(worker_.prgSize, ram);
@@ -276,7 +276,7 @@ void TestFamicomThread::unknownOperation() {
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Unknow operate."});
+    QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Unknow operate."}));
 }
 
 void TestFamicomThread::restartedRunsEachEndOnce() {

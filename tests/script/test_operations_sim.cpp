@@ -54,6 +54,8 @@ private slots:
     void faultsFailTheOperation();
     void badFlashFileTouchesNothing_data();
     void badFlashFileTouchesNothing();
+    void twoDumpersKeepApart_data();
+    void twoDumpersKeepApart();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -243,7 +245,11 @@ void TestOperationsSim::cancelDuringStuckErase() {
     });
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Start erase PRG..."});
+    QCOMPARE(outcome.log.size(), 2);
+    QVERIFY2(outcome.log[0].startsWith("Using dumper ") &&
+                 outcome.log[0].endsWith(path("mnt") + ")"),
+             qPrintable(outcome.log[0]));
+    QCOMPARE(outcome.log[1], QStringLiteral("Start erase PRG..."));
 }
 
 void TestOperationsSim::faultsFailTheOperation_data() {
@@ -362,6 +368,36 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     QVERIFY2(!commands.contains("INIT") && !commands.contains("read "), commands.constData());
     QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
     QVERIFY2(!commands.contains("WRITE") && !commands.contains("_FLASH"), commands.constData());
+}
+
+void TestOperationsSim::twoDumpersKeepApart_data() {
+    QTest::addColumn<bool>("dumpFirst");
+    QTest::newRow("dump the first while the second is mounted") << true;
+    QTest::newRow("dump the second while the first is mounted") << false;
+}
+
+// Two cartridges of the same board and size, mounted at once: each run reads the one chosen.
+void TestOperationsSim::twoDumpersKeepApart() {
+    QFETCH(bool, dumpFirst);
+    const QString first = path("first.nes");
+    const QString second = path("second.nes");
+    QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", first}));
+    QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--id-crc", "1234ABCD",
+                      "-o", second}));
+    QVERIFY(readAll(first).mid(16) != readAll(second).mid(16));
+    SimMount mountFirst(path("mnt-first"));
+    SimMount mountSecond(path("mnt-second"));
+    QVERIFY(mountFirst.start({"--cart", first}));
+    QVERIFY(mountSecond.start({"--cart", second}));
+    const QString chosen = dumpFirst ? path("mnt-first") : path("mnt-second");
+    qputenv("VEXA_DUMPER", QFile::encodeName(chosen));
+
+    FamicomThread worker;
+    request(worker, read_rom, path("two.nes"), 0, 0x8000, 0x2000, 0, MIR_HORIZONTAL);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    QVERIFY2(outcome.result == 1, qPrintable(outcome.log.join('|')));
+    QCOMPARE(readAll(path("two.nes")).mid(16), readAll(dumpFirst ? first : second).mid(16));
 }
 
 QTEST_GUILESS_MAIN(TestOperationsSim)

@@ -24,6 +24,18 @@ TEST_CASE("an image round-trips with its flags; a plain .nes is a ROM board") {
     CHECK(!back.flash);
 }
 
+TEST_CASE("NES 2.0 carries the variant and the battery memory size") {
+    Cartridge cart = makeCart(185, 32, 8, true);
+    cart.submapper = 6;
+    cart.saveSize = 2048;
+    Cartridge back;
+    std::string error;
+    CHECK(parseCartridge(cartridgeImage(cart), back, error));
+    CHECK(back.mapper == 185 && back.submapper == 6 && back.saveSize == 2048 && back.battery);
+    const std::vector<uint8_t> plain = cartridgeImage(makeCart(2, 32, 0));
+    CHECK_EQ(plain[7] & 0x0C, 0); // no variant, no size: plain iNES
+}
+
 TEST_CASE("malformed images are refused with a reason") {
     const std::vector<uint8_t> good = cartridgeImage(makeCart(0, 32, 8));
     std::vector<uint8_t> badMagic = good, truncated = good, mapper5 = good, noPrg = good;

@@ -25,7 +25,8 @@ Bytes block(uint8_t operation, uint16_t address, uint16_t count, const Bytes& da
     b[BLOCK_ADDRESS + 1] = uint8_t(address >> 8);
     b[BLOCK_COUNT] = uint8_t(count);
     b[BLOCK_COUNT + 1] = uint8_t(count >> 8);
-    std::memcpy(b.data() + BLOCK_DATA, data.data(), std::min<size_t>(data.size(), FLASH_CHUNK));
+    if (!data.empty()) // memcpy from an empty vector's null data() is undefined
+        std::memcpy(b.data() + BLOCK_DATA, data.data(), std::min<size_t>(data.size(), FLASH_CHUNK));
     sealCommandBlock(b.data());
     return b;
 }

@@ -1,11 +1,15 @@
 // The operations tab: start-up state, result reporting, button states, and the launch of the
-// four operations with their dialogs and checks. No dumper is mounted: accepted launches end
-// with the worker's failure, which is what brings the tab back to idle.
+// four operations with their dialogs and checks. The simulated dumper is mounted (the launch
+// checks for it before any dialog), but the only mapper script here is a placeholder whose one
+// entry function starts no erase: accepted launches end with the worker's failure (or, for
+// FLASH, wait for an erase that only Cancel ends), which brings the tab back to idle and writes
+// no file.
 
 #include "console.h"
 #include "famicom_thread.h"
 #include "main_tab.h"
 #include "settings.h"
+#include "sim_mount.h"
 #include "ui_test_support.h"
 
 #include <QComboBox>
@@ -13,7 +17,9 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QProgressBar>
+#include <QLabel>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -51,20 +57,47 @@ class MainTabTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir files;
+    QTemporaryDir stored; // the folders the dialogs remember, away from the user's own
     QString mapperDir;
+    std::unique_ptr<SimMount> dumper;
+
+    QString filePath(const QString& name) const {
+        return QFileInfo(files.filePath(name)).absoluteFilePath();
+    }
+
+    bool mountDumper() {
+        dumper = std::make_unique<SimMount>(files.filePath(QStringLiteral("volume")));
+        return dumper->start(QStringList{"--cart", filePath("cart.nes")});
+    }
 
 private slots:
     void initTestCase() {
         QVERIFY(files.isValid());
-        // Only mapper 0 has a script here; the tab never runs it without a dumper.
+        QVERIFY(stored.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, stored.path());
+        QVERIFY(makeCart(
+            {"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", filePath("cart.nes")}));
+        // Only mapper 0 has a script here; the tab never runs it without a dumper. Its erase
+        // starts nothing, so on this ROM board the erase poll waits until Cancel.
         mapperDir = QCoreApplication::applicationDirPath() + QStringLiteral("/mapper");
         QDir(mapperDir).removeRecursively();
         QVERIFY(QDir().mkpath(mapperDir));
-        QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"), "// placeholder\n"));
+        QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"),
+                          "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"));
         QDir::setCurrent(files.path());
+        // Nothing mounted there: once the test's own dumper is down, no other one is in reach.
+        qputenv("VEXA_DUMPER", QFile::encodeName(files.filePath(QStringLiteral("no-dumper"))));
+        QVERIFY(mountDumper());
     }
 
-    void cleanupTestCase() { QDir(mapperDir).removeRecursively(); }
+    void cleanupTestCase() {
+        dumper.reset();
+        QDir(mapperDir).removeRecursively();
+    }
+
+    // Every dialog starts from the current folder unless a test has chosen a file before.
+    void init() { QSettings().clear(); }
 
     void startsIdle() {
         MainTab tab;
@@ -93,20 +126,22 @@ private slots:
     void printError_data() {
         QTest::addColumn<int>("err");
         QTest::addColumn<QStringList>("added");
-        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", RULE};
-        QTest::newRow("success") << 1 << QStringList{">Success!", RULE};
-        QTest::newRow("other value") << 5 << QStringList{RULE};
+        QTest::addColumn<int>("value"); // of 1: a success stays shown as a full bar
+        QTest::newRow("failure") << 0 << QStringList{">Operation failure.", RULE} << 0;
+        QTest::newRow("success") << 1 << QStringList{">Success!", RULE} << 1;
+        QTest::newRow("other value") << 5 << QStringList{RULE} << 0;
     }
 
     void printError() {
         QFETCH(int, err);
         QFETCH(QStringList, added);
+        QFETCH(int, value);
         MainTab tab;
         tab.setEnabledButtons(false);
         tab.setProgress(7, 10);
         tab.print_error(err);
         QCOMPARE(lines(tab), QStringList({BANNER, RULE}) + added);
-        QCOMPARE(tab.findChild<QProgressBar*>()->value(), 0);
+        QCOMPARE(tab.findChild<QProgressBar*>()->value(), value);
         QCOMPARE(tab.findChild<QProgressBar*>()->maximum(), 1);
         for (const char* name : OPERATION_BUTTONS)
             QVERIFY2(button(tab, name)->isEnabled(), name);
@@ -131,23 +166,57 @@ private slots:
         QVERIFY(log->textCursor().atEnd());
     }
 
-    void missingScriptOrCancelledDialog_data() {
+    void checksBeforeTheDialog_data() {
+        QTest::addColumn<QString>("name");
         QTest::addColumn<int>("mapper");
+        QTest::addColumn<int>("ram");
+        QTest::addColumn<bool>("mounted");
         QTest::addColumn<QStringList>("added");
         const QString missing = QStringLiteral("Not exists script file :");
+        const QString noDumper = QStringLiteral("Can not open Vexa Dumper.");
         const QString dir = QCoreApplication::applicationDirPath();
-        QTest::newRow("script present, dialog cancelled") << 0 << QStringList{};
-        QTest::newRow("mapper 4 missing")
-            << 4 << QStringList{missing, dir + QStringLiteral("/mapper/4.nut"), RULE};
-        QTest::newRow("mapper 255 missing")
-            << 255 << QStringList{missing, dir + QStringLiteral("/mapper/255.nut"), RULE};
+        const QStringList mapper4{missing, dir + QStringLiteral("/mapper/4.nut"), RULE};
+        QTest::newRow("Dump, mapper 4 missing") << "dump" << 4 << 0 << true << mapper4;
+        QTest::newRow("Dump, mapper 255 missing")
+            << "dump" << 255 << 0 << true
+            << QStringList{missing, dir + QStringLiteral("/mapper/255.nut"), RULE};
+        QTest::newRow("Dump, no dumper")
+            << "dump" << 0 << 0 << false << QStringList{noDumper, RULE};
+        QTest::newRow("Read RAM, no size")
+            << "readRam" << 0 << 0 << true << QStringList{"Please set ram size.", RULE};
+        QTest::newRow("Write RAM, no size")
+            << "writeRam" << 0 << 0 << true << QStringList{"Please set ram size.", RULE};
+        QTest::newRow("Read RAM, mapper 4 missing") << "readRam" << 4 << 8192 << true << mapper4;
+        QTest::newRow("Write RAM, no dumper")
+            << "writeRam" << 0 << 8192 << false << QStringList{noDumper, RULE};
+        // The script follows from the file's header: only the dumper is checked first.
+        QTest::newRow("FLASH, no dumper")
+            << "flash" << 4 << 0 << false << QStringList{noDumper, RULE};
     }
 
-    void missingScriptOrCancelledDialog() {
+    // What needs no file is checked before the dialog opens, so no file is picked in vain.
+    void checksBeforeTheDialog() {
+        QFETCH(QString, name);
         QFETCH(int, mapper);
+        QFETCH(int, ram);
+        QFETCH(bool, mounted);
         QFETCH(QStringList, added);
+        if (!mounted)
+            dumper.reset();
         MainTab tab;
         tab.findChild<Settings*>()->selectMmcType(mapper);
+        tab.findChild<Settings*>()->selectRamSize(ram);
+        FileDialogAnswer never{filePath(QStringLiteral("unused"))};
+        button(tab, name.toLatin1().constData())->click();
+        QVERIFY(!never.seen);
+        QCOMPARE(lines(tab), QStringList({BANNER, RULE}) + added);
+        QVERIFY(button(tab, "dump")->isEnabled());
+        if (!mounted)
+            QVERIFY(mountDumper());
+    }
+
+    void cancelledDialog() {
+        MainTab tab;
         FileDialogAnswer cancel{QString()};
         button(tab, "dump")->click();
         QVERIFY(cancel.seen);
@@ -155,23 +224,9 @@ private slots:
         QCOMPARE(cancel.filters, QStringList{"FC/NES Rom (*.nes)"});
         QCOMPARE(cancel.acceptMode, QFileDialog::AcceptSave);
         QCOMPARE(cancel.directory, QDir::currentPath());
-        QCOMPARE(lines(tab), QStringList({BANNER, RULE}) + added);
+        QCOMPARE(cancel.proposedName, QString());
+        QCOMPARE(lines(tab), (QStringList{BANNER, RULE}));
         QVERIFY(button(tab, "dump")->isEnabled());
-    }
-
-    void saveRamNeedsASize_data() {
-        QTest::addColumn<QString>("name");
-        QTest::newRow("Read RAM") << "readRam";
-        QTest::newRow("Write RAM") << "writeRam";
-    }
-
-    void saveRamNeedsASize() {
-        QFETCH(QString, name);
-        MainTab tab;
-        FileDialogAnswer never{QStringLiteral("unused.sav")};
-        button(tab, name.toLatin1().constData())->click();
-        QVERIFY(!never.seen);
-        QCOMPARE(lines(tab), (QStringList{BANNER, RULE, "Please set ram size.", RULE}));
     }
 
     void flashHeaderChecks_data() {
@@ -221,24 +276,35 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("logText");
+        QTest::addColumn<QString>("phaseLine"); // the host's line that opens the first phase
+        QTest::addColumn<QString>("phase");
         QTest::newRow("Dump") << "dump"
                               << "out.nes" << QByteArray() << "Read ROM to..."
                               << "FC/NES Rom (*.nes)"
-                              << "Reading data from ROM to file:";
+                              << "Reading data from ROM to file:"
+                              << "Start dump PRG..."
+                              << "PRG";
         QTest::newRow("Read RAM") << "readRam"
                                   << "out.sav" << QByteArray() << "Read SRAM to..."
                                   << "FC/NES Save (*.sav)"
-                                  << "Reading save to file:";
+                                  << "Reading save to file:"
+                                  << "Start read SRAM..."
+                                  << "Save RAM";
         QTest::newRow("Write RAM") << "writeRam"
                                    << "in.sav" << QByteArray(8192, '\x5A') << "Get Save File."
                                    << "FC/NES Save Files (*.sav)"
-                                   << "Writing save to cartridge from file:";
-        // A whole image (32 KiB PRG, 8 KiB CHR as its header says): the run gets to the dumper.
-        QTest::newRow("FLASH") << "flash"
-                               << "in.nes" << inesHeader(0x00, 0x00) + QByteArray(32768 + 8192, 0)
-                               << "Get ROM File."
-                               << "FC/NES ROM Files (*.nes)"
-                               << "Writing rom to cartridge from file:";
+                                   << "Writing save to cartridge from file:"
+                                   << "Start write SRAM..."
+                                   << "Save RAM";
+        // A whole image (32 KiB PRG, 8 KiB CHR as its header says). The cartridge is no flash
+        // board: its erase never ends, and only Cancel stops it.
+        QTest::newRow("FLASH, cancelled in the erase")
+            << "flash"
+            << "in.nes" << inesHeader(0x00, 0x00) + QByteArray(32768 + 8192, 0) << "Get ROM File."
+            << "FC/NES ROM Files (*.nes)"
+            << "Writing rom to cartridge from file:"
+            << "Start erase PRG..."
+            << "Erase";
     }
 
     void launch() {
@@ -248,7 +314,9 @@ private slots:
         QFETCH(QString, caption);
         QFETCH(QString, filter);
         QFETCH(QString, logText);
-        const QString path = QFileInfo(files.filePath(file)).absoluteFilePath();
+        QFETCH(QString, phaseLine);
+        QFETCH(QString, phase);
+        const QString path = filePath(file);
         QFile::remove(path);
         if (!content.isEmpty())
             QVERIFY(writeFile(path, content));
@@ -266,15 +334,142 @@ private slots:
             QVERIFY2(!button(tab, operationButton)->isEnabled(), operationButton);
         QVERIFY(button(tab, "cancel")->isEnabled());
 
+        // The phase shows beside the bar as soon as the host names it.
+        auto* phaseLabel = tab.findChild<QLabel*>(QStringLiteral("phase"));
+        auto* bar = tab.findChild<QProgressBar*>();
+        QTRY_VERIFY_WITH_TIMEOUT(lines(tab).contains(phaseLine), 30000);
+        const bool erase = name == QLatin1String("flash");
+        if (erase) {
+            QCOMPARE(phaseLabel->text(), phase);
+            // Busy: an erase reports no progress.
+            QCOMPARE(bar->maximum(), 0);
+            button(tab, "cancel")->click();
+            QCOMPARE(lines(tab).constLast(),
+                     QStringLiteral("Cancelling: the erase stops at its next check."));
+        }
+
         QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
         const QStringList after = lines(tab);
-        QCOMPARE(after.mid(after.size() - 2), (QStringList{">Operation failure.", RULE}));
-        QVERIFY2(after.contains(QStringLiteral("Can not open Vexa Dumper.")),
-                 qPrintable(after.join(QLatin1Char('|'))));
+        QStringList ending{">Operation failure.", RULE};
+        if (erase)
+            ending.prepend(QStringLiteral("The operation was cancelled. The cartridge may be "
+                                          "partly erased: flash it again before use."));
+        QCOMPARE(after.mid(after.size() - ending.size()), ending);
         QVERIFY(!button(tab, "cancel")->isEnabled());
+        // A failure leaves nothing done on the bar and no phase beside it.
+        QCOMPARE(bar->value(), 0);
+        QCOMPARE(phaseLabel->text(), QString());
         // A failed run leaves a file to be written untouched (here: absent).
         if (content.isEmpty())
             QVERIFY(!QFile::exists(path));
+    }
+
+    void cancelOutsideAnErase() {
+        MainTab tab;
+        FileDialogAnswer choose{filePath(QStringLiteral("cancel.nes"))};
+        button(tab, "dump")->click();
+        QVERIFY(choose.seen);
+        button(tab, "cancel")->click();
+        QVERIFY(lines(tab).contains(QStringLiteral(
+            "This operation cannot be cancelled once started; it runs to its end.")));
+        QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
+        QVERIFY(!lines(tab).contains(QStringLiteral(
+            "The operation was cancelled. The cartridge may be partly erased: flash it again "
+            "before use.")));
+    }
+
+    void typedNameGetsItsSuffix_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("chosen");
+        QTest::newRow("Dump, bare name") << "dump"
+                                         << "game"
+                                         << "game.nes";
+        QTest::newRow("Dump, title with a dot") << "dump"
+                                                << "Super Mario Bros. 3"
+                                                << "Super Mario Bros. 3.nes";
+        QTest::newRow("Dump, trailing dot") << "dump"
+                                            << "game."
+                                            << "game.nes";
+        QTest::newRow("Dump, suffix typed") << "dump"
+                                            << "game.nes"
+                                            << "game.nes";
+        QTest::newRow("Dump, other suffix kept") << "dump"
+                                                 << "game.bin"
+                                                 << "game.bin";
+        QTest::newRow("Read RAM, bare name") << "readRam"
+                                             << "save"
+                                             << "save.sav";
+    }
+
+    void typedNameGetsItsSuffix() {
+        QFETCH(QString, name);
+        QFETCH(QString, typed);
+        QFETCH(QString, chosen);
+        MainTab tab;
+        tab.findChild<Settings*>()->selectRamSize(8192);
+        FileDialogAnswer choose{filePath(typed)};
+        button(tab, name.toLatin1().constData())->click();
+        QVERIFY(choose.seen);
+        QCOMPARE(choose.refusal, QString());
+        QCOMPARE(lines(tab).constLast(), filePath(chosen));
+        QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
+    }
+
+    void dialogsOpenInTheFolderLastUsedForTheirKind() {
+        const QString romFolder = filePath(QStringLiteral("roms"));
+        QVERIFY(QDir().mkpath(romFolder));
+        {
+            MainTab tab;
+            FileDialogAnswer choose{romFolder + QStringLiteral("/first.nes")};
+            button(tab, "dump")->click();
+            QVERIFY(choose.seen);
+            QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
+        }
+        // A new tab, as after a restart: the folder comes from the stored settings.
+        MainTab tab;
+        tab.findChild<Settings*>()->selectRamSize(8192);
+        struct Expected {
+            const char* button;
+            QString folder;
+        };
+        for (const Expected& expected : {Expected{"dump", romFolder}, Expected{"flash", romFolder},
+                                         Expected{"readRam", QDir::currentPath()},
+                                         Expected{"writeRam", QDir::currentPath()}}) {
+            FileDialogAnswer cancel{QString()};
+            button(tab, expected.button)->click();
+            QVERIFY2(cancel.seen, expected.button);
+            QCOMPARE(cancel.directory, expected.folder);
+        }
+    }
+
+    void suggestedRomName_data() {
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("plain") << "Rad Racer II (USA)"
+                               << "Rad Racer II (USA).nes";
+        QTest::newRow("characters no file system takes") << "Zelda: A/B \\ C? <D> \"E\" | F*"
+                                                         << "Zelda A B C D E F.nes";
+        QTest::newRow("Japanese kept")
+            << QStringLiteral("ドラゴンクエストⅣ") << QStringLiteral("ドラゴンクエストⅣ.nes");
+        QTest::newRow("trailing dots and leading dot") << ".hidden title..."
+                                                       << "hidden title.nes";
+        QTest::newRow("control characters") << "A\tB\nC"
+                                            << "A B C.nes";
+        QTest::newRow("Windows device name") << "CON"
+                                             << "CON_.nes";
+        QTest::newRow("nothing usable") << " ?*: "
+                                        << "";
+        QTest::newRow("no title") << ""
+                                  << "";
+        QTest::newRow("very long")
+            << QString(400, QLatin1Char('x')) << QString(150, QLatin1Char('x')) + ".nes";
+    }
+
+    void suggestedRomName() {
+        QFETCH(QString, title);
+        QFETCH(QString, name);
+        QCOMPARE(MainTab::suggestedRomName(title), name);
     }
 
     void launchRightAfterTheEnd() {
@@ -294,9 +489,11 @@ private slots:
         button(tab, "dump")->click();
         QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 30000);
         QTRY_VERIFY(button(tab, "dump")->isEnabled());
-        const QStringList run{"Reading data from ROM to file:", path, "Can not open Vexa Dumper.",
-                              ">Operation failure.", RULE};
-        QCOMPARE(lines(tab), QStringList({BANNER, RULE}) + run + run);
+        const QStringList all = lines(tab);
+        const QStringList run = all.mid(2, (all.size() - 2) / 2);
+        QCOMPARE(run.mid(0, 2), (QStringList{"Reading data from ROM to file:", path}));
+        QCOMPARE(run.mid(run.size() - 2), (QStringList{">Operation failure.", RULE}));
+        QCOMPARE(all, QStringList({BANNER, RULE}) + run + run);
     }
 };
 

@@ -1,11 +1,13 @@
 // The cartridge settings panel: defaults, user choices, code selections and the value tables.
 
 #include "combo_entry.h"
+#include "mapper_names.h"
 #include "settings.h"
 
 #include <QCheckBox>
 #include <QComboBox>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 
 namespace {
@@ -36,9 +38,55 @@ private slots:
         QCOMPARE(panel.getPrgCRC(), 0);
         auto* mmc = panel.findChild<QComboBox*>(QStringLiteral("mmcList"));
         QCOMPARE(mmc->count(), 256);
-        for (int row : {0, 7, 255})
-            QCOMPARE(mmc->itemText(row), QString::number(row));
+        // Beside the shipped scripts: their numbers show the board's name.
+        QCOMPARE(mmc->itemText(0), QStringLiteral("0 NROM"));
+        QCOMPARE(mmc->itemText(4), QStringLiteral("4 MMC3"));
+        QCOMPARE(mmc->itemText(255), QStringLiteral("255"));
         QVERIFY(!panel.findChild<QCheckBox*>()->isChecked());
+    }
+
+    void boardNameFromHeader_data() {
+        QTest::addColumn<QString>("line");
+        QTest::addColumn<int>("number");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("name with board family")
+            << "// Mapper 4, MMC3 (TxROM): TBROM, TEROM" << 4 << "MMC3";
+        QTest::newRow("plain name") << "// Mapper 2, UxROM: UNROM (128 KiB)" << 2 << "UxROM";
+        QTest::newRow("name of two words")
+            << "// Mapper 19, Namco 163: and more" << 19 << "Namco 163";
+        QTest::newRow("another number") << "// Mapper 4, MMC3 (TxROM): TBROM" << 5 << "";
+        QTest::newRow("no colon") << "// Mapper 4, MMC3" << 4 << "";
+        QTest::newRow("not a header") << "local BANK = 0x8000;" << 4 << "";
+        QTest::newRow("empty line") << "" << 0 << "";
+    }
+
+    void boardNameFromHeader() {
+        QFETCH(QString, line);
+        QFETCH(int, number);
+        QFETCH(QString, name);
+        QCOMPARE(::boardNameFromHeader(line, number), name);
+    }
+
+    void mapperListLabels() {
+        QTemporaryDir folder;
+        const auto write = [&](const QString& name, const QByteArray& text) {
+            QFile file(folder.filePath(name));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(text);
+        };
+        write(QStringLiteral("4.nut"),
+              "// Mapper 4, MMC3 (TxROM): boards\nfunction cpu_dump() {}\n");
+        write(QStringLiteral("2.nut"), "// Mapper 2, UxROM: UNROM\n");
+        write(QStringLiteral("3.nut"), "// a script without the header line\n");
+        write(QStringLiteral("9.nut"), "// Mapper 10, MMC4: names another number\n");
+        write(QStringLiteral("300.nut"), "// Mapper 300, Nothing: past the list\n");
+        write(QStringLiteral("07.nut"), "// Mapper 7, AxROM: a name N.nut never has\n");
+        write(QStringLiteral("5.txt"), "// Mapper 5, MMC5: not a script\n");
+        const QMap<int, QString> names = mapperBoardNames(folder.path());
+        QCOMPARE(names, (QMap<int, QString>{{2, "UxROM"}, {4, "MMC3"}}));
+        QCOMPARE(mapperListLabel(4, names), QStringLiteral("4 MMC3"));
+        QCOMPARE(mapperListLabel(3, names), QStringLiteral("3"));
+        QCOMPARE(mapperListLabel(255, names), QStringLiteral("255"));
     }
 
     void userChoiceStoresRowValue_data() {
@@ -108,7 +156,7 @@ private slots:
         } tables[] = {{mirroringTable, mirroringTableSize, 4},
                       {prgSizeTable, prgSizeTableSize, 8},
                       {chrSizeTable, chrSizeTableSize, 9},
-                      {ramSizeTable, ramSizeTableSize, 4}};
+                      {ramSizeTable, ramSizeTableSize, 11}};
         for (const auto& table : tables) {
             QCOMPARE(table.count, table.expected);
             for (std::size_t row = 0; row < table.count; ++row)
@@ -144,7 +192,8 @@ private slots:
         QTest::newRow("mirroring 4 is 4-SCREEN") << "mirList" << 4 << 3;
         QTest::newRow("mirroring 2 does not exist") << "mirList" << 2 << 0;
         QTest::newRow("RAM 8 KiB") << "ramList" << 8192 << 1;
-        QTest::newRow("RAM 4 KiB held by no row") << "ramList" << 4096 << 0;
+        QTest::newRow("RAM 4 KiB") << "ramList" << 4096 << 8;
+        QTest::newRow("RAM 12 KiB held by no row") << "ramList" << 12288 << 0;
         QTest::newRow("mapper 255") << "mmcList" << 255 << 255;
         QTest::newRow("mapper 4") << "mmcList" << 4 << 4;
     }

@@ -2,6 +2,7 @@
 // Helpers shared by the window tests: answering the program's file dialogs as a user would,
 // and reading a log back as lines.
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QFileDialog>
 #include <QLineEdit>
@@ -37,6 +38,8 @@ public:
             filters = dialog->nameFilters();
             acceptMode = dialog->acceptMode();
             directory = dialog->directory().absolutePath();
+            if (auto* shown = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit")))
+                proposedName = shown->text();
             if (path.isEmpty()) {
                 dialog->reject();
                 return;
@@ -59,7 +62,8 @@ public:
     QStringList filters;
     QFileDialog::AcceptMode acceptMode = QFileDialog::AcceptOpen;
     QString directory;
-    QString refusal; // what the dialog said when it would not take the path
+    QString proposedName; // what the name field held when the dialog opened
+    QString refusal;      // what the dialog said when it would not take the path
 
 private:
     static QFileDialog* visibleFileDialog() {
@@ -71,6 +75,37 @@ private:
         return nullptr;
     }
 
+    QTimer timer;
+};
+
+// Waits for the next visible message box and presses its button named `buttonName` (an object
+// name). Records the box's texts.
+class MessageBoxAnswer {
+public:
+    explicit MessageBoxAnswer(const QString& buttonName) {
+        QObject::connect(&timer, &QTimer::timeout, [this, buttonName] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* box = qobject_cast<QMessageBox*>(widget);
+                if (box == nullptr || !box->isVisible())
+                    continue;
+                ++seen;
+                text = box->text();
+                informativeText = box->informativeText();
+                if (auto* button = box->findChild<QAbstractButton*>(buttonName))
+                    button->click();
+                else
+                    box->reject();
+                return;
+            }
+        });
+        timer.start(10);
+    }
+
+    int seen = 0;
+    QString text;
+    QString informativeText;
+
+private:
     QTimer timer;
 };
 

@@ -4,12 +4,14 @@
 #include "catalogue.h"
 #include "console.h"
 #include "firmware_update_tab.h"
+#include "qt_catalogue.h"
 #include "tab_about.h"
 #include "tab_dialog.h"
 #include "ui_test_support.h"
 #include "update_thread.h"
 
 #include <QLabel>
+#include <QLibraryInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -169,7 +171,7 @@ private slots:
         const auto messages = catalogueMessages(TS_DIR + QStringLiteral("/vexa3_en.ts"));
         QVERIFY(!messages.isEmpty());
         // Paths, names and units that read the same in every language.
-        const QStringList same{"/mapper/", ".nut", "FC", "KB", "* Qt "};
+        const QStringList same{"/mapper/", ".nut", "FC", "KB", "* Qt ", "PRG", "CHR"};
         QTranslator translator;
         QVERIFY(translator.load(BIN_DIR + QLatin1Char('/') + catalogue));
         QCoreApplication::installTranslator(&translator);
@@ -269,26 +271,90 @@ private slots:
         QVERIFY(credits.contains(QStringLiteral("Alberto Demichelis")));
         QVERIFY(credits.contains(QStringLiteral("* Qt ") + QStringLiteral(QT_VERSION_STR)));
         QCOMPARE(labels.at(1)->text(), QStringLiteral("Vexa Cartridge Dumper"));
+        QCOMPARE(labels.at(3)->text(), QStringLiteral("Version 3.0, built ") + buildDate());
         QCOMPARE(labels.at(5)->text(),
                  QStringLiteral("This program and device, called set, enables to:\n- make game "
                                 "backups from owned cartridges and play them on PC,\n- transfer "
                                 "game saves between cartridge and PC,\n- test written by "
                                 "yourself games directly on console \n  (rewritable cartridge "
                                 "required).\n"));
-        int links = 0;
+        // No made-up addresses: the licence and the README, both files on this machine.
+        const QString links = labels.at(4)->text();
+        QVERIFY(labels.at(4)->openExternalLinks());
+        QVERIFY2(links.contains(QStringLiteral("MIT licence")), qPrintable(links));
+        const QRegularExpression target(QStringLiteral("href=\"([^\"]+)\""));
+        QStringList targets;
+        for (auto match = target.globalMatch(links); match.hasNext();)
+            targets << match.next().captured(1);
+        QCOMPARE(targets.size(), 2);
+        for (const QString& url : targets)
+            QVERIFY2(QFileInfo(QUrl(url).toLocalFile()).isFile(), qPrintable(url));
+        QVERIFY(targets.at(0).endsWith(QStringLiteral("/LICENSE")));
+        QVERIFY(targets.at(1).endsWith(QStringLiteral("/README.md")));
         for (QLabel* label : labels) {
-            if (label->openExternalLinks()) {
-                ++links;
-                QVERIFY(label->text().contains(QStringLiteral("vexa3.example.org")));
-            } else {
+            QVERIFY(!label->text().contains(QStringLiteral("example.org")));
+            if (label != labels.at(4))
                 QVERIFY(!label->text().contains(QStringLiteral("<a ")));
-            }
         }
-        QCOMPARE(links, 2);
-        QVERIFY(
-            labels.at(3)->text().contains(QStringLiteral("href=\"https://vexa3.example.org\"")));
-        QVERIFY(labels.at(4)->text().contains(
-            QStringLiteral("href=\"mailto:support@vexa3.example.org\"")));
+    }
+
+    void documentsFoundBesideTheProgramFirst() {
+        QTemporaryDir folder;
+        QFile readme(folder.filePath(QStringLiteral("README.md")));
+        QVERIFY(readme.open(QIODevice::WriteOnly));
+        readme.close();
+        QCOMPARE(TabAbout::findDocument(folder.path(), QStringLiteral("README.md")),
+                 QFileInfo(readme).canonicalFilePath());
+        const QStringList candidates =
+            TabAbout::documentCandidates(folder.path(), QStringLiteral("README.md"));
+        QVERIFY(candidates.contains(QStringLiteral("/usr/share/doc/vexa3/README.md")));
+        QCOMPARE(TabAbout::findDocument(folder.path(), QStringLiteral("no-such-document")),
+                 QString());
+    }
+
+    void escapeNeverClosesTheWindow() {
+        TabDialog window;
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QTest::keyClick(&window, Qt::Key_Escape);
+        QTest::keyClick(window.findChild<QTabWidget*>(), Qt::Key_Escape);
+        QVERIFY(window.isVisible());
+        QCOMPARE(window.result(), 0);
+        // With nothing running, closing closes at once.
+        QVERIFY(window.close());
+        QVERIFY(!window.isVisible());
+    }
+
+    void windowHasMinimiseAndMaximiseButNoHelp() {
+        TabDialog window;
+        const Qt::WindowFlags flags = window.windowFlags();
+        QVERIFY(flags.testFlag(Qt::WindowMinimizeButtonHint));
+        QVERIFY(flags.testFlag(Qt::WindowMaximizeButtonHint));
+        QVERIFY(!flags.testFlag(Qt::WindowContextHelpButtonHint));
+    }
+
+    void qtCatalogue_data() {
+        QTest::addColumn<QLocale::Language>("language");
+        QTest::addColumn<QString>("name");
+        QTest::newRow("Japanese") << QLocale::Japanese << "qt_ja";
+        QTest::newRow("Chinese") << QLocale::Chinese << "qt_zh_CN";
+        QTest::newRow("English: none") << QLocale::English << "";
+        QTest::newRow("German: none, as for the program") << QLocale::German << "";
+    }
+
+    // Qt's own dialogs and menus speak the program's language when Qt's catalogues are installed.
+    void qtCatalogue() {
+        QFETCH(QLocale::Language, language);
+        QFETCH(QString, name);
+        QCOMPARE(qtCatalogueName(language), name);
+        if (name.isEmpty())
+            return;
+        QTranslator translator;
+        bool loaded = false;
+        for (const QString& folder : qtCatalogueFolders(BIN_DIR))
+            loaded = loaded || translator.load(name, folder);
+        QVERIFY2(loaded, qPrintable(QLibraryInfo::location(QLibraryInfo::TranslationsPath)));
+        QVERIFY(translator.translate("QFileDialog", "&Open") != QString());
     }
 };
 

@@ -1,16 +1,20 @@
 // The operations tab against the simulated dumper: identification of forged cartridges, a dump
-// launched from the tab, and closing the tab while a dump runs.
+// launched from the tab, closing the tab while a dump runs and the window during a FLASH erase.
 
 #include "console.h"
 #include "main_tab.h"
 #include "settings.h"
 #include "sim_mount.h"
+#include "tab_dialog.h"
 #include "ui_test_support.h"
 
 #include <QComboBox>
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QProgressBar>
 #include <QPushButton>
+#include <QSettings>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -46,6 +50,7 @@ class WithSimulatorTest : public QObject {
     Q_OBJECT
 
     QTemporaryDir work;
+    QTemporaryDir stored; // the folders the dialogs remember, away from the user's own
 
     QString path(const QString& name) const { return work.filePath(name); }
 
@@ -71,6 +76,9 @@ class WithSimulatorTest : public QObject {
 private slots:
     void initTestCase() {
         QVERIFY(work.isValid());
+        QVERIFY(stored.isValid());
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, stored.path());
         QDir::setCurrent(work.path());
         QVERIFY(QFile::exists(QCoreApplication::applicationDirPath() + "/mapper/0.nut"));
     }
@@ -121,7 +129,8 @@ private slots:
             << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
             << QStringList{"The cassette is unstable, try to re-plug."} << PRESET;
         QTest::newRow("no dumper")
-            << QStringList{} << QStringList{} << QStringList{"Can not open Vexa Dumper."} << PRESET;
+            << QStringList{} << QStringList{}
+            << QStringList{"Can not open Vexa Dumper.", "VOLUME is not a mounted volume"} << PRESET;
     }
 
     void identify() {
@@ -145,7 +154,16 @@ private slots:
         panel->selectRamSize(PRESET.ram);
         panel->setPrgCRC(int(PRESET.prgCrc));
         tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
-        QCOMPARE(logLines(tab.findChild<Console*>()), QStringList({BANNER, RULE}) + report);
+        QStringList logged = logLines(tab.findChild<Console*>());
+        // Info names the volume it used, first.
+        if (!mount.isEmpty()) {
+            QVERIFY(logged.size() > 2);
+            const QString used = logged.takeAt(2);
+            QVERIFY2(used.startsWith("Using dumper ") && used.endsWith(path("volume") + ")"),
+                     qPrintable(used));
+        }
+        report.replaceInStrings(QStringLiteral("VOLUME"), path("volume"));
+        QCOMPARE(logged, QStringList({BANNER, RULE}) + report);
         const Shown now = shown(panel);
         QCOMPARE(now.mapper, settings.mapper);
         QCOMPARE(now.prg, settings.prg);
@@ -173,12 +191,89 @@ private slots:
         const QStringList lines = logLines(tab.findChild<Console*>());
         QCOMPARE(lines.mid(2, 2), (QStringList{"Reading data from ROM to file:", out}));
         QCOMPARE(lines.mid(lines.size() - 2), (QStringList{">Success!", RULE}));
+        // A success stays shown as a full bar.
+        auto* bar = tab.findChild<QProgressBar*>();
+        QVERIFY(bar->maximum() > 0);
+        QCOMPARE(bar->value(), bar->maximum());
 
         const QByteArray cart = readAll(path("nrom.nes"));
         const QByteArray dumped = readAll(out);
         QCOMPARE(dumped.size(), 16 + 32768 + 8192);
         QCOMPARE(dumped.left(6), QByteArray("NES\x1A\x02\x01", 6));
         QVERIFY2(dumped.mid(16) == cart.mid(16), "PRG and CHR differ from the cartridge");
+    }
+
+    void dumpSuggestsTheIdentifiedTitle() {
+        QVERIFY(makeCart({"--mapper", "4", "--prg", "65536", "--chr", "65536", "--id-crc",
+                          "7410338E", "-o", path("known.nes")}));
+        SimMount dumper(path("volume"));
+        QVERIFY(dumper.start({"--cart", path("known.nes")}));
+        MainTab tab;
+        tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
+        FileDialogAnswer cancel{QString()};
+        tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
+        QVERIFY(cancel.seen);
+        QCOMPARE(cancel.proposedName, QStringLiteral("Rad Racer II (USA).nes"));
+    }
+
+    void mapperListNamesTheShippedBoards() {
+        MainTab tab;
+        auto* list = tab.findChild<QComboBox*>(QStringLiteral("mmcList"));
+        QCOMPARE(list->itemText(4), QStringLiteral("4 MMC3"));
+        QCOMPARE(list->itemText(2), QStringLiteral("2 UxROM"));
+        QCOMPARE(list->itemText(255), QStringLiteral("255"));
+    }
+
+    // Closing during the erase asks; "Wait" keeps the window until the FLASH has ended, then
+    // closes it, and the cartridge holds the new image.
+    void closingDuringAnEraseWaitsForTheFlash() {
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--flash", "-o",
+                          path("flashcart.nes")}));
+        QByteArray image = readAll(path("flashcart.nes")).left(16 + 32768 + 8192);
+        for (int i = 16; i < image.size(); ++i)
+            image[i] = char(image[i] ^ 0x5A);
+        {
+            QFile file(path("new.nes"));
+            QVERIFY(file.open(QIODevice::WriteOnly));
+            file.write(image);
+        }
+        SimMount dumper(path("volume"));
+        QVERIFY(dumper.start({"--cart", path("flashcart.nes"), "--erase-ms", "2500"}));
+
+        TabDialog window;
+        window.show();
+        auto* tab = window.findChild<MainTab*>();
+        auto* log = tab->findChild<Console*>();
+        {
+            FileDialogAnswer choose{path("new.nes")};
+            tab->findChild<QPushButton*>(QStringLiteral("flash"))->click();
+            QVERIFY(choose.seen);
+            QCOMPARE(choose.refusal, QString());
+        }
+        QTRY_VERIFY_WITH_TIMEOUT(logLines(log).contains(QStringLiteral("Start erase PRG...")),
+                                 20000);
+        QCOMPARE(tab->findChild<QLabel*>(QStringLiteral("phase"))->text(), QStringLiteral("Erase"));
+        QCOMPARE(tab->findChild<QProgressBar*>()->maximum(), 0); // busy
+        {
+            MessageBoxAnswer wait{QStringLiteral("wait")};
+            QVERIFY(!window.close());
+            QCOMPARE(wait.seen, 1);
+            QVERIFY2(wait.informativeText.contains(QStringLiteral("partly erased")),
+                     qPrintable(wait.informativeText));
+        }
+        QVERIFY(window.isVisible());
+        QCOMPARE(logLines(log).constLast(),
+                 QStringLiteral("The window closes when the operation has ended."));
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 60000);
+        const QStringList lines = logLines(log);
+        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{">Success!", RULE}));
+
+        MainTab check;
+        pressDump(check, path("check.nes"));
+        QTRY_VERIFY_WITH_TIMEOUT(check.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
+                                 60000);
+        QVERIFY2(readAll(path("check.nes")).mid(16) == image.mid(16),
+                 "the cartridge does not hold the flashed image");
     }
 
     void closingWaitsForTheDump() {

@@ -1,0 +1,14 @@
+// Mapper 13, CPROM: 32 KiB of unbanked PRG and 16 KiB of CHR RAM paged at PPU $1000 (Videomation).
+// There is no CHR ROM to dump and no save memory.
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    if (prg_size != 0x4000 && prg_size != 0x8000)
+        throw "CPROM PRG must be 16 or 32 KiB, not " + prg_size;
+    cpu_read(d, 0x10000 - prg_size, prg_size);
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    throw "CPROM has CHR RAM only; set the CHR size to none, not " + chr_size;
+}

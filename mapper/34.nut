@@ -1,0 +1,109 @@
+// Mapper 34, BNROM/NINA-001: two unrelated boards. BNROM (CHR RAM): any write to $8000-$FFFF
+// selects the 32 KiB PRG bank, with bus conflicts (the table is rebuilt from the visible bank
+// after each switch). NINA-001 (CHR ROM): $7FFD selects the 32 KiB PRG bank, $7FFE and $7FFF
+// the 4 KiB CHR banks at PPU $0000 and $1000, inside 8 KiB of work RAM; PRG up to 128 KiB, CHR
+// up to 64 KiB. RAM answering at $6000 means NINA-001. Neither has battery memory.
+// Flash: rewritable BNROM boards (homebrew) with PRG as a JEDEC flash chip; the 32 KiB window
+// puts the chip's command addresses 0x555 / 0x2AA at $8555 / $82AA.
+
+const PRG_CMD1 = 0x8555;
+const PRG_CMD2 = 0x82AA;
+const CHR_CMD1 = 0x0555;
+const CHR_CMD2 = 0x02AA;
+
+// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
+// takes the written byte only where the ROM holds that same byte.
+bc_warned <- false;
+
+// The first address holding each byte value in the `length` bytes visible at `from`.
+function bc_table(d, from, length)
+{
+    local table = array(256, -1);
+    local missing = 256;
+    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (table[b] < 0) {
+                table[b] = start + i;
+                missing--;
+            }
+        }
+    }
+    return table;
+}
+
+// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
+// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
+function bc_write(d, table, value, fallback)
+{
+    local at = table[value];
+    if (at < 0)
+        at = table[0xFF];
+    if (at < 0) {
+        at = fallback;
+        if (!::bc_warned)
+            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
+        ::bc_warned = true;
+    }
+    cpu_write(d, at, value);
+}
+
+// BNROM's latch has 8 bits: up to 8 MiB.
+function each_bnrom_bank(d, prg_size, transfer)
+{
+    if (prg_size < 0x8000 || prg_size > 0x800000 || prg_size % 0x8000 != 0)
+        throw "BNROM PRG must be 32 KiB to 8 MiB in steps of 32 KiB, not " + prg_size;
+    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+        bc_write(d, bc_table(d, 0x8000, 0x8000), bank & 0xFF, 0x8000);
+        transfer(d, 0x8000, 0x8000);
+    }
+}
+
+// NINA-001 keeps 8 KiB of work RAM at $6000 (its registers sit in it); on BNROM nothing
+// answers there. Two different bytes tell RAM from any kind of open bus, which at best repeats
+// the last byte on the bus. The bytes are put back.
+function nina_ram(d)
+{
+    local before = cpu_peek(d, 0x6000, 2);
+    cpu_write(d, 0x6000, 0xA5, 0x6001, 0x5A);
+    local after = cpu_peek(d, 0x6000, 2);
+    local ram = after[0] == 0xA5 && after[1] == 0x5A;
+    if (ram)
+        cpu_write(d, 0x6000, before[0], 0x6001, before[1]);
+    return ram;
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    if (!nina_ram(d)) {
+        each_bnrom_bank(d, prg_size, cpu_read);
+        return;
+    }
+    if (prg_size < 0x8000 || prg_size > 0x20000 || prg_size % 0x8000 != 0)
+        throw "NINA-001 PRG must be 32 KiB to 128 KiB in steps of 32 KiB, not " + prg_size;
+    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+        cpu_write(d, 0x7FFD, bank);
+        cpu_read(d, 0x8000, 0x8000);
+    }
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    if (chr_size < 0x1000 || chr_size > 0x10000 || chr_size % 0x1000 != 0)
+        throw "NINA-001 CHR must be 4 KiB to 64 KiB in steps of 4 KiB, not " + chr_size;
+    for (local bank = 0; bank < chr_size / 0x1000; bank++) {
+        cpu_write(d, 0x7FFE, bank);
+        ppu_read(d, 0x0000, 0x1000);
+    }
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    cpu_write_flash(d, PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x80,
+                       PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused)
+{
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    each_bnrom_bank(d, prg_size, prg_flash);
+}

@@ -1,0 +1,106 @@
+// Mapper 66, GxROM: GNROM and MHROM, one 74HC161 at $8000-$FFFF: bits 5-4 the 32 KiB PRG bank,
+// bits 1-0 the 8 KiB CHR bank (oversize boards: bits 7-4 and 3-0, up to 512 KiB PRG and 128 KiB
+// CHR). Bus conflicts: the whole PRG window moves, so the value table is rebuilt from the
+// visible bank after each PRG switch. No save memory.
+// Flash: rewritable GxROM boards with PRG and CHR as JEDEC flash chips; the 32 KiB PRG and
+// 8 KiB CHR windows put the command addresses 0x555 / 0x2AA at $8555 / $82AA and PPU
+// $0555 / $02AA.
+
+const PRG_CMD1 = 0x8555;
+const PRG_CMD2 = 0x82AA;
+const CHR_CMD1 = 0x0555;
+const CHR_CMD2 = 0x02AA;
+
+// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
+// takes the written byte only where the ROM holds that same byte.
+bc_warned <- false;
+
+// The first address holding each byte value in the `length` bytes visible at `from`.
+function bc_table(d, from, length)
+{
+    local table = array(256, -1);
+    local missing = 256;
+    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
+        foreach (i, b in cpu_peek(d, start, 0x1000)) {
+            if (table[b] < 0) {
+                table[b] = start + i;
+                missing--;
+            }
+        }
+    }
+    return table;
+}
+
+// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
+// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
+function bc_write(d, table, value, fallback)
+{
+    local at = table[value];
+    if (at < 0)
+        at = table[0xFF];
+    if (at < 0) {
+        at = fallback;
+        if (!::bc_warned)
+            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
+        ::bc_warned = true;
+    }
+    cpu_write(d, at, value);
+}
+
+// Hands every 32 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
+function each_prg_bank(d, prg_size, transfer)
+{
+    if (prg_size < 0x8000 || prg_size > 0x80000 || prg_size % 0x8000 != 0)
+        throw "GxROM PRG must be 32 KiB to 512 KiB in steps of 32 KiB, not " + prg_size;
+    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+        bc_write(d, bc_table(d, 0x8000, 0x8000), bank << 4, 0x8000);
+        transfer(d, 0x8000, 0x8000);
+    }
+}
+
+// Hands every 8 KiB CHR bank to `transfer` (ppu_read or chr_flash) at $0000; PRG bank 0 stays.
+function each_chr_bank(d, chr_size, transfer)
+{
+    if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
+        throw "GxROM CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+    bc_write(d, bc_table(d, 0x8000, 0x8000), 0, 0x8000);
+    local table = bc_table(d, 0x8000, 0x8000);
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        bc_write(d, table, bank, 0x8000);
+        transfer(d, 0x0000, 0x2000);
+    }
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    each_prg_bank(d, prg_size, cpu_read);
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    each_chr_bank(d, chr_size, ppu_read);
+}
+
+function cpu_erase(d, prg_size, unused)
+{
+    cpu_write_flash(d, PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x80,
+                       PRG_CMD1, 0xAA, PRG_CMD2, 0x55, PRG_CMD1, 0x10);
+}
+
+function ppu_erase(d, chr_size, unused)
+{
+    ppu_write(d, CHR_CMD1, 0xAA, CHR_CMD2, 0x55, CHR_CMD1, 0x80,
+                 CHR_CMD1, 0xAA, CHR_CMD2, 0x55, CHR_CMD1, 0x10);
+}
+
+function cpu_flash(d, prg_size, unused)
+{
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    each_prg_bank(d, prg_size, prg_flash);
+}
+
+function ppu_flash(d, chr_size, unused)
+{
+    flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
+    each_chr_bank(d, chr_size, chr_flash);
+}

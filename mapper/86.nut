@@ -1,0 +1,24 @@
+// Mapper 86, JF-13: Jaleco's Moero!! Pro Yakyuu. The latch at $6000-$6FFF: bits 5-4 the 32 KiB
+// PRG bank, the 8 KiB CHR bank from bit 6 (its high bit) and bits 1-0. PRG up to 128 KiB, CHR
+// up to 64 KiB. Writes go to $6000 only: the board also reacts at $E000-$FFFF, and $7000 drives
+// the speech chip. No bus conflicts, no save memory, no rewritable version.
+
+function cpu_dump(d, prg_size, id_crc)
+{
+    if (prg_size < 0x8000 || prg_size > 0x20000 || prg_size % 0x8000 != 0)
+        throw "JF-13 PRG must be 32 KiB to 128 KiB in steps of 32 KiB, not " + prg_size;
+    for (local bank = 0; bank < prg_size / 0x8000; bank++) {
+        cpu_write(d, 0x6000, bank << 4);
+        cpu_read(d, 0x8000, 0x8000);
+    }
+}
+
+function ppu_dump(d, chr_size, id_crc)
+{
+    if (chr_size < 0x2000 || chr_size > 0x10000 || chr_size % 0x2000 != 0)
+        throw "JF-13 CHR must be 8 KiB to 64 KiB in steps of 8 KiB, not " + chr_size;
+    for (local bank = 0; bank < chr_size / 0x2000; bank++) {
+        cpu_write(d, 0x6000, ((bank & 4) << 4) | (bank & 3));
+        ppu_read(d, 0x0000, 0x2000);
+    }
+}
