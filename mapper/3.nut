@@ -1,6 +1,9 @@
 // Mapper 3, CNROM: 16 or 32 KiB of unbanked PRG, CHR ROM of 8 KiB to 128 KiB (oversize) in
 // 8 KiB banks selected by any write to $8000-$FFFF. The bank number is written where the PRG
-// holds the same byte (bus conflicts); the security-diode bits 4 and 5 stay 0.
+// holds the same byte (bus conflicts). Many Japanese boards feed latch bits 4 and 5 to CHR A12
+// and A10 through security diodes; the dump tries the four levels of those bits on the first
+// bank, keeps the one that reads stable data without a copied 1 KiB or 4 KiB half, and uses it
+// for every bank.
 // Flash: rewritable CNROM boards with PRG and CHR as JEDEC flash chips. PRG has no banking and
 // the CHR window is 8 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach the chips' command
 // addresses 0x555 / 0x2AA whatever bank is selected.
@@ -52,15 +55,46 @@ function check_prg(prg_size)
         throw "CNROM PRG must be 16 or 32 KiB, not " + prg_size;
 }
 
+function same_bytes(a, a_from, b_from, length)
+{
+    for (local i = 0; i < length; i++)
+        if (a[a_from + i] != a[b_from + i])
+            return false;
+    return true;
+}
+
+// The level of bits 4-5 at which the diodes leave CHR A10 and A12 alone: the bank then reads
+// the same twice and its halves are not copies of each other (a diode that conducts ties A10
+// or A12 to one level). Boards without diodes pass with 0.
+function diode_bits(d, table)
+{
+    foreach (bits in [0x00, 0x10, 0x20, 0x30]) {
+        bc_write(d, table, bits, 0x8000);
+        local first = ppu_peek(d, 0x0000, 0x2000);
+        local again = ppu_peek(d, 0x0000, 0x2000);
+        if (same_bytes(first, 0x0000, 0x0400, 0x400) || same_bytes(first, 0x0000, 0x1000, 0x1000))
+            continue;
+        local stable = true;
+        foreach (i, b in first)
+            stable = stable && b == again[i];
+        if (stable)
+            return bits;
+    }
+    throw "No level of the security-diode bits 4-5 reads stable CHR data";
+}
+
 // Hands every 8 KiB CHR bank, in file order, to `transfer` (ppu_read or chr_flash) at $0000.
-function each_chr_bank(d, chr_size, transfer)
+// `probe`: look for the diode level first (a flash chip being programmed has no data to judge
+// by, and rewritable boards have no diodes).
+function each_chr_bank(d, chr_size, transfer, probe)
 {
     if (chr_size <= 0 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
         throw "CNROM CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
     // PRG never switches, so one table serves every bank.
     local table = bc_table(d, 0x8000, 0x8000);
+    local diodes = probe ? diode_bits(d, table) : 0;
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
-        bc_write(d, table, bank, 0x8000);
+        bc_write(d, table, bank | diodes, 0x8000);
         transfer(d, 0x0000, 0x2000);
     }
 }
@@ -74,7 +108,7 @@ function cpu_dump(d, prg_size, id_crc)
 
 function ppu_dump(d, chr_size, id_crc)
 {
-    each_chr_bank(d, chr_size, ppu_read);
+    each_chr_bank(d, chr_size, ppu_read, true);
 }
 
 function cpu_erase(d, prg_size, unused)
@@ -99,5 +133,5 @@ function cpu_flash(d, prg_size, unused)
 function ppu_flash(d, chr_size, unused)
 {
     flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
-    each_chr_bank(d, chr_size, chr_flash);
+    each_chr_bank(d, chr_size, chr_flash, false);
 }

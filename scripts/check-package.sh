@@ -73,7 +73,7 @@ for path in /usr/bin/vexa3 /usr/bin/vexa3-cli /usr/bin/vexa-dumper-sim \
     /usr/share/vexa3/vexa3_chs.qm /usr/share/vexa3/vexa3_jpn.qm /usr/share/vexa3/vexa3_en.qm \
     /usr/share/vexa3/mapper/0.nut /usr/share/vexa3/mapper/4.nut \
     /usr/share/applications/vexa3.desktop /usr/share/icons/hicolor/scalable/apps/vexa3.svg \
-    /usr/share/doc/vexa3/README.md; do
+    /usr/share/doc/vexa3/README.md /usr/share/doc/vexa3/LICENSE; do
     grep -qx "$path" "$work/contents" || fail "$path is missing from the package"
 done
 if grep -E '^/usr/local/|^/usr/bin/(mapper|.*\.qm)' "$work/contents"; then
@@ -99,7 +99,7 @@ if [ "$fresh_debian" = 0 ]; then
     step "libraries of the unpacked programs"
     dpkg-deb -x "$deb" "$root"
     # The packages apt would bring for the Depends line, and what they depend on in turn.
-    names=$(echo "$depends" | tr ',|' '\n\n' | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$')
+    names=$(echo "$depends" | tr ',|' '\n' | sed 's/(.*)//; s/:.*//; s/[[:space:]]//g' | grep -v '^$')
     # shellcheck disable=SC2086
     apt-cache depends --recurse --no-recommends --no-suggests --no-conflicts --no-breaks \
         --no-replaces --no-enhances $names 2>/dev/null | grep -v '^ ' | sed 's/^<\(.*\)>$/\1/' |
@@ -141,6 +141,7 @@ if [ "$fresh_debian" = 0 ]; then
     done <"$work/outside"
     step "  every library inside the root or from a package it depends on ($(wc -l <"$work/outside") checked)"
     runpath=$(objdump -p "$root/usr/bin/vexa3-cli")
+    # shellcheck disable=SC2016
     [[ "$runpath" == *'RUNPATH'*'$ORIGIN/../lib/vexa3'* ]] ||
         fail "vexa3-cli has no RUNPATH to its own lib/vexa3"
     bindir=$root/usr/bin
@@ -168,8 +169,10 @@ else
         tail -30 "$work/install.txt" >&2
         fail "apt-get install of the package failed in a fresh Debian 12"
     fi
-    chroot "$fresh" dpkg-query -W -f='${Status}\n' vexa3 | grep -qx 'install ok installed' ||
-        fail "vexa3 is not installed after apt-get install"
+    # shellcheck disable=SC2016
+    installed=$(chroot "$fresh" dpkg-query -W -f='${Status}' vexa3 || true)
+    [ "$installed" = "install ok installed" ] ||
+        fail "vexa3 is not installed after apt-get install (\"$installed\")"
     bindir=/usr/bin
     files=$fresh/tmp/vexa3-check
     files_inside=/tmp/vexa3-check

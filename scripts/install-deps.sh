@@ -27,6 +27,7 @@ debian_packages=(
     fuse3 libfuse3-dev
     xvfb xauth xdotool imagemagick
     librsvg2-bin icoutils
+    fonts-wqy-microhei
 )
 # The fuzz targets (scripts/fuzz.sh, .ci/run): clang and its libFuzzer runtime.
 debian_packages+=(clang libclang-rt-14-dev)

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Starts the real vexa3 under Xvfb against the simulated dumper (demo cartridge), identifies the
-# cartridge with Info, and saves a PNG of each tab.
+# Starts the real vexa3 under Xvfb against the simulated dumper (a cartridge that poses as Rad
+# Racer II), identifies it with Info, saves a PNG of each tab, then dumps it under the suggested
+# name and saves the tab during and after the dump; in English, Japanese and Simplified Chinese
+# (en-1-operations.png ... zh-6-dumped.png; SCREENSHOT_LANGS="ja" for fewer).
 #   scripts/screenshots.sh [OUTPUT_DIR]    (default: $VEXA_BUILD_DIR/artefacts/screenshots)
-# Needs Xvfb, xdotool, imagemagick (import) and FUSE; builds vexa3 and the simulator if missing.
+# Needs Xvfb, xdotool, imagemagick (import), FUSE and a CJK font (fonts-wqy-microhei); builds
+# vexa3 and the simulator if missing.
 set -euo pipefail
 here=$(cd "$(dirname "$0")/.." && pwd)
 build=${VEXA_BUILD_DIR:-$here/build}
@@ -40,28 +43,69 @@ for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
 export DISPLAY=":$(head -n1 "$work/display")"
 
 mkdir "$work/volume"
-"$bin/vexa-dumper-sim" mount "$work/volume" --demo &
+# A database row (MMC3, 64 KiB PRG and CHR), slow enough that a dump can be seen under way.
+"$bin/vexa-dumper-sim" make-cart --mapper 4 --prg 65536 --chr 65536 --id-crc 7410338E \
+    -o "$work/cart.nes" >/dev/null
+"$bin/vexa-dumper-sim" mount "$work/volume" --cart "$work/cart.nes" --throughput 32768 &
 sim_pid=$!
 for _ in $(seq 200); do grep -q " $work/volume " /proc/self/mountinfo && break; sleep 0.05; done
 grep -q " $work/volume " /proc/self/mountinfo || { echo "screenshots: the simulator did not mount" >&2; exit 1; }
 
-(cd "$work" && LANG=${SCREENSHOT_LANG:-C} exec "$bin/vexa3") &
-app_pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa ' | head -n1)
-[ -n "$window" ] || { echo "screenshots: the window did not appear" >&2; exit 1; }
-sleep 0.5
+# Each language in a fresh process; folders the dialogs remember stay in the throw-away home.
+export XDG_CONFIG_HOME="$work/config"
+declare -A locales=([en]=C [ja]=ja_JP.UTF-8 [zh]=zh_CN.UTF-8)
+for lang in ${SCREENSHOT_LANGS:-en ja zh}; do
+    locale=${locales[$lang]:-}
+    [ -n "$locale" ] || { echo "screenshots: unknown language $lang" >&2; exit 2; }
+    (cd "$work" && LANG=$locale LC_ALL=$locale exec "$bin/vexa3") &
+    app_pid=$!
+    window=$(timeout 20 xdotool search --sync --onlyvisible --name '^Vexa ' | head -n1)
+    [ -n "$window" ] || { echo "screenshots: the window did not appear" >&2; exit 1; }
+    sleep 0.5
 
-# Info is the top button of the column at the right of the settings panel.
-xdotool windowfocus --sync "$window" 2>/dev/null || true
-info_x=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {split($2, g, "x"); print g[1] - 180}')
-xdotool mousemove --window "$window" "$info_x" 73 click 1
-sleep 1
+    # Info is the top button of the column at the right of the settings panel, Dump the next.
+    xdotool windowfocus --sync "$window" 2>/dev/null || true
+    geometry=$(xdotool getwindowgeometry "$window" | awk '/Geometry/ {print $2}')
+    info_x=$(( ${geometry%x*} - 90 ))
+    xdotool mousemove --window "$window" "$info_x" 73 click 1
+    sleep 2.5
 
-shot() { import -window "$window" "$out/$1.png"; echo "$out/$1.png"; }
-shot 1-operations
-xdotool key --window "$window" ctrl+Tab
-sleep 0.3
-shot 2-update
-xdotool key --window "$window" ctrl+Tab
-sleep 0.3
-shot 3-about
+    shot() { import -window "$window" "$out/$lang-$1.png"; echo "$out/$lang-$1.png"; }
+    shot 1-operations
+    xdotool key --window "$window" ctrl+Tab
+    sleep 0.3
+    shot 2-update
+    xdotool key --window "$window" ctrl+Tab
+    sleep 0.3
+    shot 3-about
+
+    # A dump under way (phase, rate, time left), then its end (the bar stays full).
+    xdotool key --window "$window" ctrl+Tab
+    sleep 0.3
+    before=$(xdotool search --onlyvisible --name . | sort)
+    xdotool mousemove --window "$window" "$info_x" 116 click 1
+    dialog=''
+    for _ in $(seq 100); do
+        dialog=$(comm -13 <(echo "$before") <(xdotool search --onlyvisible --name . | sort) | head -n1)
+        [ -n "$dialog" ] && break
+        sleep 0.1
+    done
+    [ -n "$dialog" ] || { echo "screenshots: the Dump dialog did not appear" >&2; exit 1; }
+    sleep 0.5
+    # The name the dialog suggests, from the identified title; Qt's own texts in the language.
+    import -window "$dialog" "$out/$lang-4-dump-dialog.png"
+    echo "$out/$lang-4-dump-dialog.png"
+    xdotool windowfocus --sync "$dialog" 2>/dev/null || true
+    xdotool key Return
+    sleep 2
+    shot 5-dumping
+    for _ in $(seq 100); do [ -s "$work/Rad Racer II (USA).nes" ] && break; sleep 0.1; done
+    sleep 0.5
+    shot 6-dumped
+    rm -f "$work/Rad Racer II (USA).nes"
+    # Nothing runs: closing ends the program at once.
+    xdotool key --window "$window" alt+F4 2>/dev/null || true
+    kill "$app_pid" 2>/dev/null || true
+    wait "$app_pid" 2>/dev/null || true
+    app_pid=''
+done

@@ -196,6 +196,10 @@ const std::vector<BoardType>& boardTypes() {
         addNintendoAsicBoards(t);
         addNamcoBoards(t);
         addKonamiBoards(t);
+        addBandaiBoards(t);
+        addJalecoIremBoards(t);
+        addTaitoBoards(t);
+        addSunsoftTengenBoards(t);
         std::sort(t.begin(), t.end(),
                   [](const BoardType& a, const BoardType& b) { return a.mapper < b.mapper; });
         return t;

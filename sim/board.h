@@ -97,7 +97,6 @@ protected:
     std::vector<uint8_t>& extraRam() { return extraRam_; }
 
 private:
-    friend std::unique_ptr<Board> createBoard(const Cartridge&, const Clock&, EraseTiming);
     uint16_t nametableIndex(uint16_t address) const;
     uint8_t readPrg(uint16_t address);
     const std::vector<uint8_t>& chrRamMemory() const { return chrRam_ ? chr_ : extraRam_; }

@@ -11,7 +11,6 @@
 #include <cstdlib>
 #include <cstring>
 #include <fstream>
-#include <iterator>
 #include <map>
 #include <sstream>
 #include <string>
@@ -88,9 +87,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "volume_floor: cannot read %s\n", argv[1]);
         return 1;
     }
-    std::ifstream dataFile(std::string(argv[1]) + ".data", std::ios::binary);
-    const std::vector<char> data((std::istreambuf_iterator<char>(dataFile)),
-                                 std::istreambuf_iterator<char>());
+    std::ifstream dataFile(std::string(argv[1]) + ".data", std::ios::binary | std::ios::ate);
+    std::vector<char> data(size_t(dataFile.tellg()));
+    dataFile.seekg(0);
+    dataFile.read(data.data(), std::streamsize(data.size()));
     int64_t largest = 4096;
     for (const Step& s : steps)
         if (s.kind == Step::Pread && s.length > largest)

@@ -70,7 +70,10 @@ protected:
     }
 };
 
-// CNROM: fixed PRG, 8 KiB CHR bank in bits 3-0 (bits 1-0 on 32 KiB boards).
+// CNROM: fixed PRG, 8 KiB CHR bank in bits 3-0 (bits 1-0 on 32 KiB boards). Boards with
+// security diodes (the simulator's submappers 8-11) feed bit 4 to CHR A12 and bit 5 to CHR A10
+// through diodes: a bit away from its diode's blocking level (submapper bits 0 and 1) forces
+// that address line to the bit's level.
 class CnromBoard final : public LatchBoard {
 public:
     using LatchBoard::LatchBoard;
@@ -78,7 +81,16 @@ public:
 protected:
     uint32_t prgOffset(uint16_t address) const override { return address - 0x8000u; }
     uint32_t chrOffset(uint16_t address) const override {
-        return window(reg_ & 0x0F, 8 * KIB, address);
+        uint32_t a = address & 0x1FFF;
+        if (submapper() >= 8 && submapper() <= 11) {
+            const int blocking = submapper() - 8;
+            const bool c = reg_ & 0x10, d = reg_ & 0x20;
+            if (c != bool(blocking & 1))
+                a = c ? (a | 0x1000) : (a & ~0x1000u);
+            if (d != bool(blocking & 2))
+                a = d ? (a | 0x0400) : (a & ~0x0400u);
+        }
+        return window(reg_ & 0x0F, 8 * KIB, uint16_t(a));
     }
 };
 
@@ -465,7 +477,13 @@ private:
 void addDiscreteBoards(std::vector<BoardType>& table) {
     table.push_back({0, "NROM", makeBoard<NromBoard>, 0, 0, 0, {}});
     table.push_back({2, "UxROM", makeBoard<UxromBoard>, 0, 0, 0, {}});
-    table.push_back({3, "CNROM", makeBoard<CnromBoard>, 0, 0, 0, {}});
+    table.push_back({3,
+                     "CNROM",
+                     makeBoard<CnromBoard>,
+                     0,
+                     0,
+                     0,
+                     {{"c0d0", 8}, {"c1d0", 9}, {"c0d1", 10}, {"c1d1", 11}}});
     table.push_back({7, "AxROM", makeBoard<AxromBoard>, 0, 0, 0, {{"anrom", 1}, {"amrom", 2}}});
     table.push_back({11, "Color Dreams", makeBoard<ColorDreamsBoard>, 0, 0, 0, {}});
     table.push_back({13, "CPROM", makeBoard<CpromBoard>, 0, 16 * KIB, 0, {}});

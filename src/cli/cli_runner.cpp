@@ -192,6 +192,7 @@ int CliRunner::runOperation() {
     worker = new FamicomThread;
     worker->scriptPath = scriptPath;
     worker->fileName = request.file;
+    worker->localFileName = request.localFile;
     worker->mmcType = request.mapper;
     worker->prgSize = request.prgSize;
     worker->chrSize = request.chrSize;

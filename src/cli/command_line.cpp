@@ -3,6 +3,7 @@
 #include "combo_entry.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QFileInfo>
 
 #include <cstddef>
@@ -353,4 +354,11 @@ QString usageText() {
         allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
         allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
         allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value));
+}
+
+QByteArray rawFileName(const QString& file, int argc, const char* const* argv) {
+    for (int i = 1; i < argc && !file.isEmpty(); ++i)
+        if (QFile::decodeName(argv[i]) == file && QFile::encodeName(file) != argv[i])
+            return QByteArray(argv[i]);
+    return QByteArray();
 }

@@ -2,6 +2,7 @@
 // The command line of vexa3-cli: what a user asked for, checked against the settings lists
 // before anything talks to the dumper.
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
 
@@ -13,7 +14,8 @@ enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash };
 // when a dump identifies the cartridge first.
 struct CliRequest {
     CliCommand command = CliCommand::Info;
-    QString file; // OUT.nes, OUT.sav, IN.sav or IN.nes
+    QString file;         // OUT.nes, OUT.sav, IN.sav or IN.nes
+    QByteArray localFile; // `file` as the bytes given, when text cannot hold them (see rawFileName)
     QString scriptsDir;
     QString dumper; // --dumper: the dumper's volume, as VEXA_DUMPER names it
     bool quiet = false;
@@ -36,6 +38,10 @@ struct ParsedCommandLine {
 // `arguments` without the program name. `defaultScriptsDir` is the mapper folder beside the
 // executable.
 ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir);
+
+// The argument among `argv` that `file` was decoded from, when decoding lost bytes (a name that
+// is not valid UTF-8 on Linux); empty when `file` holds the name exactly.
+QByteArray rawFileName(const QString& file, int argc, const char* const* argv);
 
 struct ComboEntry;
 

@@ -30,9 +30,9 @@ int main(int argc, char* argv[]) {
     if (!catalogue.isEmpty() && translator.load(catalogue))
         QCoreApplication::installTranslator(&translator);
 
-    const ParsedCommandLine parsed = parseCommandLine(
-        QCoreApplication::arguments().mid(1),
-        dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper"));
+    ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments().mid(1),
+                                                dataFolder(QCoreApplication::applicationDirPath()) +
+                                                    QStringLiteral("/mapper"));
     switch (parsed.outcome) {
     case ParsedCommandLine::Help:
         print(stdout, usageText());
@@ -46,6 +46,7 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Run:
         break;
     }
+    parsed.request.localFile = rawFileName(parsed.request.file, argc, argv);
     CliRunner runner(parsed.request, standardErrorIsTerminal());
     return runner.exec();
 }

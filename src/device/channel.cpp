@@ -375,10 +375,24 @@ uint32_t saveFileAtomic(const char* path, const void* data, uint32_t length) {
         failureReason = "no file or no data given";
         return 0;
     }
-    const uint32_t written = platform().saveFileAtomic(path, data, length);
+    // A null pointer asks the platform for a probe; an empty save is a real one.
+    static const uint8_t nothing = 0;
+    const uint32_t written = platform().saveFileAtomic(path, data ? data : &nothing, length);
     if (written != length)
         failBecause(std::string(path) + " cannot be written");
     return written;
+}
+
+uint32_t probeSaveTarget(const char* path, uint32_t length) {
+    clearFailure();
+    if (path == nullptr) {
+        failureReason = "no file given";
+        return 0;
+    }
+    const uint32_t room = platform().saveFileAtomic(path, nullptr, length);
+    if (room != length)
+        failBecause(std::string(path) + " cannot be written");
+    return room;
 }
 
 int64_t localFileSize(const char* path) {

@@ -56,6 +56,11 @@ uint32_t writeWholeFile(const char* path, const void* data, uint32_t length);
 // replaces `path` only once complete. Returns the count written, 0 on failure.
 uint32_t saveFileAtomic(const char* path, const void* data, uint32_t length);
 
+// Tries what saveFileAtomic will do (the temporary file beside `path`, `length` bytes of room)
+// without touching `path`: an unusable name or folder, or a full disk, shows before the data
+// exists. Returns `length`, or 0 on failure.
+uint32_t probeSaveTarget(const char* path, uint32_t length);
+
 // Size of a local file in bytes, or -1 when it cannot be examined.
 int64_t localFileSize(const char* path);
 

@@ -41,6 +41,8 @@ struct PlatformOps {
     uint32_t (*writeWholeFile)(const char* path, const void* data, uint32_t length);
     // Local files (.nes, .sav): buffered, wide-character names where the system needs them.
     uint32_t (*readFileAt)(const char* path, void* buffer, uint32_t length, uint64_t offset);
+    // With `data` null it only tries: the temporary file is made, filled with `length` zero
+    // bytes and removed again, and `path` is not touched.
     uint32_t (*saveFileAtomic)(const char* path, const void* data, uint32_t length);
     int64_t (*localFileSize)(const char* path);
 };

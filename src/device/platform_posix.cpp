@@ -326,12 +326,31 @@ uint32_t posixReadFileAt(const char* path, void* buffer, uint32_t length, uint64
     return got;
 }
 
+bool writeZeros(int fd, uint32_t length) {
+    static const uint8_t zeros[64 * 1024] = {};
+    for (uint32_t left = length; left > 0;) {
+        const uint32_t chunk = left < sizeof zeros ? left : uint32_t(sizeof zeros);
+        if (!fullWrite(fd, zeros, chunk))
+            return false;
+        left -= chunk;
+    }
+    return true;
+}
+
 uint32_t posixSaveFileAtomic(const char* path, const void* data, uint32_t length) {
     std::string temp = std::string(path) + ".XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
         noteSystemFailure();
         return 0;
+    }
+    if (!data) {
+        const bool ok = writeZeros(fd, length) && syncFile(fd);
+        if (!ok)
+            noteSystemFailure();
+        ::close(fd);
+        ::unlink(temp.c_str());
+        return ok ? length : 0;
     }
     // The first failure's reason is the one that counts.
     bool ok = fullWrite(fd, data, length) && syncFile(fd);

@@ -66,6 +66,18 @@ bool writeAndFlush(HANDLE file, const void* data, uint32_t length) {
     return FlushFileBuffers(file) != 0;
 }
 
+bool writeZerosAndFlush(HANDLE file, uint32_t length) {
+    static const char zeros[64 * 1024] = {};
+    for (uint32_t left = length; left > 0;) {
+        const DWORD chunk = left < sizeof zeros ? left : DWORD(sizeof zeros);
+        DWORD written = 0;
+        if (!WriteFile(file, zeros, chunk, &written, nullptr) || written != chunk)
+            return false;
+        left -= chunk;
+    }
+    return FlushFileBuffers(file) != 0;
+}
+
 uint32_t win32LogicalDrives() {
     return GetLogicalDrives();
 }
@@ -198,6 +210,14 @@ uint32_t win32SaveFileAtomic(const char* path, const void* data, uint32_t length
     if (file == INVALID_HANDLE_VALUE) {
         noteSystemFailure();
         return 0;
+    }
+    if (!data) {
+        const bool ok = writeZerosAndFlush(file, length);
+        if (!ok)
+            noteSystemFailure();
+        CloseHandle(file);
+        DeleteFileW(temp.c_str());
+        return ok ? length : 0;
     }
     // The first failure's reason is the one that counts.
     bool ok = writeAndFlush(file, data, length);

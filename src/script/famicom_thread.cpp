@@ -6,8 +6,6 @@
 #include <new>
 
 #include <QByteArray>
-#include <QFile>
-#include <QRandomGenerator>
 
 #include "bus.h"
 #include "channel.h"
@@ -47,6 +45,20 @@ void logLine(FamicomThread& w, const char* text) {
     emit w.log(FamicomThread::tr(text));
 }
 
+// A failure line, then the device link's reason for it in the system's words, when it has one.
+void logFailure(FamicomThread& w, const char* text) {
+    logLine(w, text);
+    const std::string reason = lastFailureReason();
+    if (!reason.empty())
+        emit w.log(QString::fromLocal8Bit(reason.c_str()));
+}
+
+// The output file's name as the device link takes it: the bytes the user gave, when the
+// name is not valid text (a non-UTF-8 name on Linux), else UTF-8.
+QByteArray localPath(const FamicomThread& w) {
+    return w.localFileName.isEmpty() ? w.fileName.toUtf8() : w.localFileName;
+}
+
 // An image too big for the memory at hand fails the run instead of ending the process.
 bool allocateImage(FamicomThread& w, size_t length) {
     try {
@@ -61,8 +73,8 @@ bool allocateImage(FamicomThread& w, size_t length) {
 
 // Reads the first `length` bytes of the request's file into a fresh image.
 bool loadFile(FamicomThread& w, uint32_t length) {
-    if (!loadFilePrefix(w.fileName.toUtf8().constData(), length, w.buffer)) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+    if (!loadFilePrefix(localPath(w).constData(), length, w.buffer)) {
+        logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
     return true;
@@ -71,7 +83,7 @@ bool loadFile(FamicomThread& w, uint32_t length) {
 // Judged whole before the cartridge is even reset: a file shorter than its header says, or
 // larger than any image the settings allow (never read into memory), is refused.
 bool flashFileAccepted(FamicomThread& w) {
-    const QByteArray path = w.fileName.toUtf8();
+    const QByteArray path = localPath(w);
     int64_t size = 0;
     const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size);
     if (verdict != FlashFileVerdict::Complete) {
@@ -88,8 +100,8 @@ bool flashFileAccepted(FamicomThread& w) {
 
 // Checked again after loading: the file may have changed since the check before opening.
 bool loadFlashFile(FamicomThread& w) {
-    if (!loadFlashImage(w.fileName.toUtf8().constData(), w.buffer)) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
+    if (!loadFlashImage(localPath(w).constData(), w.buffer)) {
+        logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
     w.totalSize = int(w.buffer.size());
@@ -183,27 +195,10 @@ bool prgHoldsData(FamicomThread& w) {
 // The output's temporary file is made (and filled once) before the cartridge is touched, so a
 // folder that cannot take the file fails the run now rather than after a long dump.
 bool outputWritable(FamicomThread& w, int64_t length) {
-    // Named like the save's own temporary file, so a name too long for it is caught here too.
-    QFile probe(QString("%1.%2")
-                    .arg(w.fileName)
-                    .arg(QRandomGenerator::global()->bounded(1000000), 6, 10, QChar('0')));
-    bool ok = probe.open(QIODevice::WriteOnly | QIODevice::NewOnly);
-    if (ok) {
-        const QByteArray zeros(64 * 1024, '\0');
-        for (int64_t left = length; ok && left > 0; left -= zeros.size())
-            ok = probe.write(zeros.constData(), qMin<int64_t>(left, zeros.size())) >= 0;
-        ok = ok && probe.flush();
-    }
-    const QString reason = probe.errorString();
-    if (probe.isOpen()) {
-        probe.close();
-        probe.remove();
-    }
-    if (!ok) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
-        emit w.log(reason);
-    }
-    return ok;
+    if (probeSaveTarget(localPath(w).constData(), uint32_t(length)) == uint32_t(length))
+        return true;
+    logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
+    return false;
 }
 
 bool finishImage(FamicomThread& w) {
@@ -220,10 +215,10 @@ bool finishImage(FamicomThread& w) {
             return false;
     }
     if (w.operation == read_rom || w.operation == read_ram) {
-        const QByteArray path = w.fileName.toUtf8();
+        const QByteArray path = localPath(w);
         const uint32_t length = uint32_t(w.totalSize);
         if (saveFileAtomic(path.constData(), w.buffer.data(), length) != length) {
-            logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
+            logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Save file error."));
             return false;
         }
     }
@@ -241,14 +236,14 @@ bool runOperation(FamicomThread& w) {
     if (w.operation == read_ram && !outputWritable(w, w.ramSize))
         return false;
     if (!openDumper()) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
+        logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;
     }
     DumperLock lock; // until the run ends, so no other program's commands mix with ours
     if (!claimDumper(w, lock))
         return false;
     if (initDevice(w.checkType ? 1 : 0) == 0) {
-        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
+        logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
         return false;
     }
     return prepareImage(w) && runMapperScript(&w) && finishImage(w);

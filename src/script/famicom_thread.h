@@ -2,6 +2,7 @@
 // The one operation worker: its fields are both the request that the operations tab fills
 // before every start and the working state of a run.
 
+#include <QByteArray>
 #include <QString>
 #include <QThread>
 
@@ -28,6 +29,9 @@ public:
 
     // Operation request.
     QString fileName;
+    // The same name as the system's bytes, for a name that text cannot hold (a file name that
+    // is not valid UTF-8 on Linux); empty otherwise.
+    QByteArray localFileName;
     QString scriptPath;
     int operation = read_rom;
     int mmcType = 0;

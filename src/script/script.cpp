@@ -321,9 +321,11 @@ bool runMapperScript(FamicomThread* worker) {
         break;
     case read_ram:
         registerNative(vm, "ram_read_write", nativeCpuRead);
+        registerFlag(vm, "ram_writing", false);
         break;
     case write_ram:
         registerNative(vm, "ram_read_write", nativeSramWrite);
+        registerFlag(vm, "ram_writing", true);
         break;
     }
     const bool result = runEntryFunctions(vm, worker);
@@ -340,6 +342,16 @@ HSQUIRRELVM createScriptVM(FamicomThread* worker) {
     sqstd_seterrorhandlers(vm);
     sqstd_register_iolib(vm);
     return vm;
+}
+
+// Saves that a script assembles itself (EEPROMs, chip RAM behind a port) need to know which
+// way the transfer goes; ram_read_write alone does not tell.
+void registerFlag(HSQUIRRELVM vm, const SQChar* name, bool value) {
+    sq_pushroottable(vm);
+    sq_pushstring(vm, name, -1);
+    sq_pushbool(vm, value ? SQTrue : SQFalse);
+    sq_newslot(vm, -3, SQFalse);
+    sq_pop(vm, 1);
 }
 
 void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function) {

@@ -14,6 +14,7 @@ bool runMapperScript(FamicomThread* worker);
 
 HSQUIRRELVM createScriptVM(FamicomThread* worker);
 void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function);
+void registerFlag(HSQUIRRELVM vm, const SQChar* name, bool value);
 bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker);
 
 // Calls the global script function `name` with the worker as user pointer and the integers

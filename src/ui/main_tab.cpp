@@ -260,10 +260,12 @@ void MainTab::followPhase(const QString& line) {
 void MainTab::cancelPressed() {
     if (!thread->isRunning())
         return;
-    if (thread->operation == write_flash && !eraseOver)
+    if (thread->operation == write_flash && !eraseOver) {
         cancelErase();
-    else
+    } else if (!cancelRequested) {
+        cancelRequested = true;
         info(tr("This operation cannot be cancelled once started; it runs to its end."));
+    }
 }
 
 void MainTab::cancelErase() {
@@ -315,7 +317,7 @@ void MainTab::push_info() {
 }
 
 bool MainTab::checkScript() {
-    const QString scriptPath = QCoreApplication::applicationDirPath() + tr("/mapper/") +
+    const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
                                QString::number(settings->getMmcType()) + tr(".nut");
     if (QFileInfo(scriptPath).isFile())
         return true;

@@ -1,6 +1,7 @@
 #include "settings.h"
 
 #include "combo_entry.h"
+#include "data_folder.h"
 #include "mapper_names.h"
 
 #include <QCheckBox>
@@ -86,8 +87,8 @@ void Settings::layOut() {
 
 void Settings::fillLists() {
     // Scripts are added and removed between runs: their board names are read at every start.
-    const QMap<int, QString> names =
-        mapperBoardNames(QCoreApplication::applicationDirPath() + QStringLiteral("/mapper"));
+    const QMap<int, QString> names = mapperBoardNames(
+        dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper"));
     for (int mapper = 0; mapper < 256; ++mapper)
         mmcList->insertItem(mapper, mapperListLabel(mapper, names));
     mmcList->setCurrentIndex(0);

@@ -81,5 +81,7 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
                 "PC,\n- test written by yourself games directly on console \n  (rewritable "
                 "cartridge required).\n"),
              box, boxLayout);
+    // The texts stay together at the top of a tall window.
+    boxLayout->addStretch();
     mainLayout->addWidget(box);
 }

@@ -15,6 +15,7 @@
 #include <csignal>
 #include <poll.h>
 #include <pty.h>
+#include <sys/stat.h>
 #include <sys/types.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -391,6 +392,22 @@ private slots:
         QCOMPARE(::header(dumped), QByteArray("4e45531a10104200"));
         QCOMPARE(dumped.mid(16), image.mid(16));
         QCOMPARE(leftovers(), QStringList{"demo_dump.nes"});
+    }
+
+    // A file name that is not valid UTF-8 is written under the very bytes given.
+    void nonUtf8NameKeepsItsBytes() {
+        const Finished run = runProgram(
+            SIM,
+            {"run", "--demo", "--", "sh", "-c",
+             "exec \"$0\" dump \"$(printf 'caf\\351.nes')\" --mapper 4 --prg 256K --chr 128K "
+             "--ram 8K",
+             CLI},
+            work->path());
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        const QByteArray name = QByteArray(QFile::encodeName(work->path())) + "/caf\xe9.nes";
+        struct stat st;
+        QVERIFY2(::stat(name.constData(), &st) == 0, qPrintable(run.out + run.err));
+        QCOMPARE(qint64(st.st_size), qint64(16 + 262144 + 131072));
     }
 
     // --quiet keeps the worker's lines back and shows them, on standard error, only on failure.

@@ -12,6 +12,26 @@ TEST_CASE("CRC-16/XMODEM of the check string") {
     CHECK_EQ(crc16Xmodem(nullptr, 0), 0);
 }
 
+TEST_CASE("CRC-16/XMODEM agrees with the bit-by-bit definition at every length and offset") {
+    uint8_t data[64];
+    uint32_t seed = 12345;
+    for (uint8_t& b : data) {
+        seed = seed * 1103515245u + 12345u;
+        b = static_cast<uint8_t>(seed >> 16);
+    }
+    for (size_t start = 0; start < 8; ++start)
+        for (size_t length = 0; start + length <= sizeof data; ++length) {
+            uint32_t crc = 0;
+            for (size_t i = start; i < start + length; ++i) {
+                crc ^= uint32_t(data[i]) << 8;
+                for (int bit = 0; bit < 8; ++bit)
+                    crc = (crc & 0x8000) ? ((crc << 1) ^ 0x1021) & 0xFFFF : (crc << 1) & 0xFFFF;
+            }
+            CHECK_ROW(std::to_string(start) + "+" + std::to_string(length),
+                      crc16Xmodem(data + start, length) == crc);
+        }
+}
+
 TEST_CASE("sealed blocks end in the known check values") {
     struct Row {
         const char* name;

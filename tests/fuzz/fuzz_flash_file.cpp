@@ -19,16 +19,23 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (check.valid && check.mapper != ((data[7] & 0xF0) | (data[6] >> 4)))
         std::abort();
 
-    const bool complete = flashFileComplete(path.c_str());
+    int64_t judgedSize = 0;
+    const FlashFileVerdict verdict = judgeFlashFile(path.c_str(), &judgedSize);
+    const bool complete = verdict == FlashFileVerdict::Complete;
+    if (judgedSize != int64_t(size) || verdict == FlashFileVerdict::TooLarge ||
+        complete != flashFileComplete(path.c_str()))
+        std::abort();
     std::vector<uint8_t> image{1, 2, 3};
     const bool loaded = loadFlashImage(path.c_str(), image);
     if (complete != loaded || loaded != !image.empty())
         std::abort();
     if (!loaded)
         return 0;
-    const size_t prgEnd = INES_HEADER_SIZE + size_t(image[4]) * INES_PRG_UNIT;
+    const size_t prgEnd =
+        INES_HEADER_SIZE + size_t(trainerSize(image.data())) + size_t(image[4]) * INES_PRG_UNIT;
     const size_t chrEnd = prgEnd + size_t(image[5]) * INES_CHR_UNIT;
-    if (image.size() != size || chrEnd > image.size() || std::memcmp(image.data(), data, size))
+    if (image[4] == 0 || image.size() != size || chrEnd > image.size() ||
+        std::memcmp(image.data(), data, size))
         std::abort();
     return 0;
 }

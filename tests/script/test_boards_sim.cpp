@@ -46,6 +46,8 @@ private slots:
     void initTestCase();
     void board_data();
     void board();
+    void saveWithoutEepromFails_data();
+    void saveWithoutEepromFails();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -83,135 +85,175 @@ void TestBoardsSim::board_data() {
     QTest::addColumn<int>("chrKib");    // 0: CHR RAM
     QTest::addColumn<int>("saveBytes"); // 0: no battery memory
     QTest::addColumn<bool>("flash");
+    QTest::addColumn<QString>("openBus"); // what undriven reads return (mount --open-bus)
 
     // clang-format off
-    QTest::newRow("0 NROM-128") << 0 << "" << 16 << 8 << 0 << false;
-    QTest::newRow("0 Family BASIC 2K") << 0 << "" << 32 << 8 << 2048 << false;
-    QTest::newRow("0 Family BASIC V3 4K, flash") << 0 << "" << 32 << 8 << 4096 << true;
-    QTest::newRow("1 SEROM") << 1 << "serom" << 32 << 16 << 0 << false;
-    QTest::newRow("1 SNROM") << 1 << "" << 256 << 0 << 8192 << false;
-    QTest::newRow("1 SOROM") << 1 << "" << 128 << 0 << 16384 << false;
-    QTest::newRow("1 SXROM") << 1 << "" << 512 << 0 << 32768 << false;
-    QTest::newRow("1 SKROM flash") << 1 << "" << 128 << 64 << 8192 << true;
-    QTest::newRow("2 UNROM") << 2 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("2 UOROM flash") << 2 << "" << 256 << 0 << 0 << true;
-    QTest::newRow("3 CNROM 16K") << 3 << "" << 16 << 16 << 0 << false;
-    QTest::newRow("3 CNROM oversize") << 3 << "" << 32 << 128 << 0 << false;
-    QTest::newRow("3 CNROM flash") << 3 << "" << 32 << 32 << 0 << true;
-    QTest::newRow("4 MMC6 HKROM") << 4 << "mmc6" << 64 << 64 << 1024 << false;
-    QTest::newRow("4 TKROM") << 4 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("7 AMROM") << 7 << "amrom" << 128 << 0 << 0 << false;
-    QTest::newRow("7 AOROM flash") << 7 << "" << 256 << 0 << 0 << true;
-    QTest::newRow("11 Color Dreams 64/32") << 11 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("11 Color Dreams 128/128") << 11 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 0 << false;
-    QTest::newRow("34 BNROM") << 34 << "bnrom" << 128 << 0 << 0 << false;
-    QTest::newRow("34 BNROM flash") << 34 << "" << 64 << 0 << 0 << true;
-    QTest::newRow("34 NINA-001") << 34 << "nina001" << 64 << 64 << 0 << false;
-    QTest::newRow("34 NINA-002") << 34 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("66 GNROM") << 66 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("66 MHROM flash") << 66 << "" << 64 << 16 << 0 << true;
-    QTest::newRow("70 128/64") << 70 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("70 256/128") << 70 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("71 Camerica") << 71 << "" << 256 << 0 << 0 << false;
-    QTest::newRow("71 Fire Hawk") << 71 << "firehawk" << 128 << 0 << 0 << false;
-    QTest::newRow("72 64/32") << 72 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("72 128/128") << 72 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("77 64/8") << 77 << "" << 64 << 8 << 0 << false;
-    QTest::newRow("77 128/32") << 77 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("78 Holy Diver") << 78 << "holydiver" << 128 << 128 << 0 << false;
-    QTest::newRow("78 Cosmo Carrier") << 78 << "cosmocarrier" << 64 << 32 << 0 << false;
-    QTest::newRow("79 32/8") << 79 << "" << 32 << 8 << 0 << false;
-    QTest::newRow("79 64/64") << 79 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("86 64/32") << 86 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("86 128/64") << 86 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("87 16/16") << 87 << "" << 16 << 16 << 0 << false;
-    QTest::newRow("87 32/32") << 87 << "" << 32 << 32 << 0 << false;
-    QTest::newRow("89 64/64") << 89 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("89 128/128") << 89 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("92 128/64") << 92 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("92 256/128") << 92 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("93 64") << 93 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("93 128") << 93 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("94 64") << 94 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("94 128") << 94 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("97 128 CHR ROM") << 97 << "" << 128 << 8 << 0 << false;
-    QTest::newRow("97 256 CHR RAM") << 97 << "" << 256 << 0 << 0 << false;
-    QTest::newRow("140 64/32") << 140 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("140 128/128") << 140 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("152 64/32") << 152 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("152 128/128") << 152 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("180 64") << 180 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("180 128") << 180 << "" << 128 << 0 << 0 << false;
-    QTest::newRow("184 16/16") << 184 << "" << 16 << 16 << 0 << false;
-    QTest::newRow("184 32/32") << 184 << "" << 32 << 32 << 0 << false;
-    QTest::newRow("185 chip select 1") << 185 << "cs1" << 16 << 8 << 0 << false;
-    QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 0 << false;
-    QTest::newRow("206 DxROM") << 206 << "dxrom" << 64 << 32 << 0 << false;
-    QTest::newRow("206 DxROM max") << 206 << "dxrom" << 128 << 64 << 0 << false;
-    QTest::newRow("206 3407 32K") << 206 << "3407" << 32 << 32 << 0 << false;
-    QTest::newRow("206 3407 64K CHR") << 206 << "3407" << 32 << 64 << 0 << false;
-    QTest::newRow("76 NAMCOT-3446") << 76 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("76 NAMCOT-3446 max") << 76 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("88 half CHR") << 88 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("88 full CHR") << 88 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("95 NAMCOT-3425") << 95 << "" << 64 << 32 << 0 << false;
-    QTest::newRow("95 NAMCOT-3425 max") << 95 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("154 NAMCOT-3453") << 154 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("154 NAMCOT-3453 max") << 154 << "" << 64 << 128 << 0 << false;
-    QTest::newRow("19 Namco 163 WRAM") << 19 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("19 Namco 163 chip RAM") << 19 << "" << 256 << 256 << 128 << false;
-    QTest::newRow("210 Namco 175") << 210 << "n175" << 128 << 128 << 8192 << false;
-    QTest::newRow("210 Namco 175 2K") << 210 << "n175" << 256 << 64 << 2048 << false;
-    QTest::newRow("210 Namco 340") << 210 << "n340" << 128 << 128 << 0 << false;
-    QTest::newRow("210 Namco 340 max") << 210 << "n340" << 64 << 256 << 0 << false;
-    QTest::newRow("21 VRC4a") << 21 << "vrc4a" << 128 << 128 << 2048 << false;
-    QTest::newRow("21 VRC4a big") << 21 << "vrc4a" << 256 << 512 << 0 << false;
-    QTest::newRow("21 VRC4c") << 21 << "vrc4c" << 128 << 128 << 8192 << false;
-    QTest::newRow("21 VRC4c big") << 21 << "vrc4c" << 256 << 512 << 0 << false;
-    QTest::newRow("22 VRC2a") << 22 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("22 VRC2a max") << 22 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("23 VRC4f") << 23 << "vrc4f" << 128 << 128 << 2048 << false;
-    QTest::newRow("23 VRC4f big") << 23 << "vrc4f" << 256 << 512 << 0 << false;
-    QTest::newRow("23 VRC4e") << 23 << "vrc4e" << 128 << 128 << 8192 << false;
-    QTest::newRow("23 VRC4e big") << 23 << "vrc4e" << 256 << 512 << 0 << false;
-    QTest::newRow("23 VRC2b") << 23 << "vrc2b" << 128 << 128 << 0 << false;
-    QTest::newRow("23 VRC2b max") << 23 << "vrc2b" << 256 << 256 << 0 << false;
-    QTest::newRow("25 VRC4b") << 25 << "vrc4b" << 128 << 128 << 2048 << false;
-    QTest::newRow("25 VRC4b big") << 25 << "vrc4b" << 256 << 512 << 0 << false;
-    QTest::newRow("25 VRC4d") << 25 << "vrc4d" << 128 << 128 << 8192 << false;
-    QTest::newRow("25 VRC4d big") << 25 << "vrc4d" << 256 << 512 << 0 << false;
-    QTest::newRow("25 VRC2c 351948") << 25 << "vrc2c" << 128 << 128 << 8192 << false;
-    QTest::newRow("25 VRC2c max") << 25 << "vrc2c" << 256 << 256 << 0 << false;
-    QTest::newRow("24 VRC6a") << 24 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("24 VRC6a max") << 24 << "" << 256 << 256 << 0 << false;
-    QTest::newRow("26 VRC6b") << 26 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("26 VRC6b max") << 26 << "" << 256 << 256 << 0 << false;
-    QTest::newRow("73 VRC3") << 73 << "" << 64 << 0 << 0 << false;
-    QTest::newRow("73 VRC3 RAM") << 73 << "" << 128 << 0 << 8192 << false;
-    QTest::newRow("75 VRC1") << 75 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("75 VRC1 max") << 75 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("85 VRC7a") << 85 << "vrc7a" << 128 << 128 << 8192 << false;
-    QTest::newRow("85 VRC7a max") << 85 << "vrc7a" << 512 << 256 << 0 << false;
-    QTest::newRow("85 VRC7b") << 85 << "vrc7b" << 128 << 128 << 8192 << false;
-    QTest::newRow("85 VRC7b max") << 85 << "vrc7b" << 512 << 256 << 0 << false;
-    QTest::newRow("9 MMC2") << 9 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("9 MMC2 max") << 9 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("10 MMC4 FKROM") << 10 << "" << 128 << 64 << 8192 << false;
-    QTest::newRow("10 MMC4 max") << 10 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("5 MMC5 EKROM") << 5 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("5 MMC5 64K RAM") << 5 << "" << 512 << 256 << 65536 << false;
-    QTest::newRow("118 TKSROM") << 118 << "" << 128 << 128 << 8192 << false;
-    QTest::newRow("118 TLSROM max") << 118 << "" << 512 << 128 << 0 << false;
-    QTest::newRow("119 TQROM") << 119 << "" << 64 << 64 << 0 << false;
-    QTest::newRow("119 TQROM 128K") << 119 << "" << 128 << 32 << 0 << false;
-    QTest::newRow("37 SMB+Tetris+NWC") << 37 << "" << 256 << 256 << 0 << false;
-    QTest::newRow("37 half") << 37 << "" << 128 << 128 << 0 << false;
-    QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 0 << false;
-    QTest::newRow("47 one block") << 47 << "" << 128 << 64 << 0 << false;
-    QTest::newRow("155 MMC1A") << 155 << "" << 128 << 64 << 8192 << false;
-    QTest::newRow("155 MMC1A max") << 155 << "" << 256 << 128 << 0 << false;
-    QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 0 << false;
+    QTest::newRow("0 NROM-128") << 0 << "" << 16 << 8 << 0 << false << "address";
+    QTest::newRow("0 Family BASIC 2K") << 0 << "" << 32 << 8 << 2048 << false << "address";
+    QTest::newRow("0 Family BASIC V3 4K, flash") << 0 << "" << 32 << 8 << 4096 << true << "address";
+    QTest::newRow("1 SEROM") << 1 << "serom" << 32 << 16 << 0 << false << "address";
+    QTest::newRow("1 SNROM") << 1 << "" << 256 << 0 << 8192 << false << "address";
+    QTest::newRow("1 SOROM") << 1 << "" << 128 << 0 << 16384 << false << "address";
+    QTest::newRow("1 SXROM") << 1 << "" << 512 << 0 << 32768 << false << "address";
+    QTest::newRow("1 SKROM flash") << 1 << "" << 128 << 64 << 8192 << true << "address";
+    QTest::newRow("2 UNROM") << 2 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("2 UOROM flash") << 2 << "" << 256 << 0 << 0 << true << "address";
+    QTest::newRow("3 CNROM 16K") << 3 << "" << 16 << 16 << 0 << false << "address";
+    QTest::newRow("3 CNROM oversize") << 3 << "" << 32 << 128 << 0 << false << "address";
+    QTest::newRow("3 CNROM diodes C1 D0") << 3 << "c1d0" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("3 CNROM diodes C1 D1") << 3 << "c1d1" << 16 << 16 << 0 << false << "last";
+    QTest::newRow("3 CNROM flash") << 3 << "" << 32 << 32 << 0 << true << "address";
+    QTest::newRow("4 MMC6 HKROM") << 4 << "mmc6" << 64 << 64 << 1024 << false << "last";
+    QTest::newRow("4 TKROM") << 4 << "" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("7 AMROM") << 7 << "amrom" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("7 AOROM flash") << 7 << "" << 256 << 0 << 0 << true << "address";
+    QTest::newRow("11 Color Dreams 64/32") << 11 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("11 Color Dreams 128/128") << 11 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 0 << false << "address";
+    QTest::newRow("34 BNROM") << 34 << "bnrom" << 128 << 0 << 0 << false << "ff";
+    QTest::newRow("34 BNROM flash") << 34 << "" << 64 << 0 << 0 << true << "address";
+    QTest::newRow("34 NINA-001") << 34 << "nina001" << 64 << 64 << 0 << false << "ff";
+    QTest::newRow("34 NINA-002") << 34 << "" << 128 << 32 << 0 << false << "last";
+    QTest::newRow("66 GNROM") << 66 << "" << 128 << 32 << 0 << false << "address";
+    QTest::newRow("66 MHROM flash") << 66 << "" << 64 << 16 << 0 << true << "address";
+    QTest::newRow("70 128/64") << 70 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("70 256/128") << 70 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("71 Camerica") << 71 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("71 Fire Hawk") << 71 << "firehawk" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("72 64/32") << 72 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("72 128/128") << 72 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("77 64/8") << 77 << "" << 64 << 8 << 0 << false << "address";
+    QTest::newRow("77 128/32") << 77 << "" << 128 << 32 << 0 << false << "address";
+    QTest::newRow("78 Holy Diver") << 78 << "holydiver" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("78 Cosmo Carrier") << 78 << "cosmocarrier" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("79 32/8") << 79 << "" << 32 << 8 << 0 << false << "address";
+    QTest::newRow("79 64/64") << 79 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("86 64/32") << 86 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("86 128/64") << 86 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("87 16/16") << 87 << "" << 16 << 16 << 0 << false << "address";
+    QTest::newRow("87 32/32") << 87 << "" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("89 64/64") << 89 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("89 128/128") << 89 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("92 128/64") << 92 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("92 256/128") << 92 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("93 64") << 93 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("93 128") << 93 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("94 64") << 94 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("94 128") << 94 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("97 128 CHR ROM") << 97 << "" << 128 << 8 << 0 << false << "address";
+    QTest::newRow("97 256 CHR RAM") << 97 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("140 64/32") << 140 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("140 128/128") << 140 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("152 64/32") << 152 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("152 128/128") << 152 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("180 64") << 180 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("180 128") << 180 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("184 16/16") << 184 << "" << 16 << 16 << 0 << false << "address";
+    QTest::newRow("184 32/32") << 184 << "" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("185 chip select 1") << 185 << "cs1" << 16 << 8 << 0 << false << "ff";
+    QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 0 << false << "last";
+    QTest::newRow("16 FCG-2") << 16 << "fcg" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("16 LZ93D50 + 24C02") << 16 << "lz93d50" << 256 << 64 << 256 << false << "address";
+    QTest::newRow("16 unknown chip") << 16 << "" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("159 LZ93D50 + X24C01") << 159 << "" << 128 << 128 << 128 << false << "address";
+    QTest::newRow("159 64/32") << 159 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("69 FME-7 + RAM") << 69 << "" << 256 << 256 << 8192 << false << "address";
+    QTest::newRow("69 64/32") << 69 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("18 SS88006 + RAM") << 18 << "" << 512 << 128 << 8192 << false << "address";
+    QTest::newRow("18 64/256") << 18 << "" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("33 TC0190 512/64") << 33 << "" << 512 << 64 << 0 << false << "address";
+    QTest::newRow("33 TC0190 64/256") << 33 << "" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("48 TC0690 256/256") << 48 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("48 TC0690 64/32") << 48 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("64 RAMBO-1 256/256") << 64 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("64 RAMBO-1 64/32") << 64 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("32 G-101 256/256") << 32 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("32 Major League") << 32 << "major-league" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("65 H3001 512/256") << 65 << "" << 512 << 256 << 0 << false << "address";
+    QTest::newRow("65 H3001 128/64") << 65 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("80 X1-005 + RAM") << 80 << "" << 256 << 256 << 128 << false << "address";
+    QTest::newRow("80 X1-005 64/32") << 80 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("207 X1-005 + RAM") << 207 << "" << 128 << 128 << 128 << false << "address";
+    QTest::newRow("207 X1-005 64/32") << 207 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("82 X1-017 + RAM") << 82 << "" << 128 << 256 << 5120 << false << "address";
+    QTest::newRow("82 X1-017 32/16") << 82 << "" << 32 << 16 << 0 << false << "address";
+    QTest::newRow("67 Sunsoft-3 256/128") << 67 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("67 Sunsoft-3 64/32") << 67 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("68 Sunsoft-4 + RAM") << 68 << "" << 256 << 256 << 8192 << false << "address";
+    QTest::newRow("68 Sunsoft-4 64/32") << 68 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("153 BA-JUMP2 + RAM") << 153 << "" << 512 << 0 << 8192 << false << "address";
+    QTest::newRow("153 BA-JUMP2 256") << 153 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("157 Datach + 24C02") << 157 << "" << 256 << 0 << 256 << false << "address";
+    QTest::newRow("157 Datach 64") << 157 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("96 Oeka Kids 128") << 96 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("96 Oeka Kids 64") << 96 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("188 Karaoke Studio + expansion") << 188 << "" << 256 << 0 << 0 << false << "address";
+    QTest::newRow("188 Karaoke Studio 128") << 188 << "" << 128 << 0 << 0 << false << "address";
+    QTest::newRow("206 DxROM") << 206 << "dxrom" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("206 DxROM max") << 206 << "dxrom" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("206 3407 32K") << 206 << "3407" << 32 << 32 << 0 << false << "address";
+    QTest::newRow("206 3407 64K CHR") << 206 << "3407" << 32 << 64 << 0 << false << "address";
+    QTest::newRow("76 NAMCOT-3446") << 76 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("76 NAMCOT-3446 max") << 76 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("88 half CHR") << 88 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("88 full CHR") << 88 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("95 NAMCOT-3425") << 95 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("95 NAMCOT-3425 max") << 95 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("154 NAMCOT-3453") << 154 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("154 NAMCOT-3453 max") << 154 << "" << 64 << 128 << 0 << false << "address";
+    QTest::newRow("19 Namco 163 WRAM") << 19 << "" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("19 Namco 163 chip RAM") << 19 << "" << 256 << 256 << 128 << false << "ff";
+    QTest::newRow("210 Namco 175") << 210 << "n175" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("210 Namco 175 2K") << 210 << "n175" << 256 << 64 << 2048 << false << "address";
+    QTest::newRow("210 Namco 340") << 210 << "n340" << 128 << 128 << 0 << false << "ff";
+    QTest::newRow("210 Namco 340 max") << 210 << "n340" << 64 << 256 << 0 << false << "address";
+    QTest::newRow("21 VRC4a") << 21 << "vrc4a" << 128 << 128 << 2048 << false << "last";
+    QTest::newRow("21 VRC4a big") << 21 << "vrc4a" << 256 << 512 << 0 << false << "address";
+    QTest::newRow("21 VRC4c") << 21 << "vrc4c" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("21 VRC4c big") << 21 << "vrc4c" << 256 << 512 << 0 << false << "address";
+    QTest::newRow("22 VRC2a") << 22 << "" << 64 << 64 << 0 << false << "last";
+    QTest::newRow("22 VRC2a max") << 22 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("23 VRC4f") << 23 << "vrc4f" << 128 << 128 << 2048 << false << "address";
+    QTest::newRow("23 VRC4f big") << 23 << "vrc4f" << 256 << 512 << 0 << false << "address";
+    QTest::newRow("23 VRC4e") << 23 << "vrc4e" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("23 VRC4e big") << 23 << "vrc4e" << 256 << 512 << 0 << false << "address";
+    QTest::newRow("23 VRC2b") << 23 << "vrc2b" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("23 VRC2b max") << 23 << "vrc2b" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("25 VRC4b") << 25 << "vrc4b" << 128 << 128 << 2048 << false << "address";
+    QTest::newRow("25 VRC4b big") << 25 << "vrc4b" << 256 << 512 << 0 << false << "address";
+    QTest::newRow("25 VRC4d") << 25 << "vrc4d" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("25 VRC4d big") << 25 << "vrc4d" << 256 << 512 << 0 << false << "address";
+    QTest::newRow("25 VRC2c 351948") << 25 << "vrc2c" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("25 VRC2c max") << 25 << "vrc2c" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("24 VRC6a") << 24 << "" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("24 VRC6a max") << 24 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("26 VRC6b") << 26 << "" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("26 VRC6b max") << 26 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("73 VRC3") << 73 << "" << 64 << 0 << 0 << false << "address";
+    QTest::newRow("73 VRC3 RAM") << 73 << "" << 128 << 0 << 8192 << false << "address";
+    QTest::newRow("75 VRC1") << 75 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("75 VRC1 max") << 75 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("85 VRC7a") << 85 << "vrc7a" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("85 VRC7a max") << 85 << "vrc7a" << 512 << 256 << 0 << false << "address";
+    QTest::newRow("85 VRC7b") << 85 << "vrc7b" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("85 VRC7b max") << 85 << "vrc7b" << 512 << 256 << 0 << false << "address";
+    QTest::newRow("9 MMC2") << 9 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("9 MMC2 max") << 9 << "" << 128 << 128 << 0 << false << "address";
+    QTest::newRow("10 MMC4 FKROM") << 10 << "" << 128 << 64 << 8192 << false << "address";
+    QTest::newRow("10 MMC4 max") << 10 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("5 MMC5 EKROM") << 5 << "" << 128 << 128 << 8192 << false << "last";
+    QTest::newRow("5 MMC5 64K RAM") << 5 << "" << 512 << 256 << 65536 << false << "address";
+    QTest::newRow("118 TKSROM") << 118 << "" << 128 << 128 << 8192 << false << "address";
+    QTest::newRow("118 TLSROM max") << 118 << "" << 512 << 128 << 0 << false << "address";
+    QTest::newRow("119 TQROM") << 119 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("119 TQROM 128K") << 119 << "" << 128 << 32 << 0 << false << "address";
+    QTest::newRow("37 SMB+Tetris+NWC") << 37 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("37 half") << 37 << "" << 128 << 128 << 0 << false << "ff";
+    QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("47 one block") << 47 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("155 MMC1A") << 155 << "" << 128 << 64 << 8192 << false << "address";
+    QTest::newRow("155 MMC1A max") << 155 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 0 << false << "ff";
     // clang-format on
 }
 
@@ -222,6 +264,7 @@ void TestBoardsSim::board() {
     QFETCH(int, chrKib);
     QFETCH(int, saveBytes);
     QFETCH(bool, flash);
+    QFETCH(QString, openBus);
     const int prg = prgKib * 1024;
     const int chr = chrKib * 1024;
     const QString cart = path("cart.nes");
@@ -229,7 +272,10 @@ void TestBoardsSim::board() {
                      "--chr",    QString::number(chr),    "-o",    cart};
     if (!variant.isEmpty())
         args << "--variant" << variant;
-    if (saveBytes)
+    // Chip RAM of a size no image header can state (5 KiB) comes with the board.
+    if (saveBytes && (saveBytes & (saveBytes - 1)))
+        args << "--battery";
+    else if (saveBytes)
         args << "--save" << QString::number(saveBytes);
     if (flash)
         args << "--flash";
@@ -241,7 +287,8 @@ void TestBoardsSim::board() {
         QVERIFY(writeAll(battery, first));
 
     SimMount mount(path("mnt"));
-    QStringList options{"--cart", cart, "--power-on-seed", QString::number(mapper + 1)};
+    QStringList options{"--cart",     cart,   "--power-on-seed", QString::number(mapper + 1),
+                        "--open-bus", openBus};
     if (saveBytes)
         options << "--sram" << battery;
     if (flash)
@@ -289,6 +336,32 @@ void TestBoardsSim::board() {
         QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
         QCOMPARE(readAll(path("back.nes")).mid(16), image.mid(16));
     }
+}
+
+// A board without an EEPROM must fail a save, whatever its undriven data bit reads: zeros
+// would pass for acknowledges and data.
+void TestBoardsSim::saveWithoutEepromFails_data() {
+    QTest::addColumn<QString>("openBus");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("bit 4 reads 0") << "address"
+                                   << "no EEPROM data line";
+    QTest::newRow("bit 4 reads 1") << "ff"
+                                   << "the EEPROM does not answer";
+}
+
+void TestBoardsSim::saveWithoutEepromFails() {
+    QFETCH(QString, openBus);
+    QFETCH(QString, reason);
+    const QString cart = path("fcg.nes");
+    QVERIFY(makeCart(
+        {"--mapper", "16", "--variant", "fcg", "--prg", "32768", "--chr", "8192", "-o", cart}));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", cart, "--open-bus", openBus}));
+    FamicomThread worker;
+    request(worker, read_ram, path("none.sav"), 16, 32768, 8192, 256);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
+    QVERIFY2(describe(outcome).contains(reason), qPrintable(describe(outcome)));
 }
 
 QTEST_GUILESS_MAIN(TestBoardsSim)

@@ -90,7 +90,10 @@ void TestFamicomThread::noDumperAndStaleCancel() {
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, QStringList{"Can not open Vexa Dumper."});
+    // The failure line, then the device link's reason.
+    QCOMPARE(outcome.log.size(), 2);
+    QCOMPARE(outcome.log.first(), QString("Can not open Vexa Dumper."));
+    QVERIFY(!outcome.log.last().isEmpty());
     QCOMPARE(worker_.cancelFlag.load(), 0);
     QVERIFY(!QFile::exists(worker_.fileName));
 }
@@ -102,7 +105,9 @@ void TestFamicomThread::initFailureLeavesTheFileAlone() {
     writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
-    QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Initialize device error."}));
+    QCOMPARE(outcome.log.size(), 3);
+    QCOMPARE(outcome.log.mid(0, 2), (QStringList{"Using dumper E:", "Initialize device error."}));
+    QVERIFY2(outcome.log.last().contains("CMD.CMD"), qPrintable(outcome.log.last()));
     QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 
@@ -255,7 +260,9 @@ void TestFamicomThread::writeRamFileSize() {
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, result);
     if (result == 0) {
-        QCOMPARE(outcome.log, (QStringList{"Using dumper E:", "Load file failed."}));
+        QCOMPARE(outcome.log.size(), 3);
+        QCOMPARE(outcome.log.mid(0, 2), (QStringList{"Using dumper E:", "Load file failed."}));
+        QVERIFY(!outcome.log.last().isEmpty());
         return;
     }
     QCOMPARE(worker_.prgSize, ram);

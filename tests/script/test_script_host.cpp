@@ -17,7 +17,8 @@ namespace {
 // Top-level script line that prints the natives registered in the root table.
 const char* LIST_NATIVES =
     "print([\"cpu_read\", \"ppu_read\", \"ram_read_write\", \"cpu_write\", \"ppu_write\",\n"
-    "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\"]\n"
+    "       \"flash_configure\", \"cpu_write_flash\", \"prg_flash\", \"chr_flash\",\n"
+    "       \"ram_writing\"]\n"
     "      .filter(@(i, n) n in getroottable()).reduce(@(a, b) a + \" \" + b));\n";
 
 struct ScriptRun {
@@ -388,18 +389,23 @@ void TestScriptHost::registeredNatives_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("natives");
     QTest::newRow("dump") << int(read_rom) << "cpu_read ppu_read cpu_write";
-    QTest::newRow("read RAM") << int(read_ram) << "ram_read_write cpu_write";
-    QTest::newRow("write RAM") << int(write_ram) << "ram_read_write cpu_write";
+    QTest::newRow("read RAM") << int(read_ram) << "ram_read_write cpu_write ram_writing";
+    QTest::newRow("write RAM") << int(write_ram) << "ram_read_write cpu_write ram_writing";
 }
 
 void TestScriptHost::registeredNatives() {
     QFETCH(int, operation);
     QFETCH(QString, natives);
     const ScriptRun result =
-        run(QByteArray(LIST_NATIVES) +
-                "function ram_dump(d, a, b) { ram_read_write(d, 0x6000, 16); }\n",
+        run(QByteArray(LIST_NATIVES) + "function ram_dump(d, a, b) {\n"
+                                       "    print(\"writing \" + ram_writing);\n"
+                                       "    ram_read_write(d, 0x6000, 16);\n"
+                                       "}\n",
             operation, 0x2000, 0, 0x2000);
     QCOMPARE(result.log.first(), natives);
+    // Scripts that assemble a save themselves learn the direction from ram_writing.
+    if (operation != read_rom)
+        QVERIFY(result.log.contains(operation == write_ram ? "writing true" : "writing false"));
     // Reading and writing save RAM differ only in what ram_read_write is bound to.
     if (operation != read_rom)
         QCOMPARE(fakeHooks.calls.back().slot, operation == read_ram ? 'r' : 'S');

@@ -29,11 +29,14 @@ expect_error "$sim" make-cart --mapper 15 --prg 32K --chr 8K -o "$work/x.nes"
 expect_error "$sim" make-cart --mapper 0 --prg 24K --chr 8K -o "$work/x.nes"
 expect_error "$sim" make-cart --mapper 0 --prg 32K -o "$work/x.nes"
 expect_error "$sim" make-cart --mapper 0 --prg 32K --chr 8K --id-crc xyz -o "$work/x.nes"
+expect_error "$sim" make-cart --mapper 34 --prg 32K --chr 8K --variant nina3 -o "$work/x.nes"
+expect_error "$sim" make-cart --mapper 0 --prg 32K --chr 8K --save 3000 -o "$work/x.nes"
 [ ! -e "$work/x.nes" ] || fail "a failed make-cart left a file"
 expect_error "$sim" mount "$work/nrom.nes" --cart "$work/nrom.nes"
 expect_error "$sim" mount "$work/nowhere" --demo
 expect_error "$sim" mount "$work" --demo --cart "$work/nrom.nes"
 expect_error "$sim" run --demo --unstable 2 -- true
+expect_error "$sim" run --demo --open-bus zero -- true
 expect_error "$sim" run --demo
 expect_error "$sim" run --cart "$work/missing.nes" -- true
 head -c 100 "$work/nrom.nes" >"$work/cut.nes"

@@ -369,9 +369,12 @@ private slots:
         FileDialogAnswer choose{filePath(QStringLiteral("cancel.nes"))};
         button(tab, "dump")->click();
         QVERIFY(choose.seen);
+        // Said once, however often Cancel is pressed.
         button(tab, "cancel")->click();
-        QVERIFY(lines(tab).contains(QStringLiteral(
-            "This operation cannot be cancelled once started; it runs to its end.")));
+        button(tab, "cancel")->click();
+        QCOMPARE(lines(tab).count(QStringLiteral(
+                     "This operation cannot be cancelled once started; it runs to its end.")),
+                 1);
         QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
         QVERIFY(!lines(tab).contains(QStringLiteral(
             "The operation was cancelled. The cartridge may be partly erased: flash it again "

@@ -276,6 +276,63 @@ private slots:
                  "the cartridge does not hold the flashed image");
     }
 
+    void stoppingWhenClosing_data() {
+        QTest::addColumn<bool>("flash");
+        QTest::addColumn<QString>("consequence");
+        QTest::addColumn<bool>("abandoned");
+        QTest::newRow("FLASH erase: cancelled, then closed") << true << "partly erased" << false;
+        QTest::newRow("dump: the program ends without it")
+            << false << "the file is not written" << true;
+    }
+
+    // "Stop" cancels an erase and closes once the worker has returned; what cannot be
+    // interrupted is left to the end of the process (main ends it without joining the worker).
+    void stoppingWhenClosing() {
+        QFETCH(bool, flash);
+        QFETCH(QString, consequence);
+        QFETCH(bool, abandoned);
+        SimMount dumper(path("volume"));
+        if (flash) {
+            QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--flash", "-o",
+                              path("stopcart.nes")}));
+            QVERIFY(dumper.start({"--cart", path("stopcart.nes"), "--erase-ms", "60000"}));
+        } else {
+            QVERIFY(mountNrom(dumper, path("slow.nes"), {"--throughput", "24576"}));
+        }
+        TabDialog window;
+        window.show();
+        auto* tab = window.findChild<MainTab*>();
+        auto* log = tab->findChild<Console*>();
+        if (flash) {
+            FileDialogAnswer choose{path("stopcart.nes")};
+            tab->findChild<QPushButton*>(QStringLiteral("flash"))->click();
+            QVERIFY(choose.seen);
+            QTRY_VERIFY_WITH_TIMEOUT(logLines(log).contains(QStringLiteral("Start erase PRG...")),
+                                     20000);
+        } else {
+            pressDump(*tab, path("stopped.nes"));
+        }
+        {
+            MessageBoxAnswer stop{QStringLiteral("stop")};
+            window.close();
+            QCOMPARE(stop.seen, 1);
+            QVERIFY2(stop.informativeText.contains(consequence), qPrintable(stop.informativeText));
+        }
+        QCOMPARE(window.runAbandoned(), abandoned);
+        if (abandoned) {
+            QVERIFY(!window.isVisible());
+            return; // the window's end waits for the dump, as the test process cannot _Exit
+        }
+        QVERIFY(window.isVisible());
+        QTRY_VERIFY_WITH_TIMEOUT(!window.isVisible(), 20000);
+        const QStringList lines = logLines(log);
+        QVERIFY(lines.contains(QStringLiteral("Cancelling: the erase stops at its next check.")));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{"The operation was cancelled. The cartridge may be partly erased: "
+                              "flash it again before use.",
+                              ">Operation failure.", RULE}));
+    }
+
     void closingWaitsForTheDump() {
         SimMount dumper(path("volume"));
         // About two seconds of reads: the tab is closed well before the dump ends.
