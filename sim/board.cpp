@@ -193,6 +193,9 @@ const std::vector<BoardType>& boardTypes() {
         std::vector<BoardType> t;
         addNintendoBoards(t);
         addDiscreteBoards(t);
+        addNintendoAsicBoards(t);
+        addNamcoBoards(t);
+        addKonamiBoards(t);
         addBandaiBoards(t);
         addJalecoIremBoards(t);
         addTaitoBoards(t);

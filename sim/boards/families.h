@@ -7,6 +7,9 @@
 
 void addNintendoBoards(std::vector<BoardType>& table);
 void addDiscreteBoards(std::vector<BoardType>& table);
+void addNintendoAsicBoards(std::vector<BoardType>& table);
+void addNamcoBoards(std::vector<BoardType>& table);
+void addKonamiBoards(std::vector<BoardType>& table);
 void addBandaiBoards(std::vector<BoardType>& table);
 void addJalecoIremBoards(std::vector<BoardType>& table);
 void addTaitoBoards(std::vector<BoardType>& table);

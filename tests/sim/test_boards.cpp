@@ -105,6 +105,29 @@ const std::vector<BankCase>& bankCases() {
         {"TAM-S1: $C000 writes do nothing", 97, 256, 8, {{0x8000, 5}, {0xC000, 7}}, {{'C', 0xC000, 80}}},
         {"JF-11/14", 140, 128, 128, {{0x6000, 0x2B}}, {{'C', 0x8000, 64}, {'P', 0x0000, 88}}},
         {"Sunsoft-1: upper CHR forced to banks 4-7", 184, 32, 32, {{0x6000, 0x25}}, {{'P', 0x0000, 20}, {'P', 0x1000, 24}}},
+        {"Namco 108: R6/R7, the last two fixed", 206, 128, 64, {{0x8000, 6}, {0x8001, 3}, {0x8000, 7}, {0x8001, 5}, {0x8000, 2}, {0x8001, 9}, {0xA000, 0}}, {{'C', 0x8000, 24}, {'C', 0xA000, 40}, {'C', 0xC000, 112}, {'P', 0x1000, 9}}},
+        {"mapper 88: PPU A12 is CHR A16", 88, 128, 128, {{0x8000, 2}, {0x8001, 3}, {0x8000, 0}, {0x8001, 5}}, {{'P', 0x1000, 67}, {'P', 0x0000, 4}, {'P', 0x0400, 5}}},
+        {"mapper 76: R2-R5 are 2 KiB banks", 76, 128, 128, {{0x8000, 3}, {0x8001, 7}}, {{'P', 0x0800, 14}}},
+        {"Namco 163: PRG, CHR $E0+ as ROM with $E800 bit 6", 19, 256, 256, {{0xE000, 5}, {0xE800, 0xC7}, {0xF000, 9}, {0x8000, 0xE5}}, {{'C', 0x8000, 40}, {'C', 0xA000, 56}, {'C', 0xC000, 72}, {'C', 0xE000, 248}, {'P', 0x0000, 229}}},
+        {"Namco 175: registers $800 wide", 210, 256, 256, {{0xE7FF, 5}, {0xB800, 9}}, {{'C', 0x8000, 40}, {'P', 0x1C00, 9}}},
+        {"VRC4a: index from A1/A2, CHR nibbles", 21, 256, 256, {{0x8000, 3}, {0xB000, 5}, {0xB002, 1}, {0xE004, 2}, {0xE006, 1}}, {{'C', 0x8000, 24}, {'P', 0x0000, 21}, {'P', 0x1C00, 18}}},
+        {"VRC4a ignores A6: $B040 is $B000", 21, 256, 256, {{0xB000, 5}, {0xB040, 1}}, {{'P', 0x0000, 1}}},
+        {"VRC2a drops the low CHR bit", 22, 256, 128, {{0xB000, 0x0A}, {0xB002, 0}}, {{'P', 0x0000, 5}}},
+        {"VRC6b: A0 and A1 swapped", 26, 256, 256, {{0xB003, 0x20}, {0xD001, 7}, {0xD002, 9}, {0x8000, 3}, {0xC000, 9}}, {{'P', 0x0400, 9}, {'P', 0x0800, 7}, {'C', 0x8000, 48}, {'C', 0xC000, 72}, {'C', 0xE000, 248}}},
+        {"VRC7 (A3): second registers at $x008", 85, 256, 256, {{0x8000, 2}, {0x8008, 3}, {0x9000, 4}, {0xA008, 6}}, {{'C', 0x8000, 16}, {'C', 0xA000, 24}, {'C', 0xC000, 32}, {'P', 0x0400, 6}}},
+        {"VRC1: CHR bit 4 in $9000", 75, 128, 128, {{0x9000, 0x04}, {0xF000, 3}, {0xA000, 5}}, {{'P', 0x1000, 76}, {'C', 0xA000, 40}}},
+        {"VRC3: 16 KiB at $F000", 73, 128, 0, {{0xF000, 2}}, {{'C', 0x8000, 32}, {'C', 0xC000, 112}}},
+        {"MMC2: 8 KiB at $8000, last three fixed", 9, 128, 128, {{0xA000, 3}}, {{'C', 0x8000, 24}, {'C', 0xA000, 104}}},
+        {"MMC4: 16 KiB at $8000", 10, 256, 128, {{0xA000, 3}}, {{'C', 0x8000, 48}, {'C', 0xC000, 240}}},
+        {"MMC5: mode 3 ROM bank, 8 KiB CHR page", 5, 256, 256, {{0x5114, 0x83}, {0x5101, 0}, {0x5127, 5}}, {{'C', 0x8000, 24}, {'C', 0xE000, 248}, {'P', 0x0000, 40}}},
+        {"MMC5: mode 0 is 32 KiB from $5117", 5, 256, 256, {{0x5100, 0}, {0x5117, 0x05}}, {{'C', 0x8000, 32}, {'C', 0xE000, 56}}},
+        {"MMC5: the CHR set written last serves", 5, 256, 256, {{0x5101, 0}, {0x5127, 5}, {0x512B, 7}}, {{'P', 0x0000, 56}}},
+        {"mapper 37: latch 3 is the second 64 KiB", 37, 256, 256, {{0xA001, 0x80}, {0x6000, 3}, {0x8000, 6}, {0x8001, 2}}, {{'C', 0x8000, 80}, {'C', 0xE000, 120}}},
+        {"mapper 37: latch 4 is the upper 128 KiB and CHR half", 37, 256, 256, {{0xA001, 0x80}, {0x6000, 4}, {0x8000, 6}, {0x8001, 9}, {0x8000, 2}, {0x8001, 1}}, {{'C', 0x8000, 200}, {'C', 0xE000, 248}, {'P', 0x1000, 129}}},
+        {"mapper 37: latch ignored while $A001 protects", 37, 256, 256, {{0xA001, 0xC0}, {0x6000, 4}}, {{'C', 0xE000, 56}}},
+        {"mapper 47: latch 1 is the second game", 47, 256, 256, {{0xA001, 0x80}, {0x6000, 1}, {0x8000, 6}, {0x8001, 2}}, {{'C', 0x8000, 144}, {'C', 0xE000, 248}}},
+        {"TQROM: bit 6 picks CHR RAM", 119, 128, 64, {{0x8000, 2}, {0x8001, 0x05}, {0x8000, 3}, {0x8001, 0x41}}, {{'P', 0x1000, 5}, {'P', 0x1400, -1}}},
+        {"MMC1A: PRG bit 4 makes bit 3 PRG A17", 155, 256, 128, serial(0xE000, 0x1A), {{'C', 0x8000, 160}, {'C', 0xC000, 240}}},
     };
     // clang-format on
     return cases;
@@ -538,3 +561,110 @@ TEST_CASE("a power-on seed makes undefined registers random, not zero") {
 } // namespace
 
 CHECK_MAIN
+
+TEST_CASE("MMC2 / MMC4 latches flip after a read of their trigger tile") {
+    FakeClock clock;
+    for (int mapper : {9, 10}) {
+        auto board = createBoard(makeCart(mapper, 128, 128), clock, EraseTiming{});
+        for (const Write& w : Writes{{0xB000, 1}, {0xC000, 2}, {0xD000, 3}, {0xE000, 4}})
+            board->cpuWrite(w.address, w.value);
+        board->ppuRead(0x0FD8);
+        CHECK_EQ(chrKibAt(*board, 0x0000), 4);
+        board->ppuRead(0x0FEA); // MMC2 reacts to $0FE8 alone, MMC4 to the whole row
+        CHECK_EQ(chrKibAt(*board, 0x0000), mapper == 9 ? 4 : 8);
+        board->ppuRead(0x0FE8);
+        CHECK_EQ(chrKibAt(*board, 0x0000), 8);
+        board->ppuRead(0x1FDF);
+        CHECK_EQ(chrKibAt(*board, 0x1000), 12);
+        board->ppuRead(0x1FE8);
+        CHECK_EQ(chrKibAt(*board, 0x1000), 16);
+    }
+}
+
+TEST_CASE("Namco 163: chip RAM behind $F800/$4800, WRAM protect, nametable RAM as CHR") {
+    FakeClock clock;
+    Cartridge chip = makeCart(19, 128, 256, true);
+    chip.saveSize = 128;
+    auto board = createBoard(chip, clock, EraseTiming{});
+    board->cpuWrite(0xF800, 0x85); // address 5, auto-increment
+    board->cpuWrite(0x4800, 0xA5);
+    board->cpuWrite(0x4800, 0x5A);
+    CHECK_EQ(board->saveRam()[5], 0xA5);
+    CHECK_EQ(board->saveRam()[6], 0x5A);
+    board->cpuWrite(0xF800, 0x06);
+    CHECK_EQ(board->cpuRead(0x4800), 0x5A);
+    CHECK_EQ(board->cpuRead(0x4800), 0x5A); // no auto-increment
+    CHECK_EQ(board->cpuRead(0x6000), 0x60); // no WRAM beside chip RAM
+    // Values $E0-$FF show nametable RAM unless $E800 bit 6 says ROM.
+    board->cpuWrite(0xE800, 0x00);
+    board->cpuWrite(0x8000, 0xE1);
+    board->ppuWrite(0x0000, 0x77);
+    CHECK_EQ(board->ppuRead(0x0000), 0x77);
+    board->cpuWrite(0xE800, 0x40);
+    CHECK_EQ(chrKibAt(*board, 0x0000), 225);
+
+    auto wram = createBoard(makeCart(19, 128, 128, true), clock, EraseTiming{});
+    wram->cpuWrite(0xF800, 0x00);
+    wram->cpuWrite(0x6000, 0x11);
+    CHECK_EQ(wram->saveRam()[0], 0);
+    wram->cpuWrite(0xF800, 0x42); // writable except $6800-$6FFF
+    wram->cpuWrite(0x6000, 0x11);
+    wram->cpuWrite(0x6800, 0x22);
+    CHECK_EQ(wram->cpuRead(0x6000), 0x11);
+    CHECK_EQ(wram->saveRam()[0x800], 0);
+}
+
+TEST_CASE("VRC4 RAM decodes $6000-$6FFF behind its enable; VRC2 without RAM has a latch bit") {
+    FakeClock clock;
+    Cartridge vrc4 = makeCart(25, 128, 128, true);
+    vrc4.saveSize = 2048;
+    vrc4.submapper = 1;
+    auto board = createBoard(vrc4, clock, EraseTiming{});
+    board->cpuWrite(0x9001, 0x00); // VRC4b: A1/A0 swapped, index 2 at $x001
+    CHECK_EQ(board->cpuRead(0x6000), 0x60);
+    board->cpuWrite(0x9001, 0x01);
+    board->cpuWrite(0x6000, 0x5A);
+    CHECK_EQ(board->cpuRead(0x6800), 0x5A); // 2 KiB mirrored
+    CHECK_EQ(board->cpuRead(0x7000), 0x70);
+    Cartridge vrc2 = makeCart(23, 128, 128);
+    vrc2.submapper = 3;
+    auto latch = createBoard(vrc2, clock, EraseTiming{});
+    latch->cpuWrite(0x6000, 0x01);
+    CHECK_EQ(latch->cpuRead(0x6FFF), 0x6F);
+    latch->cpuWrite(0x6000, 0x00);
+    CHECK_EQ(latch->cpuRead(0x6000), 0x60);
+}
+
+TEST_CASE("NES-EVENT stays on ROM 0's first 32 KiB until CHR bit 4 goes 0 then 1") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(105, 256, 0), clock, EraseTiming{});
+    const Writes mode32 = serial(0x8000, 0x00);
+    for (const Write& w : mode32 + serial(0xA000, 0x14))
+        board->cpuWrite(w.address, w.value);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 0);
+    for (const Write& w : serial(0xA000, 0x04) + serial(0xA000, 0x14))
+        board->cpuWrite(w.address, w.value);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 64);
+    for (const Write& w : serial(0xA000, 0x18) + serial(0x8000, 0x0C) + serial(0xE000, 2))
+        board->cpuWrite(w.address, w.value);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 160);
+    CHECK_EQ(prgKibAt(*board, 0xC000), 240);
+    board->cicReset();
+    CHECK_EQ(prgKibAt(*board, 0x8000), 0);
+}
+
+TEST_CASE("MMC5 RAM takes writes only with both protect registers unlocked") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(5, 128, 128, true), clock, EraseTiming{});
+    board->cpuWrite(0x5113, 0);
+    board->cpuWrite(0x6000, 0x11);
+    CHECK_EQ(board->saveRam()[0], 0);
+    board->cpuWrite(0x5102, 0x02);
+    board->cpuWrite(0x5103, 0x01);
+    board->cpuWrite(0x6000, 0x11);
+    CHECK_EQ(board->cpuRead(0x6000), 0x11);
+    board->cpuWrite(0x5205, 12);
+    board->cpuWrite(0x5206, 34);
+    CHECK_EQ(board->cpuRead(0x5205), 408 & 0xFF);
+    CHECK_EQ(board->cpuRead(0x5206), 408 >> 8);
+}

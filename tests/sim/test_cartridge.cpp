@@ -38,12 +38,13 @@ TEST_CASE("NES 2.0 carries the variant and the battery memory size") {
 
 TEST_CASE("malformed images are refused with a reason") {
     const std::vector<uint8_t> good = cartridgeImage(makeCart(0, 32, 8));
-    std::vector<uint8_t> badMagic = good, truncated = good, mapper5 = good, noPrg = good;
+    std::vector<uint8_t> badMagic = good, truncated = good, unsimulated = good, noPrg = good;
     badMagic[3] = 0x1B;
     truncated.resize(good.size() - 1);
-    mapper5[6] = 0x50;
+    unsimulated[6] = 0xF0; // mapper 15
     noPrg[4] = 0;
-    for (const auto& image : {std::vector<uint8_t>(10, 0), badMagic, truncated, mapper5, noPrg}) {
+    for (const auto& image :
+         {std::vector<uint8_t>(10, 0), badMagic, truncated, unsimulated, noPrg}) {
         Cartridge cart;
         std::string error;
         CHECK(!parseCartridge(image, cart, error));
