@@ -11,46 +11,12 @@ const PRG_CMD2 = 0x82AA;
 const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
-// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
-// takes the written byte only where the ROM holds that same byte.
-bc_warned <- false;
-
-// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
-// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
-function bc_write(d, table, value, fallback)
-{
-    local at = table[value];
-    if (at < 0)
-        at = table[0xFF];
-    if (at < 0) {
-        at = fallback;
-        if (!::bc_warned)
-            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
-        ::bc_warned = true;
-    }
-    cpu_write(d, at, value);
-}
-
-// Writes `value` at the first address in the `length` bytes at `from` that holds the same
-// byte, reading only as far as needed (the visible bank changes with every switch, so a table
-// would be built anew each time); without one, as bc_write does.
-function bc_write_scan(d, from, length, value)
-{
-    local ff = -1;
-    for (local start = from; start < from + length; start += 0x1000) {
-        foreach (i, b in cpu_peek(d, start, 0x1000)) {
-            if (b == value) {
-                cpu_write(d, start + i, value);
-                return;
-            }
-            if (ff < 0 && b == 0xFF)
-                ff = start + i;
-        }
-    }
-    local table = array(256, -1);
-    table[0xFF] = ff;
-    bc_write(d, table, value, from);
-}
+// The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
+local here = __FILE__, cut = 0;
+for (local i = 0; i < here.len(); i++)
+    if (here[i] == '/' || here[i] == '\\')
+        cut = i + 1;
+dofile(here.slice(0, cut) + "bus_conflicts.nut");
 
 // BNROM's latch has 8 bits: up to 8 MiB.
 function each_bnrom_bank(d, prg_size, transfer)

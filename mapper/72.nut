@@ -4,41 +4,12 @@
 // Bus conflicts: values are written where the fixed bank holds the same byte. No save memory,
 // no rewritable version.
 
-// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
-// takes the written byte only where the ROM holds that same byte.
-bc_warned <- false;
-
-// The first address holding each byte value in the `length` bytes visible at `from`.
-function bc_table(d, from, length)
-{
-    local table = array(256, -1);
-    local missing = 256;
-    for (local start = from; start < from + length && missing > 0; start += 0x1000) {
-        foreach (i, b in cpu_peek(d, start, 0x1000)) {
-            if (table[b] < 0) {
-                table[b] = start + i;
-                missing--;
-            }
-        }
-    }
-    return table;
-}
-
-// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
-// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
-function bc_write(d, table, value, fallback)
-{
-    local at = table[value];
-    if (at < 0)
-        at = table[0xFF];
-    if (at < 0) {
-        at = fallback;
-        if (!::bc_warned)
-            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
-        ::bc_warned = true;
-    }
-    cpu_write(d, at, value);
-}
+// The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
+local here = __FILE__, cut = 0;
+for (local i = 0; i < here.len(); i++)
+    if (here[i] == '/' || here[i] == '\\')
+        cut = i + 1;
+dofile(here.slice(0, cut) + "bus_conflicts.nut");
 
 // Bits 3-0 load only when bit 7 (PRG) or bit 6 (CHR) goes from 0 to 1, so every load is
 // $00, then the command, then $00 again; bits 5-4 stay 0 to keep the speech chip in reset.
