@@ -1,5 +1,6 @@
 #include "platform_posix.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <climits>
 #include <cstdio>
@@ -114,11 +115,45 @@ bool anyMountAt(const std::string& path) {
     return false;
 }
 
-const std::vector<PosixVolume>& volumes() {
-    if (!letteredOnce) {
-        lettered = posixRemovableVolumes();
-        letteredOnce = true;
+// Letters stay with their volume while it stays mounted, as drive letters do: a disk mounted or
+// unmounted elsewhere must not move the dumper's letter in the middle of an operation.
+void refreshLetters() {
+    std::vector<PosixVolume> fresh = posixRemovableVolumes();
+    if (letteredOnce) {
+        uint32_t taken = 0;
+        std::vector<bool> known(fresh.size(), false);
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            for (const PosixVolume& old : lettered) {
+                if (old.mountPoint == fresh[i].mountPoint &&
+                    !(taken & (1u << (old.letter - 'A')))) {
+                    fresh[i].letter = old.letter;
+                    taken |= 1u << (old.letter - 'A');
+                    known[i] = true;
+                    break;
+                }
+            }
+        }
+        char next = 'D';
+        for (size_t i = 0; i < fresh.size(); ++i) {
+            if (known[i])
+                continue;
+            while (next <= 'Z' && (taken & (1u << (next - 'A'))))
+                ++next;
+            fresh[i].letter = next <= 'Z' ? next : 0;
+            if (next <= 'Z')
+                taken |= 1u << (next - 'A');
+        }
+        fresh.erase(std::remove_if(fresh.begin(), fresh.end(),
+                                   [](const PosixVolume& v) { return v.letter == 0; }),
+                    fresh.end());
     }
+    lettered = std::move(fresh);
+    letteredOnce = true;
+}
+
+const std::vector<PosixVolume>& volumes() {
+    if (!letteredOnce)
+        refreshLetters();
     return lettered;
 }
 
@@ -163,8 +198,7 @@ bool syncFile(int fd) {
 }
 
 uint32_t posixLogicalDrives() {
-    lettered = posixRemovableVolumes();
-    letteredOnce = true;
+    refreshLetters();
     uint32_t mask = 0;
     for (const PosixVolume& v : lettered)
         mask |= 1u << (v.letter - 'A');
@@ -185,8 +219,7 @@ char posixChosenVolumeLetter(const char* name) {
         noteFailure(std::string(name) + ": " + std::strerror(errno));
         return 0;
     }
-    lettered = posixRemovableVolumes();
-    letteredOnce = true;
+    refreshLetters();
     for (const PosixVolume& v : lettered) {
         if (v.mountPoint == real)
             return v.letter;
@@ -458,6 +491,7 @@ const PlatformOps& nativePlatform() {
 void setPosixSystemPaths(const std::string& mountInfo, const std::string& sysfs) {
     mountInfoPath = mountInfo;
     sysfsRoot = sysfs;
+    lettered.clear();
     letteredOnce = false;
 }
 

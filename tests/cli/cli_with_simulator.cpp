@@ -385,7 +385,8 @@ private slots:
                                    ""};
         QStringList printed = run.out.split(QLatin1Char('\n'));
         // The worker names the volume it uses before it starts.
-        QVERIFY2(printed.size() > 2 && printed.takeAt(2).startsWith("Using dumper "),
+        const QString used = printed.size() > 2 ? printed.takeAt(2) : QString();
+        QVERIFY2(used.startsWith("Using dumper ") || used.contains(" dumpers are attached; "),
                  qPrintable(run.out));
         QCOMPARE(printed, expected);
         QCOMPARE(run.err, QString()); // no progress line off a terminal

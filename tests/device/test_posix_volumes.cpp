@@ -111,6 +111,28 @@ TEST_CASE("letters end at Z: however many removable volumes there are") {
     setPosixSystemPaths("/proc/self/mountinfo", "/sys");
 }
 
+TEST_CASE("a volume keeps its letter while others come and go, as a drive letter does") {
+    resetFakeMachine({});
+    const fs::path root = fs::u8path(scratchPath("letters"));
+    auto table = [](const std::vector<std::string>& points) {
+        std::string text;
+        int id = 40;
+        for (const std::string& point : points)
+            text +=
+                mountLine(id++, "0:" + std::to_string(id), point, "fuse.vexa-dumper-sim", "sim");
+        return text;
+    };
+    put(root / "mountinfo", table({"/mnt/a", "/mnt/b"}));
+    setPosixSystemPaths((root / "mountinfo").string(), (root / "sys").string());
+    CHECK_EQ(nativePlatform().logicalDrives(), (1u << 3) | (1u << 4)); // a: D, b: E
+    // a goes away and c arrives: b stays E, c takes the lowest free letter.
+    put(root / "mountinfo", table({"/mnt/b", "/mnt/c"}));
+    CHECK_EQ(nativePlatform().logicalDrives(), (1u << 3) | (1u << 4));
+    CHECK(nativePlatform().volumeName('E').find("/mnt/b") != std::string::npos);
+    CHECK(nativePlatform().volumeName('D').find("/mnt/c") != std::string::npos);
+    setPosixSystemPaths("/proc/self/mountinfo", "/sys");
+}
+
 TEST_CASE("the native backend finds a simulator mount and talks to files at its root") {
     resetFakeMachine({});
     const fs::path root = fs::u8path(scratchPath("native"));

@@ -159,8 +159,11 @@ private slots:
         if (!mount.isEmpty()) {
             QVERIFY(logged.size() > 2);
             const QString used = logged.takeAt(2);
-            QVERIFY2(used.startsWith("Using dumper ") && used.endsWith(path("volume") + ")"),
-                     qPrintable(used));
+            // With other dumpers attached: "N dumpers are attached; using X: (PATH)."
+            QVERIFY2(
+                (used.startsWith("Using dumper ") || used.contains(" dumpers are attached; ")) &&
+                    used.contains(path("volume") + ")"),
+                qPrintable(used));
         }
         report.replaceInStrings(QStringLiteral("VOLUME"), path("volume"));
         QCOMPARE(logged, QStringList({BANNER, RULE}) + report);
