@@ -18,6 +18,13 @@ function check_sizes(prg_size, chr_size)
         throw "NROM CHR must be at most 8 KiB, not " + chr_size;
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    check_sizes(prg_size, chr_size);
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     check_sizes(prg_size, 0);

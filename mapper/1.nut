@@ -73,6 +73,16 @@ function each_chr_bank(d, chr_size, transfer)
     }
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    if (prg_size <= 0 || prg_size > 0x80000 || prg_size % 0x4000 != 0)
+        throw "MMC1 PRG must be 16 KiB to 512 KiB in steps of 16 KiB, not " + prg_size;
+    if (chr_size % 0x1000 != 0 || chr_size > 0x20000)
+        throw "MMC1 CHR must be at most 128 KiB in steps of 4 KiB, not " + chr_size;
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     each_prg_bank(d, prg_size, cpu_read);

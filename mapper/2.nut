@@ -38,6 +38,15 @@ function check_chr(chr_size)
         throw "UxROM CHR must be at most 8 KiB, not " + chr_size;
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    if (prg_size <= 0 || prg_size > 0x400000 || prg_size % 0x4000 != 0)
+        throw "UxROM PRG must be 16 KiB to 4 MiB in steps of 16 KiB, not " + prg_size;
+    check_chr(chr_size);
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     each_prg_bank(d, prg_size, cpu_read);

@@ -71,6 +71,15 @@ function each_chr_bank(d, chr_size, transfer, probe)
 }
 
 // 16 KiB of PRG is mirrored at $C000; the last copy ends at $FFFF either way.
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    check_prg(prg_size);
+    if (chr_size <= 0 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
+        throw "CNROM CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     check_prg(prg_size);

@@ -43,6 +43,14 @@ function nina_ram(d)
     return ram;
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    if (prg_size < 0x8000 || prg_size > 0x800000 || prg_size % 0x8000 != 0)
+        throw "BNROM PRG must be 32 KiB to 8 MiB in steps of 32 KiB, not " + prg_size;
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     if (!nina_ram(d)) {

@@ -42,6 +42,14 @@ function select_chr(d, bank)
     cpu_write(d, BANK_SELECT, 4, BANK_DATA, bank + 6, BANK_SELECT, 5, BANK_DATA, bank + 7);
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    check_prg(prg_size);
+    check_chr(chr_size);
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     check_prg(prg_size);

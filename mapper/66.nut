@@ -42,6 +42,16 @@ function each_chr_bank(d, chr_size, transfer)
     }
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    if (prg_size < 0x8000 || prg_size > 0x80000 || prg_size % 0x8000 != 0)
+        throw "GxROM PRG must be 32 KiB to 512 KiB in steps of 32 KiB, not " + prg_size;
+    if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
+        throw "GxROM CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     each_prg_bank(d, prg_size, cpu_read);

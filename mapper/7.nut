@@ -30,6 +30,16 @@ function each_prg_bank(d, prg_size, transfer)
     }
 }
 
+// Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
+// refused before anything is sent, and before an erase.
+function board_sizes(d, prg_size, chr_size)
+{
+    if (prg_size <= 0 || prg_size > 0x40000 || prg_size % 0x8000 != 0)
+        throw "AxROM PRG must be 32 KiB to 256 KiB in steps of 32 KiB, not " + prg_size;
+    if (chr_size != 0)
+        throw "AxROM has CHR RAM, not " + chr_size + " bytes of CHR ROM";
+}
+
 function cpu_dump(d, prg_size, id_crc)
 {
     each_prg_bank(d, prg_size, cpu_read);

@@ -342,6 +342,12 @@ void TestOperationsSim::badFlashFileTouchesNothing_data() {
     trainer[6] = 0x04;
     QTest::newRow("trainer missing")
         << trainer + QByteArray(0x8000 + 0x2000, 'x') << qint64(0) << failed;
+    // A size the script's board cannot hold: refused by its board_sizes, before any erase.
+    QByteArray tooBig = header;
+    tooBig[4] = 4;
+    QTest::newRow("PRG the board cannot hold")
+        << tooBig + QByteArray(4 * 0x4000 + 0x2000, 'x') << qint64(0)
+        << QStringList{"NROM PRG must be 8, 16 or 32 KiB, not 65536"};
     // Never read into memory.
     QTest::newRow("a gigabyte")
         << header << (qint64(1) << 30)
@@ -367,7 +373,10 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log, log);
+    if (log.first().startsWith("NROM"))
+        QVERIFY2(outcome.log.join('|').contains(log.first()), qPrintable(outcome.log.join('|')));
+    else
+        QCOMPARE(outcome.log, log);
     QFile::remove(path("bad.nes"));
     mount.stop();
     // Refused before the dumper is opened: not even the reset reaches the cartridge.
