@@ -111,9 +111,10 @@ uint8_t Board::readPrg(uint16_t address) {
 
 uint8_t Board::cpuRead(uint16_t address) {
     uint8_t value;
-    if (address >= 0x8000)
-        value = readPrg(address);
-    else if (address >= 0x4020 && readLow(address, value))
+    if (address >= 0x8000) {
+        if (!readRegister(address, value))
+            value = readPrg(address);
+    } else if (address >= 0x4020 && readLow(address, value))
         ;
     else if (address >= 0x6000 && hasSaveRam() && saveRamEnabled())
         value = saveRam_[saveRamOffset(address) % saveRam_.size()];
@@ -131,6 +132,7 @@ uint8_t Board::ppuRead(uint16_t address) {
         // $3F00-$3FFF: the palette lives inside the PPU; the cartridge bus sees nametable RAM.
         if (!readNametable(address, value))
             value = nametables_[nametableIndex(address)];
+    } else if (readPattern(address, value)) {
     } else if (chrRamAt(address)) {
         const std::vector<uint8_t>& ram = chrRamMemory();
         value = ram[chrRamOffset(address) % ram.size()];
@@ -196,6 +198,7 @@ const std::vector<BoardType>& boardTypes() {
         addNintendoAsicBoards(t);
         addNamcoBoards(t);
         addKonamiBoards(t);
+        addKonamiVrc5Boards(t);
         addBandaiBoards(t);
         addJalecoIremBoards(t);
         addTaitoBoards(t);

@@ -64,11 +64,19 @@ protected:
     virtual bool readLow(uint16_t address, uint8_t& value) {
         return (void)address, (void)value, false;
     }
+    // $8000-$FFFF reads a chip answers itself instead of the ROM (the VRC5's translator).
+    virtual bool readRegister(uint16_t address, uint8_t& value) {
+        return (void)address, (void)value, false;
+    }
     // Unbounded offsets; the base wraps them at the memory size. NOT_DRIVEN: open bus.
     virtual uint32_t prgOffset(uint16_t address) const = 0;
     virtual uint32_t chrOffset(uint16_t address) const { return address & 0x1FFF; }
     // PPU $0000-$1FFF parts served by CHR RAM on a board that also has CHR ROM.
     virtual bool chrRamAt(uint16_t address) const { return (void)address, chrRam_; }
+    // PPU $0000-$1FFF reads the board answers itself (the VRC5's generated bit plane).
+    virtual bool readPattern(uint16_t address, uint8_t& value) {
+        return (void)address, (void)value, false;
+    }
     virtual uint32_t chrRamOffset(uint16_t address) const { return address & 0x1FFF; }
     virtual Mirroring mirroring() const { return headerMirroring_; }
     // PPU $2000-$3FFF: which 1 KiB page of nametable RAM answers (CIRAM A10, or 0-3 on

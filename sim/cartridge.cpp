@@ -47,8 +47,13 @@ bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::str
     }
     const uint8_t flags6 = image[6];
     const uint8_t flags7 = image[7];
-    const size_t prgSize = size_t(image[4]) * PRG_UNIT;
-    const size_t chrSize = size_t(image[5]) * CHR_UNIT;
+    const bool nes2 = (flags7 & 0x0C) == 0x08;
+    // NES 2.0 keeps the high bits of both unit counts in byte 9 (a nibble of $F would mean
+    // the exponent form, which no board here needs).
+    const size_t prgHigh = nes2 && (image[9] & 0x0F) != 0x0F ? image[9] & 0x0F : 0;
+    const size_t chrHigh = nes2 && (image[9] >> 4) != 0x0F ? image[9] >> 4 : 0;
+    const size_t prgSize = (prgHigh << 8 | image[4]) * PRG_UNIT;
+    const size_t chrSize = (chrHigh << 8 | image[5]) * CHR_UNIT;
     const size_t start = HEADER_SIZE + ((flags6 & 0x04) ? TRAINER_SIZE : 0);
     if (prgSize == 0) {
         error = "the header gives no PRG ROM";
@@ -62,7 +67,7 @@ bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::str
     cart.mapper = (flags7 & 0xF0) | (flags6 >> 4);
     cart.submapper = 0;
     cart.saveSize = 0;
-    if ((flags7 & 0x0C) == 0x08) { // NES 2.0
+    if (nes2) {
         cart.mapper |= (image[8] & 0x0F) << 8;
         cart.submapper = image[8] >> 4;
         const int shift = image[10] >> 4;
@@ -102,6 +107,8 @@ std::vector<uint8_t> cartridgeImage(const Cartridge& cart) {
     if (cart.submapper || cart.saveSize || cart.mapper > 255) {
         image[7] |= 0x08;
         image[8] = uint8_t((cart.submapper << 4) | ((cart.mapper >> 8) & 0x0F));
+        image[9] = uint8_t(((cart.chr.size() / CHR_UNIT) >> 8 & 0x0F) << 4 |
+                           ((cart.prg.size() / PRG_UNIT) >> 8 & 0x0F));
         int shift = 0;
         while (shift < 15 && (64u << shift) < cart.saveSize)
             ++shift;

@@ -7,6 +7,7 @@
 
 #include "channel.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -103,8 +104,8 @@ int makeCart(const std::vector<std::string>& args) {
         const std::string& a = args[i];
         if (a == "--mapper") {
             const unsigned long long n = parseNumber(takeValue(args, i), a);
-            if (n > 255)
-                fail("--mapper: " + std::to_string(n) + " is not a mapper number (0-255)");
+            if (n > 4095)
+                fail("--mapper: " + std::to_string(n) + " is not a mapper number (0-4095)");
             mapper = int(n);
         } else if (a == "--prg") {
             prgSize = parseSize(takeValue(args, i), a);
@@ -173,6 +174,14 @@ int makeCart(const std::vector<std::string>& args) {
         fail("--chr: CHR size must be 0 (CHR RAM) to 2040 KiB in steps of 8 KiB");
     if (mapper == 4 && prgSize < 2 * PRG_UNIT)
         fail("--prg: an MMC3 board needs at least 32 KiB of PRG");
+    if (mapper == 547) {
+        const uint32_t cartridge = prgSize - std::min(prgSize, 128u * 1024);
+        if (cartridge < 16 * 1024 || cartridge > 512 * 1024 || (cartridge & (cartridge - 1)))
+            fail("--prg: mapper 547 is the adapter's 128 KiB plus a cartridge of 16 to 512 KiB "
+                 "(a power of two)");
+        if (chrSize < CHR_UNIT || chrSize > 128 * 1024 || (chrSize & (chrSize - 1)))
+            fail("--chr: mapper 547's CHR is its kanji ROM, 8 to 128 KiB (a power of two)");
+    }
 
     Cartridge cart = synthesizeCartridge(mapper, prgSize, chrSize);
     cart.battery = battery;

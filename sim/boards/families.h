@@ -10,6 +10,7 @@ void addDiscreteBoards(std::vector<BoardType>& table);
 void addNintendoAsicBoards(std::vector<BoardType>& table);
 void addNamcoBoards(std::vector<BoardType>& table);
 void addKonamiBoards(std::vector<BoardType>& table);
+void addKonamiVrc5Boards(std::vector<BoardType>& table);
 void addBandaiBoards(std::vector<BoardType>& table);
 void addJalecoIremBoards(std::vector<BoardType>& table);
 void addTaitoBoards(std::vector<BoardType>& table);

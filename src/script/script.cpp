@@ -353,6 +353,8 @@ HSQUIRRELVM createReadingVM(FamicomThread* worker, bool ram) {
     } else {
         registerNative(vm, "cpu_read", nativeCpuRead);
         registerNative(vm, "ppu_read", nativePpuRead);
+        registerNative(vm, "ppu_write", nativePpuWrite);
+        registerNative(vm, "image_put_chr", nativeImagePutChr);
     }
     return vm;
 }
@@ -547,6 +549,8 @@ bool runMapperScript(FamicomThread* worker) {
     case read_rom:
         registerNative(vm, "cpu_read", nativeCpuRead);
         registerNative(vm, "ppu_read", nativePpuRead);
+        registerNative(vm, "ppu_write", nativePpuWrite);
+        registerNative(vm, "image_put_chr", nativeImagePutChr);
         break;
     case write_flash:
         registerNative(vm, "ppu_write", nativePpuWrite);
@@ -744,7 +748,9 @@ SQInteger nativePpuPeek(HSQUIRRELVM vm) {
     return peekBus(vm, DeviceHooks.ppuRead, 0x3FFF, "PPU");
 }
 
-SQInteger nativeImagePut(HSQUIRRELVM vm) {
+namespace {
+
+SQInteger putIntoImage(HSQUIRRELVM vm, Cursor cursor) {
     if (sq_gettop(vm) < 3)
         return sq_throwerror(vm, "argument number error");
     if (sq_gettype(vm, 3) != OT_ARRAY)
@@ -768,13 +774,23 @@ SQInteger nativeImagePut(HSQUIRRELVM vm) {
             return sq_throwerror(vm, "byte value outside 0 to 255");
         bytes.push_back(uint8_t(value));
     }
-    if (!fitsImage(worker, worker->prgPos, uint32_t(size)))
+    if (!fitsImage(worker, worker->*cursor, uint32_t(size)))
         return sq_throwerror(vm, "transfer exceeds image");
     if (size == 0)
         return 0;
-    std::copy(bytes.begin(), bytes.end(), worker->buffer.begin() + worker->prgPos);
-    advance(worker, &FamicomThread::prgPos, uint32_t(size));
+    std::copy(bytes.begin(), bytes.end(), worker->buffer.begin() + worker->*cursor);
+    advance(worker, cursor, uint32_t(size));
     return 0;
+}
+
+} // namespace
+
+SQInteger nativeImagePut(HSQUIRRELVM vm) {
+    return putIntoImage(vm, &FamicomThread::prgPos);
+}
+
+SQInteger nativeImagePutChr(HSQUIRRELVM vm) {
+    return putIntoImage(vm, &FamicomThread::chrPos);
 }
 
 SQInteger nativeImageTake(HSQUIRRELVM vm) {

@@ -50,4 +50,5 @@ SQInteger nativeFlashConfigure(HSQUIRRELVM vm); // flash_configure
 SQInteger nativeCpuPeek(HSQUIRRELVM vm);        // cpu_peek: bytes off the CPU bus as an array
 SQInteger nativePpuPeek(HSQUIRRELVM vm);        // ppu_peek
 SQInteger nativeImagePut(HSQUIRRELVM vm);       // image_put: an array of bytes at the PRG cursor
+SQInteger nativeImagePutChr(HSQUIRRELVM vm);    // image_put_chr: the same at the CHR cursor
 SQInteger nativeImageTake(HSQUIRRELVM vm);      // image_take: the next bytes at the PRG cursor

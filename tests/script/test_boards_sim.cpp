@@ -255,6 +255,10 @@ void TestBoardsSim::board_data() {
     QTest::newRow("155 MMC1A") << 155 << "" << 128 << 64 << 8192 << false << "address";
     QTest::newRow("155 MMC1A max") << 155 << "" << 256 << 128 << 0 << false << "address";
     QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 0 << false << "ff";
+    // PRG: the adapter's 128 KiB + the cartridge's; CHR: the kanji ROM. "pair" takes the byte-by-byte path.
+    QTest::newRow("547 VRC5, latch holds") << 547 << "hold" << 128 + 16 << 8 << 8192 << false << "address";
+    QTest::newRow("547 VRC5, latch holds, max") << 547 << "hold" << 128 + 512 << 128 << 0 << false << "last";
+    QTest::newRow("547 VRC5, latch for one plane pair") << 547 << "pair" << 128 + 16 << 8 << 8192 << false << "address";
     // clang-format on
 }
 

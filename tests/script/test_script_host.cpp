@@ -44,6 +44,7 @@ private slots:
     void shortReads_data();
     void shortReads();
     void peekAndImageNatives();
+    void imagePutChrFillsTheChrArea();
     void registeredNatives_data();
     void registeredNatives();
     void readsFillTheImageInOrder();
@@ -236,6 +237,10 @@ void TestScriptHost::natives_data() {
                                    << "byte value outside 0 to 255";
     QTest::newRow("image_put past end")
         << int(read_ram) << "image_put(d, array(0x6001, 0))" << exceeds;
+    QTest::newRow("image_put_chr past CHR")
+        << int(read_rom) << "image_put_chr(d, array(0x2001, 0))" << exceeds;
+    QTest::newRow("image_put_chr 256") << int(read_rom) << "image_put_chr(d, [256])"
+                                       << "byte value outside 0 to 255";
     QTest::newRow("image_take float") << int(write_ram) << "image_take(d, 1.0)" << type;
     QTest::newRow("image_take past end") << int(write_ram) << "image_take(d, 0x6001)" << exceeds;
     QTest::newRow("image_take fits") << int(write_ram) << "print(image_take(d, 0x6000).len())"
@@ -384,11 +389,29 @@ void TestScriptHost::peekAndImageNatives() {
     QVERIFY(fakeHooks.calls.empty());
 }
 
+// Bytes a dump script assembles itself (a CHR ROM seen through the PPU in another order) go
+// to the CHR cursor, and the PRG cursor stays.
+void TestScriptHost::imagePutChrFillsTheChrArea() {
+    const ScriptRun result = run("function cpu_dump(d, s, x) {\n"
+                                 "    cpu_read(d, 0x8000, 2);\n"
+                                 "    image_put_chr(d, [7, 8, 9]);\n"
+                                 "    image_put_chr(d, [255]);\n"
+                                 "}\n"
+                                 "function ppu_dump(d, s, x) {}\n",
+                                 read_rom, 4, 8);
+    QVERIFY2(result.ok, qPrintable(result.log.join('|')));
+    QCOMPARE(worker_.prgPos, 16 + 2);
+    QCOMPARE(worker_.chrPos, 16 + 4 + 4);
+    const std::vector<uint8_t> chr(worker_.buffer.begin() + 20, worker_.buffer.begin() + 25);
+    QCOMPARE(chr, (std::vector<uint8_t>{7, 8, 9, 255, 0}));
+    QVERIFY(fakeHooks.calls.size() == 1);
+}
+
 // Which natives a script of each operation sees (the flash row is flashCallsEveryPhaseInOrder).
 void TestScriptHost::registeredNatives_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QString>("natives");
-    QTest::newRow("dump") << int(read_rom) << "cpu_read ppu_read cpu_write";
+    QTest::newRow("dump") << int(read_rom) << "cpu_read ppu_read cpu_write ppu_write";
     QTest::newRow("read RAM") << int(read_ram) << "ram_read_write cpu_write ram_writing";
     QTest::newRow("write RAM") << int(write_ram) << "ram_read_write cpu_write ram_writing";
 }

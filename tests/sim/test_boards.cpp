@@ -668,3 +668,86 @@ TEST_CASE("MMC5 RAM takes writes only with both protect registers unlocked") {
     CHECK_EQ(board->cpuRead(0x5205), 408 & 0xFF);
     CHECK_EQ(board->cpuRead(0x5206), 408 >> 8);
 }
+
+// 547: the adapter's 128 KiB, then the cartridge's PRG; the kanji ROM as CHR in its own order.
+TEST_CASE("VRC5: the chip bit picks the cartridge's PRG; registers fill 256-byte pages") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(547, 128 + 64, 32), clock, EraseTiming{});
+    board->cpuWrite(0xD200, 5);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 40);
+    board->cpuWrite(0xD2A7, 0x40 | 5);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 128 + 40);
+    board->cpuWrite(0xD300, 0x40 | 9); // the 64 KiB cartridge mirrors from bank 8 on
+    CHECK_EQ(prgKibAt(*board, 0xA000), 128 + 8);
+    CHECK_EQ(prgKibAt(*board, 0xE000), 128 + 56);
+    // Work RAM: the cartridge's RAM is the battery file, the adapter's is not.
+    Cartridge battery = makeCart(547, 128 + 16, 8, true);
+    auto ram = createBoard(battery, clock, EraseTiming{});
+    ram->cpuWrite(0xD000, 0x08);
+    ram->cpuWrite(0xD100, 0x01);
+    ram->cpuWrite(0x6000, 0x11);
+    ram->cpuWrite(0x7000, 0x22);
+    CHECK_EQ(ram->saveRam()[0], 0);
+    CHECK_EQ(ram->saveRam()[0x1000], 0x22);
+    ram->cpuWrite(0xD000, 0x00);
+    CHECK_EQ(ram->cpuRead(0x6000), 0);
+    ram->cpuWrite(0xD000, 0x08);
+    CHECK_EQ(ram->cpuRead(0x6000), 0x11);
+}
+
+TEST_CASE("VRC5: a nametable read latches the QTRAM byte that picks the kanji ROM") {
+    for (int submapper : {8, 9}) { // hold, pair
+        FakeClock clock;
+        Cartridge cart = makeCart(547, 128 + 16, 32);
+        cart.submapper = submapper;
+        auto board = createBoard(cart, clock, EraseTiming{});
+        const std::vector<uint8_t>& kanji = board->chr();
+        board->cpuWrite(0xD500, 0);
+        board->ppuWrite(0x0000, 0xA5); // CHR RAM, plain page 0
+        board->ppuWrite(0x0001, 0x5A);
+        board->ppuWrite(0x0011, 0x3C);
+        board->cpuWrite(0xDA00, 0x01); // PPU $2000-$2FFF writes: QTRAM
+        board->ppuWrite(0x2000, 0x40 | 2);
+        board->cpuWrite(0xDA00, 0x00);
+        board->ppuWrite(0x2000, 0x99); // CIRAM, under the same address
+        CHECK_EQ(board->ppuRead(0x2000), 0x99);
+        // ROM A0 = PPU A4, A1-A3 = PPU A0-A2, A11 up = the QTRAM page.
+        CHECK_EQ(board->ppuRead(0x0010), kanji[2 * 0x800 + 1]);
+        CHECK_EQ(board->ppuRead(0x0008), 0x00); // plane 1, QTRAM bit 7 clear
+        const uint8_t third = board->ppuRead(0x0001);
+        if (submapper == 8)
+            CHECK_EQ(third, kanji[2 * 0x800 + 2]);
+        else
+            CHECK_EQ(third, 0x5A); // the plane pair is over: CHR RAM again
+        board->cpuWrite(0xDA00, 0x01);
+        board->ppuWrite(0x2000, 0xC0 | 3);
+        board->ppuRead(0x2000);
+        CHECK_EQ(board->ppuRead(0x0F2F), 0xFF); // plane 1, QTRAM bit 7 set
+        CHECK_EQ(board->ppuRead(0x1F27), kanji[3 * 0x800 + 0x790 + 14]);
+        board->ppuWrite(0x2000, 0x00); // CHR RAM page 0 through the latch
+        board->ppuRead(0x2000);
+        CHECK_EQ(board->ppuRead(0x1011), 0x3C);
+    }
+}
+
+TEST_CASE("VRC5: $DC00 / $DD00 read the translator, not PRG ROM") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(547, 128 + 16, 128), clock, EraseTiming{});
+    board->cpuWrite(0xD400, 0x40); // a PRG bank at $C000 for the bytes around the registers
+    const uint8_t rom = board->prg()[128 * 1024 + 0x1E00];
+    CHECK_EQ(board->cpuRead(0xDE00), rom);
+    board->cpuWrite(0xDB00, 0x01);
+    board->cpuWrite(0xDC00, 0x30);
+    board->cpuWrite(0xDD00, 0x21);
+    const uint8_t tile = board->cpuRead(0xDC00);
+    const uint8_t bank = board->cpuRead(0xDD00);
+    CHECK_EQ(board->cpuRead(0xDCFF), tile);
+    CHECK(bank & 0x40); // a kanji page
+    CHECK(!(bank & 0x80));
+    board->cpuWrite(0xDB00, 0x05); // alternate attribute: the generated plane
+    CHECK_EQ(board->cpuRead(0xDD00), bank | 0x80);
+    board->cpuWrite(0xDB00, 0x02); // the next quarter of the glyph
+    CHECK_EQ(board->cpuRead(0xDC00), uint8_t(tile + 1));
+    board->cpuWrite(0xDC00, 0x31); // the next glyph
+    CHECK(board->cpuRead(0xDC00) != uint8_t(tile + 1) || board->cpuRead(0xDD00) != bank);
+}
