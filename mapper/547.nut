@@ -103,26 +103,30 @@ function fill_chr_ram(d, value)
                      a + 4, value, a + 5, value, a + 6, value, a + 7, value);
 }
 
-// The documented sequence: a nametable read latches the QTRAM byte, the next pattern read
-// follows it. Right however long the latch holds, but two reads per byte.
-function kanji_byte(d, a)
+// The dumper reads the PPU bus in whole blocks from a 1 KiB boundary on, so a read cannot
+// start at an arbitrary pattern byte: the byte-per-nametable-read sequence cannot be sent.
+// This read ends on $2000-$21FF, all nametable (not attribute) addresses, so the last one,
+// $21FF, leaves its QTRAM byte latched whatever the earlier ones did.
+function latch_qtram(d)
 {
-    ppu_peek(d, 0x2000, 1);
-    return ppu_peek(d, a, 1)[0];
+    ppu_peek(d, 0x1C00, 0x600);
 }
 
-// One nametable read, then the whole 4 KiB page at once: right only while the latch holds.
-function kanji_page_fast(d, page, plane1)
+// One nametable read, then the whole 4 KiB page at once: the kanji ROM only if the latch
+// holds that long.
+function kanji_page(d, page, plane1)
 {
-    ppu_write(d, 0x2000, KANJI | plane1 | page);
-    ppu_peek(d, 0x2000, 1);
+    local qt = KANJI | plane1 | page;
+    ppu_write(d, 0x21F8, qt, 0x21F9, qt, 0x21FA, qt, 0x21FB, qt,
+                 0x21FC, qt, 0x21FD, qt, 0x21FE, qt, 0x21FF, qt);
+    latch_qtram(d);
     return ppu_peek(d, 0x0000, 0x1000);
 }
 
-// The fast reads are the kanji ROM when plane-0 bytes agree across two CHR RAM contents
-// ($FF, then $00), plane-1 bytes follow the QTRAM plane bit (not CHR RAM), and a few bytes
-// spread over the page match the documented sequence.
-function kanji_page_agrees(d, page, first, second)
+// The page reads are the kanji ROM when plane-0 bytes agree across two CHR RAM contents ($FF,
+// then $00), plane-1 bytes follow the QTRAM plane bit (not CHR RAM), and the bytes at $0400,
+// $0800 and $0C00, read first after a nametable read of their own, match.
+function kanji_page_agrees(d, first, second)
 {
     for (local a = 0; a < 0x1000; a++) {
         if (a & 8) {
@@ -132,9 +136,11 @@ function kanji_page_agrees(d, page, first, second)
             return false;
         }
     }
-    foreach (a in [0x0FF7, (page * 0x2D5) & 0xFF7, 0x0807 ^ ((page * 0x151) & 0x7F0)])
-        if (kanji_byte(d, a) != first[a])
+    foreach (a in [0x0400, 0x0800, 0x0C00]) {
+        latch_qtram(d);
+        if (ppu_peek(d, a, 2)[0] != first[a])
             return false;
+    }
     return true;
 }
 
@@ -146,25 +152,20 @@ function ppu_dump(d, chr_size, id_crc)
     fill_chr_ram(d, 0xFF);
     local firsts = [];
     for (local page = 0; page < pages; page++)
-        firsts.append(kanji_page_fast(d, page, 0));
+        firsts.append(kanji_page(d, page, 0));
     fill_chr_ram(d, 0x00);
-    local slow = false;
     for (local page = 0; page < pages; page++) {
         local first = firsts[page];
         firsts[page] = null;
-        local second = kanji_page_fast(d, page, PLANE1_SET);
-        local rom = array(KANJI_PAGE, 0);
-        if (kanji_page_agrees(d, page, first, second)) {
-            for (local r = 0; r < KANJI_PAGE; r++)
-                rom[r] = first[kanji_address(r)];
-        } else {
-            if (!slow)
-                print("The kanji ROM does not read a page at a time (page " + page + "): reading "
-                      + "it byte by byte, which is slow");
-            slow = true;
-            for (local r = 0; r < KANJI_PAGE; r++)
-                rom[r] = kanji_byte(d, kanji_address(r));
+        if (!kanji_page_agrees(d, first, kanji_page(d, page, PLANE1_SET))) {
+            register_write(d, CONTROL, 0x00);
+            throw "The kanji ROM does not stay selected for a whole page after a nametable read "
+                  + "(page " + page + "); this dumper reads the PPU in blocks from 1 KiB "
+                  + "boundaries and cannot read it a byte at a time: the kanji ROM is not dumped";
         }
+        local rom = array(KANJI_PAGE, 0);
+        for (local r = 0; r < KANJI_PAGE; r++)
+            rom[r] = first[kanji_address(r)];
         image_put_chr(d, rom);
     }
     register_write(d, CONTROL, 0x00);

@@ -48,6 +48,7 @@ private slots:
     void board();
     void saveWithoutEepromFails_data();
     void saveWithoutEepromFails();
+    void kanjiLatchTooShortFails();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -255,10 +256,9 @@ void TestBoardsSim::board_data() {
     QTest::newRow("155 MMC1A") << 155 << "" << 128 << 64 << 8192 << false << "address";
     QTest::newRow("155 MMC1A max") << 155 << "" << 256 << 128 << 0 << false << "address";
     QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 0 << false << "ff";
-    // PRG: the adapter's 128 KiB + the cartridge's; CHR: the kanji ROM. "pair" takes the byte-by-byte path.
-    QTest::newRow("547 VRC5, latch holds") << 547 << "hold" << 128 + 16 << 8 << 8192 << false << "address";
-    QTest::newRow("547 VRC5, latch holds, max") << 547 << "hold" << 128 + 512 << 128 << 0 << false << "last";
-    QTest::newRow("547 VRC5, latch for one plane pair") << 547 << "pair" << 128 + 16 << 8 << 8192 << false << "address";
+    // PRG: the adapter's 128 KiB + the cartridge's; CHR: the kanji ROM (kanjiLatchTooShort: "pair").
+    QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 16 << 8 << 8192 << false << "address";
+    QTest::newRow("547 VRC5 max") << 547 << "hold" << 128 + 512 << 128 << 0 << false << "last";
     // clang-format on
 }
 
@@ -367,6 +367,31 @@ void TestBoardsSim::saveWithoutEepromFails() {
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
     QVERIFY2(describe(outcome).contains(reason), qPrintable(describe(outcome)));
+}
+
+// A VRC5 whose QTRAM latch serves only the plane pair after a nametable read cannot have its
+// kanji ROM read through a dumper that reads the PPU in 1 KiB blocks: the dump fails and says
+// so, and the save still works.
+void TestBoardsSim::kanjiLatchTooShortFails() {
+    const QString cart = path("vrc5.nes");
+    const int prg = (128 + 16) * 1024;
+    QVERIFY(makeCart({"--mapper", "547", "--variant", "pair", "--prg", QString::number(prg),
+                      "--chr", "8192", "--save", "8192", "-o", cart}));
+    const QString battery = path("vrc5.sav");
+    const QByteArray save = randomBytes(8192, 547);
+    QVERIFY(writeAll(battery, save));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", cart, "--power-on-seed", "9", "--sram", battery}));
+    FamicomThread worker;
+    request(worker, read_rom, path("vrc5-dump.nes"), 547, prg, 8192, 8192);
+    WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
+    QVERIFY2(describe(outcome).contains("the kanji ROM is not dumped"),
+             qPrintable(describe(outcome)));
+    request(worker, read_ram, path("vrc5-read.sav"), 547, prg, 8192, 8192);
+    outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+    QCOMPARE(readAll(path("vrc5-read.sav")), save);
 }
 
 QTEST_GUILESS_MAIN(TestBoardsSim)
