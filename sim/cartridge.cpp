@@ -104,7 +104,8 @@ std::vector<uint8_t> cartridgeImage(const Cartridge& cart) {
         flags6 |= 0x02;
     image[6] = flags6;
     image[7] = uint8_t(cart.mapper & 0xF0);
-    if (cart.submapper || cart.saveSize || cart.mapper > 255) {
+    if (cart.submapper || cart.saveSize || cart.mapper > 255 || cart.prg.size() / PRG_UNIT > 255 ||
+        cart.chr.size() / CHR_UNIT > 255) {
         image[7] |= 0x08;
         image[8] = uint8_t((cart.submapper << 4) | ((cart.mapper >> 8) & 0x0F));
         image[9] = uint8_t(((cart.chr.size() / CHR_UNIT) >> 8 & 0x0F) << 4 |

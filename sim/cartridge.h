@@ -49,7 +49,8 @@ std::string supportedMappers();
 // Reads an iNES or NES 2.0 image (NES 2.0 carries the submapper and the battery RAM size); on
 // failure returns false with a one-line reason in `error`.
 bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::string& error);
-// NES 2.0 when the cartridge has a submapper or a save size, plain iNES otherwise.
+// NES 2.0 when the cartridge has a submapper, a save size, a mapper number above 255 or more
+// PRG or CHR than plain iNES can count; plain iNES otherwise.
 std::vector<uint8_t> cartridgeImage(const Cartridge& cart);
 
 // Deterministic synthetic content for (mapper, sizes): tags plus pseudo-random filler.

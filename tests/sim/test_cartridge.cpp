@@ -36,6 +36,18 @@ TEST_CASE("NES 2.0 carries the variant and the battery memory size") {
     CHECK_EQ(plain[7] & 0x0C, 0); // no variant, no size: plain iNES
 }
 
+TEST_CASE("NES 2.0 carries mapper numbers above 255 and PRG sizes past 255 units") {
+    const Cartridge vrc5 = makeCart(547, 128 + 512, 128, true);
+    const std::vector<uint8_t> image = cartridgeImage(vrc5);
+    Cartridge back;
+    std::string error;
+    CHECK(parseCartridge(image, back, error));
+    CHECK(back.mapper == 547 && back.prg == vrc5.prg && back.chr == vrc5.chr);
+    const Cartridge big = makeCart(2, 4096 + 16, 0);
+    CHECK(parseCartridge(cartridgeImage(big), back, error));
+    CHECK_EQ(back.prg.size(), size_t(4096 + 16) * 1024);
+}
+
 TEST_CASE("malformed images are refused with a reason") {
     const std::vector<uint8_t> good = cartridgeImage(makeCart(0, 32, 8));
     std::vector<uint8_t> badMagic = good, truncated = good, unsimulated = good, noPrg = good;
