@@ -10,6 +10,7 @@
 
 #include "database.h"
 #include "famicom_thread.h"
+#include "script.h"
 #include "sim_mount.h"
 #include "worker_run.h"
 
@@ -49,6 +50,8 @@ private slots:
     void saveWithoutEepromFails_data();
     void saveWithoutEepromFails();
     void kanjiLatchTooShortFails();
+    void vrc5Sizes_data();
+    void vrc5Sizes();
 
 private:
     void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
@@ -392,6 +395,36 @@ void TestBoardsSim::kanjiLatchTooShortFails() {
     outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
     QCOMPARE(readAll(path("vrc5-read.sav")), save);
+}
+
+// The image is the adapter's PRG, the cartridge's PRG and the kanji ROM: sizes that cannot be
+// that are refused before the dumper is touched.
+void TestBoardsSim::vrc5Sizes_data() {
+    QTest::addColumn<int>("prgKib");
+    QTest::addColumn<int>("chrKib");
+    QTest::addColumn<bool>("accepted");
+    QTest::newRow("smallest") << 128 + 16 << 8 << true;
+    QTest::newRow("largest") << 128 + 512 << 128 << true;
+    QTest::newRow("no kanji ROM") << 128 + 16 << 0 << false;
+    QTest::newRow("adapter only") << 128 << 128 << false;
+    QTest::newRow("cartridge not a power of two") << 128 + 48 << 128 << false;
+    QTest::newRow("cartridge too large") << 128 + 1024 << 128 << false;
+    QTest::newRow("kanji ROM too large") << 128 + 64 << 256 << false;
+    QTest::newRow("kanji ROM not a power of two") << 128 + 64 << 24 << false;
+}
+
+void TestBoardsSim::vrc5Sizes() {
+    QFETCH(int, prgKib);
+    QFETCH(int, chrKib);
+    QFETCH(bool, accepted);
+    FamicomThread worker;
+    worker.scriptPath = QString(VEXA_MAPPER_DIR "/547.nut");
+    QSignalSpy log(&worker, &FamicomThread::log);
+    QCOMPARE(scriptAcceptsSizes(&worker, prgKib * 1024, chrKib * 1024), accepted);
+    QString lines;
+    for (const QList<QVariant>& args : log)
+        lines += args.at(0).toString();
+    QCOMPARE(lines.contains("VRC5"), !accepted);
 }
 
 QTEST_GUILESS_MAIN(TestBoardsSim)
