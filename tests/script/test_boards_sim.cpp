@@ -4,34 +4,16 @@
 // new contents and dumps them again.
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "database.h"
 #include "famicom_thread.h"
 #include "sim_mount.h"
+#include "test_files.h"
 #include "worker_run.h"
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray randomBytes(int size, quint32 seed) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, 0);
-    for (char& b : bytes)
-        b = char(random.bounded(256));
-    return bytes;
-}
 
 QString describe(const WorkerOutcome& outcome) {
     return outcome.log.join('|');
