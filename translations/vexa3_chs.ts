@@ -852,6 +852,18 @@ Do you want to replace it?</source>
         <source>The cartridge holds the file.</source>
         <translation>卡带内容与文件一致。</translation>
     </message>
+    <message>
+        <source>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</source>
+        <translation>load_helper 只接受 mapper 文件夹中 .nut 文件的文件名（不能带路径），而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 is not in %2.</source>
+        <translation>%2 中没有辅助脚本 %1。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 cannot be compiled.</source>
+        <translation>无法编译辅助脚本 %1。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -854,6 +854,18 @@ Do you want to replace it?</translation>
         <source>The cartridge holds the file.</source>
         <translation>The cartridge holds the file.</translation>
     </message>
+    <message>
+        <source>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</source>
+        <translation>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The helper script %1 is not in %2.</source>
+        <translation>The helper script %1 is not in %2.</translation>
+    </message>
+    <message>
+        <source>The helper script %1 cannot be compiled.</source>
+        <translation>The helper script %1 cannot be compiled.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

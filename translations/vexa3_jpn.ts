@@ -854,6 +854,18 @@ Do you want to replace it?</source>
         <source>The cartridge holds the file.</source>
         <translation>カートリッジの内容はファイルと一致します。</translation>
     </message>
+    <message>
+        <source>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</source>
+        <translation>load_helper に渡せるのは mapper フォルダーにある .nut ファイルの名前だけです（パスは不可）: &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 is not in %2.</source>
+        <translation>ヘルパースクリプト %1 が %2 にありません。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 cannot be compiled.</source>
+        <translation>ヘルパースクリプト %1 をコンパイルできません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>
