@@ -313,6 +313,32 @@ private slots:
         QCOMPARE(QDir(file("volume")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A command looks for the dumper once and keeps it; the only other looks at the answer file
+    // are the ones that count the attached dumpers for each "Using dumper" line.
+    void dumperFoundOnce_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("info") << QStringList{"--cart", cart("smb.nes")} << QStringList{"info"};
+        QTest::newRow("dump from the database")
+            << QStringList{"--cart", cart("smb.nes")} << QStringList{"dump", "out.nes"};
+        QTest::newRow("dump with the mapper given")
+            << QStringList{"--demo"}
+            << QStringList{"dump", "out.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"};
+        QTest::newRow("read RAM") << QStringList{"--demo"}
+                                  << QStringList{"read-ram", "out.sav", "--mapper",
+                                                 "4",        "--ram",   "8K"};
+    }
+
+    void dumperFoundOnce() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(QStringList, arguments);
+        const Finished run =
+            cliOnSim(simOptions + QStringList{"--trace", file("trace.txt")}, arguments);
+        QCOMPARE(run.status, 0);
+        const int probes = readAll(file("trace.txt")).count("read K-DRIVER.DMP offset $8000");
+        QCOMPARE(probes, 1 + run.out.count("Using dumper"));
+    }
+
     // Without --mapper the database gives what the user left out.
     void dumpFromDatabase_data() {
         QTest::addColumn<QStringList>("options");
