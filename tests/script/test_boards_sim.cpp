@@ -32,8 +32,6 @@ private slots:
     void saveWithoutEepromFails();
 
 private:
-    void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
-                 int chr, int ram) const;
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     QTemporaryDir dir_;
@@ -43,19 +41,6 @@ void TestBoardsSim::initTestCase() {
     QVERIFY(dir_.isValid());
     if (!QFile::exists("/dev/fuse"))
         QSKIP("no /dev/fuse on this machine");
-}
-
-void TestBoardsSim::request(FamicomThread& worker, int operation, const QString& file, int mapper,
-                            int prg, int chr, int ram) const {
-    worker.fileName = file;
-    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
-    worker.operation = operation;
-    worker.mmcType = mapper;
-    worker.prgSize = prg;
-    worker.chrSize = chr;
-    worker.ramSize = ram;
-    worker.mirType = MIR_HORIZONTAL;
-    worker.checkType = false;
 }
 
 // Sizes are kept small where they still reach every bank bit the script drives, so that the

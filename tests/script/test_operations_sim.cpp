@@ -45,8 +45,6 @@ private slots:
     void twoDumpersKeepApart();
 
 private:
-    void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
-                 int chr, int ram, int mirroring) const;
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     QTemporaryDir dir_;
@@ -56,19 +54,6 @@ void TestOperationsSim::initTestCase() {
     QVERIFY(dir_.isValid());
     if (!QFile::exists("/dev/fuse"))
         QSKIP("no /dev/fuse on this machine");
-}
-
-void TestOperationsSim::request(FamicomThread& worker, int operation, const QString& file,
-                                int mapper, int prg, int chr, int ram, int mirroring) const {
-    worker.fileName = file;
-    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
-    worker.operation = operation;
-    worker.mmcType = mapper;
-    worker.prgSize = prg;
-    worker.chrSize = chr;
-    worker.ramSize = ram;
-    worker.mirType = mirroring;
-    worker.checkType = false;
 }
 
 void TestOperationsSim::dumpAndSaveRam_data() {
