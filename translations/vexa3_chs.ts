@@ -228,6 +228,10 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
 </translation>
     </message>
     <message>
+        <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
+        <translation>%1：“%2”不是允许的大小；允许：%3（使用 --header nes2 时也可为 16K 的任意倍数）</translation>
+    </message>
+    <message>
         <source>
 Verified dumps:
   check IN.nes         look an existing dump up in a known-good list (--dat)
@@ -236,7 +240,7 @@ Verified dumps:
   --dat LIST           after a dump, look it up in a known-good list: an XML DAT
                        (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
   --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095
+                       up to 4095 and any PRG size in steps of 16K
   --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
 </source>
         <translation>
@@ -247,7 +251,7 @@ Verified dumps:
   --dat LIST           转储后在已知良好列表中查找：XML DAT
                        （&lt;game&gt;/&lt;rom crc sha1&gt;）或 NES 2.0 XML 数据库
   --header ines|nes2   转储的文件头（默认 ines）；nes2 允许映射器
-                       编号到 4095
+                       编号到 4095，PRG 可为 16K 的任意倍数
   --submapper N        NES 2.0 子映射器，0 到 15（否则在匹配时取列表中的值）
 </translation>
     </message>
@@ -863,6 +867,10 @@ Do you want to replace it?</source>
     <message>
         <source>The helper script %1 cannot be compiled.</source>
         <translation>无法编译辅助脚本 %1。</translation>
+    </message>
+    <message>
+        <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
+        <translation>board_memory 必须返回形如 { prg_ram = 8192, chr_ram = 8192 } 的表，大小不超过 2 MiB。</translation>
     </message>
 </context>
 <context>

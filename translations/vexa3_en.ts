@@ -230,6 +230,10 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
 </translation>
     </message>
     <message>
+        <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
+        <translation>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</translation>
+    </message>
+    <message>
         <source>
 Verified dumps:
   check IN.nes         look an existing dump up in a known-good list (--dat)
@@ -238,7 +242,7 @@ Verified dumps:
   --dat LIST           after a dump, look it up in a known-good list: an XML DAT
                        (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
   --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095
+                       up to 4095 and any PRG size in steps of 16K
   --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
 </source>
         <translation>
@@ -249,7 +253,7 @@ Verified dumps:
   --dat LIST           after a dump, look it up in a known-good list: an XML DAT
                        (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
   --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095
+                       up to 4095 and any PRG size in steps of 16K
   --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
 </translation>
     </message>
@@ -865,6 +869,10 @@ Do you want to replace it?</translation>
     <message>
         <source>The helper script %1 cannot be compiled.</source>
         <translation>The helper script %1 cannot be compiled.</translation>
+    </message>
+    <message>
+        <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
+        <translation>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</translation>
     </message>
 </context>
 <context>

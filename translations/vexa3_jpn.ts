@@ -230,6 +230,10 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
 </translation>
     </message>
     <message>
+        <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
+        <translation>%1: 「%2」は使えないサイズです。使えるサイズ: %3（--header nes2 なら 16K の任意の倍数も可）</translation>
+    </message>
+    <message>
         <source>
 Verified dumps:
   check IN.nes         look an existing dump up in a known-good list (--dat)
@@ -238,7 +242,7 @@ Verified dumps:
   --dat LIST           after a dump, look it up in a known-good list: an XML DAT
                        (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
   --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095
+                       up to 4095 and any PRG size in steps of 16K
   --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
 </source>
         <translation>
@@ -249,7 +253,7 @@ Verified dumps:
   --dat LIST           ダンプ後に既知の正常ダンプ一覧で調べる: XML DAT
                        （&lt;game&gt;/&lt;rom crc sha1&gt;）または NES 2.0 XML データベース
   --header ines|nes2   ダンプのヘッダー（既定 ines）。nes2 ではマッパー番号
-                       4095 まで
+                       4095 まで、PRG は 16K 単位の任意のサイズ
   --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
 </translation>
     </message>
@@ -865,6 +869,10 @@ Do you want to replace it?</source>
     <message>
         <source>The helper script %1 cannot be compiled.</source>
         <translation>ヘルパースクリプト %1 をコンパイルできません。</translation>
+    </message>
+    <message>
+        <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
+        <translation>board_memory は { prg_ram = 8192, chr_ram = 8192 } のようなテーブルを返す必要があります（サイズは 2 MiB まで）。</translation>
     </message>
 </context>
 <context>

@@ -10,6 +10,8 @@
 
 namespace {
 
+constexpr int PRG_UNIT = 16384; // the header counts PRG in these
+
 QString cliText(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
 }
@@ -130,6 +132,16 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         request.hasMapper = true;
     } else if (name == QLatin1String("--prg")) {
         request.hasPrg = true;
+        // Boards such as the QTa adapter hold a PRG total off the list; only NES 2.0 headers
+        // describe them, which is checked once all options are known.
+        const int bytes = parseSize(value);
+        if (bytes > 0 && bytes % PRG_UNIT == 0 &&
+            bytes <= prgSizeTable[prgSizeTableSize - 1].value &&
+            !settingsListHolds(prgSizeTable, prgSizeTableSize, bytes)) {
+            request.prgSize = bytes;
+            request.prgOffList = true;
+            return true;
+        }
         return takeSize(name, value, prgSizeTable, prgSizeTableSize, &request.prgSize, error);
     } else if (name == QLatin1String("--chr")) {
         request.hasChr = true;
@@ -329,6 +341,13 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             cliText(QT_TRANSLATE_NOOP("CommandLine",
                                       "--mapper: \"%1\" is not a mapper number (0 to 255)"))
                 .arg(request.mapper));
+    if (request.prgOffList && !request.nes2Header)
+        return usageError(
+            cliText(QT_TRANSLATE_NOOP("CommandLine", "%1: \"%2\" is not an allowed size; "
+                                                     "allowed: %3 (with --header nes2 also any "
+                                                     "multiple of 16K)"))
+                .arg(QStringLiteral("--prg"), sizeName(request.prgSize),
+                     allowedSizes(prgSizeTable, prgSizeTableSize)));
     if (request.hasSubmapper && !request.nes2Header)
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "--submapper needs --header nes2")));
@@ -410,7 +429,7 @@ QString usageText() {
         "  --dat LIST           after a dump, look it up in a known-good list: an XML DAT\n"
         "                       (<game>/<rom crc sha1>) or the NES 2.0 XML database\n"
         "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"
-        "                       up to 4095\n"
+        "                       up to 4095 and any PRG size in steps of 16K\n"
         "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
     return cliText(help).arg(
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),

@@ -47,9 +47,9 @@ void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     header[7] |= 0x08;
     header[8] = uint8_t(((fields.mapper >> 8) & 0x0F) | ((fields.submapper & 0x0F) << 4));
     header[9] = uint8_t(((prgUnits >> 8) & 0x0F) | (((chrUnits >> 8) & 0x0F) << 4));
-    header[10] = uint8_t(sizeShift(fields.ramSize) << 4);
-    if (fields.chrSize == 0)
-        header[11] = sizeShift(CHR_UNIT);
+    header[10] = uint8_t((sizeShift(fields.ramSize) << 4) | sizeShift(fields.prgRam));
+    const int chrRam = fields.chrRam >= 0 ? fields.chrRam : fields.chrSize == 0 ? CHR_UNIT : 0;
+    header[11] = sizeShift(chrRam);
 }
 
 bool isNes2Header(const uint8_t* header) {

@@ -13,11 +13,13 @@ struct NesHeaderFields {
     int prgSize = 0;
     int chrSize = 0; // 0: the board has 8 KiB of CHR RAM
     int ramSize = 0; // battery-backed save RAM
+    int prgRam = 0;  // NES 2.0 only: volatile work RAM
+    int chrRam = -1; // NES 2.0 only: CHR RAM; -1 for 8 KiB exactly when there is no CHR ROM
     int mirType = 3;
 };
 
 // Fills `header`. NES 2.0 keeps the iNES fields and adds the high mapper bits, the submapper,
-// the save RAM as battery-backed PRG-NVRAM and, without CHR ROM, 8 KiB of CHR-RAM.
+// the save RAM as battery-backed PRG-NVRAM, the work RAM and the CHR RAM.
 void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2);
 
 // True for a header that announces NES 2.0 (bits 2-3 of byte 7 are 10).

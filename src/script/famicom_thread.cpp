@@ -196,6 +196,8 @@ bool finishImage(FamicomThread& w) {
         fields.chrSize = w.chrSize;
         fields.ramSize = w.ramSize;
         fields.mirType = w.mirType;
+        fields.prgRam = std::max(w.boardPrgRam, 0);
+        fields.chrRam = w.boardChrRam;
         writeNesHeader(image, fields, w.nes2Header);
         const uint32_t prgCrc = crc32(image + INES_HEADER_SIZE, uint32_t(w.prgSize));
         const uint32_t chrCrc = crc32(image + INES_HEADER_SIZE + w.prgSize, uint32_t(w.chrSize));

@@ -48,6 +48,10 @@ public:
     // Write an NES 2.0 header instead of the iNES one, with this submapper.
     bool nes2Header = false;
     int submapper = 0;
+    // RAM the board holds besides its save (volatile work RAM, CHR RAM beside CHR ROM), as the
+    // script's board_memory gives it for NES 2.0 headers; -1 where the script says nothing.
+    int boardPrgRam = -1;
+    int boardChrRam = -1;
     // The PRG checksum of the database row that Info identified, compared after a dump.
     bool hasExpectedPrgCrc = false;
     uint32_t expectedPrgCrc = 0;

@@ -24,6 +24,8 @@
 
 namespace {
 
+constexpr SQInteger MAX_BOARD_MEMORY = 0x200000; // the largest RAM an NES 2.0 header can name
+
 using ReadHook = uint32_t (*)(uint32_t address, uint8_t* buffer, uint32_t length);
 using SendHook = uint32_t (*)(uint32_t address, const uint8_t* data, uint32_t length);
 using ListHook = uint32_t (*)(const int32_t* addresses, const int32_t* values, uint32_t count);
@@ -400,6 +402,53 @@ bool defined(HSQUIRRELVM vm, const SQChar* name) {
     return found;
 }
 
+// A size from the table on top of the stack: the key's value, `absent` without the key, -2 for
+// a value that is no size.
+SQInteger memorySize(HSQUIRRELVM vm, const SQChar* key, SQInteger absent) {
+    const SQInteger top = sq_gettop(vm);
+    SQInteger size = absent;
+    sq_pushstring(vm, key, -1);
+    if (SQ_SUCCEEDED(sq_get(vm, -2)) &&
+        (SQ_FAILED(sq_getinteger(vm, -1, &size)) || sq_gettype(vm, -1) != OT_INTEGER || size < 0 ||
+         size > MAX_BOARD_MEMORY))
+        size = -2;
+    sq_settop(vm, top);
+    return size;
+}
+
+// NES 2.0 headers record the RAM a board has besides its save; a script that knows of some
+// returns it from board_memory(d) as { prg_ram = bytes, chr_ram = bytes }.
+bool readBoardMemory(HSQUIRRELVM vm, FamicomThread* worker) {
+    worker->boardPrgRam = -1;
+    worker->boardChrRam = -1;
+    if (!worker->nes2Header || !defined(vm, "board_memory"))
+        return true;
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    sq_pushstring(vm, "board_memory", -1);
+    sq_get(vm, -2);
+    sq_pushroottable(vm);
+    sq_pushuserpointer(vm, worker);
+    bool ok = SQ_SUCCEEDED(sq_call(vm, 2, SQTrue, SQTrue));
+    if (ok) {
+        const SQInteger prgRam =
+            sq_gettype(vm, -1) == OT_TABLE ? memorySize(vm, "prg_ram", -1) : -2;
+        const SQInteger chrRam =
+            sq_gettype(vm, -1) == OT_TABLE ? memorySize(vm, "chr_ram", -1) : -2;
+        ok = prgRam != -2 && chrRam != -2;
+        if (ok) {
+            worker->boardPrgRam = int(prgRam);
+            worker->boardChrRam = int(chrRam);
+        } else {
+            hostLog(worker, QT_TRANSLATE_NOOP("QObject",
+                                              "board_memory must return a table such as { prg_ram "
+                                              "= 8192, chr_ram = 8192 }, sizes up to 2 MiB."));
+        }
+    }
+    sq_settop(vm, top);
+    return ok;
+}
+
 struct PassTexts {
     const char* startPrg;
     const char* finishPrg;
@@ -716,6 +765,8 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     worker->passes = verify ? 2 : 1;
     switch (worker->operation) {
     case read_rom: {
+        if (!readBoardMemory(vm, worker))
+            return false;
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, worker->chrPos,
                                  worker->chrPos + chr};
         result = callLogged(vm, worker, DUMP_TEXTS.startPrg, "cpu_dump", DUMP_TEXTS.finishPrg,

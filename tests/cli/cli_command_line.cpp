@@ -127,6 +127,10 @@ private slots:
         QTest::newRow("vertical, file after the options")
             << QStringList{"dump", "--mirroring", "VERTICAL", "--mapper", "2", "--", "a.nes"}
             << QList<int>{2, 16384, 0, 0, 0} << false;
+        QTest::newRow("PRG off the list with NES 2.0")
+            << QStringList{"dump",  "a.nes", "--header", "nes2", "--mapper", "547",
+                           "--prg", "640K",  "--chr",    "128K", "--ram",    "8K"}
+            << QList<int>{547, 655360, 131072, 3, 8192} << false;
     }
 
     void requestFromOptions() {
@@ -209,6 +213,16 @@ private slots:
         QTest::newRow("mapper above 4095 with NES 2.0")
             << dump + QStringList{"--header", "nes2", "--mapper", "4096"}
             << "--mapper: \"4096\" is not a mapper number";
+        QTest::newRow("PRG off the list without NES 2.0")
+            << dump + QStringList{"--prg", "640K"}
+            << "--prg: \"640K\" is not an allowed size; allowed: 16K, 32K, 64K, 128K, 256K, "
+               "512K, 1024K, 2048K (with --header nes2 also any multiple of 16K)";
+        QTest::newRow("PRG not in steps of 16K with NES 2.0")
+            << dump + QStringList{"--header", "nes2", "--prg", "40K"}
+            << "--prg: \"40K\" is not an allowed size";
+        QTest::newRow("PRG beyond the list with NES 2.0")
+            << dump + QStringList{"--header", "nes2", "--prg", "4096K"}
+            << "--prg: \"4096K\" is not an allowed size";
         QTest::newRow("submapper without NES 2.0")
             << dump + QStringList{"--submapper", "1"} << "--submapper needs --header nes2";
         QTest::newRow("check without a list")

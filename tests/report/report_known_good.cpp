@@ -119,7 +119,8 @@ private slots:
     }
 
     void headerBytes_data() {
-        QTest::addColumn<QList<int>>("fields"); // mapper, submapper, prg, chr, ram, mirroring
+        // mapper, submapper, prg, chr, ram, mirroring[, work RAM, CHR RAM]
+        QTest::addColumn<QList<int>>("fields");
         QTest::addColumn<bool>("nes2");
         QTest::addColumn<QByteArray>("header"); // hexadecimal
         QTest::newRow("iNES, MMC3 with battery")
@@ -134,6 +135,12 @@ private slots:
         QTest::newRow("NES 2.0, 32 KiB save RAM, four-screen")
             << QList<int>{1, 5, 524288, 8192, 32768, MIR_4SCREEN} << true
             << QByteArray("4e45531a20011a085000900000000000");
+        QTest::newRow("NES 2.0, QTa: 640 KiB PRG, kanji ROM, work RAM and CHR RAM")
+            << QList<int>{547, 0, 655360, 131072, 8192, MIR_AUTO, 8192, 8192} << true
+            << QByteArray("4e45531a281032280200770700000000");
+        QTest::newRow("iNES leaves work RAM and CHR RAM out")
+            << QList<int>{547 & 0xFF, 0, 655360, 131072, 8192, MIR_AUTO, 8192, 8192} << false
+            << QByteArray("4e45531a281032200000000000000000");
     }
 
     void headerBytes() {
@@ -147,6 +154,10 @@ private slots:
         values.chrSize = fields[3];
         values.ramSize = fields[4];
         values.mirType = fields[5];
+        if (fields.size() > 6) {
+            values.prgRam = fields[6];
+            values.chrRam = fields[7];
+        }
         uint8_t bytes[NES_HEADER_BYTES];
         writeNesHeader(bytes, values, nes2);
         QCOMPARE(QByteArray(reinterpret_cast<const char*>(bytes), NES_HEADER_BYTES).toHex(),

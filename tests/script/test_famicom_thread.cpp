@@ -39,6 +39,8 @@ private slots:
     void incompleteImage_data();
     void incompleteImage();
     void blankPrgIsNoDump();
+    void boardMemoryInNes2Header_data();
+    void boardMemoryInNes2Header();
     void writeRamFileSize_data();
     void writeRamFileSize();
     void unknownOperation();
@@ -267,6 +269,52 @@ void TestFamicomThread::blankPrgIsNoDump() {
     QCOMPARE(outcome.log.last(),
              QString("The whole PRG reads as the byte 0xff: no cartridge, or bad contact."));
     QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
+}
+
+void TestFamicomThread::boardMemoryInNes2Header_data() {
+    QTest::addColumn<QString>("hook");
+    QTest::addColumn<bool>("nes2");
+    QTest::addColumn<QByteArray>("ramBytes"); // header bytes 10 and 11, empty for a failure
+    QTest::newRow("work RAM and CHR RAM")
+        << "function board_memory(d) { return { prg_ram = 0x2000, chr_ram = 0x2000 }; }" << true
+        << QByteArray("\x07\x07", 2);
+    QTest::newRow("CHR RAM only") << "function board_memory(d) { return { chr_ram = 0x800 }; }"
+                                  << true << QByteArray("\x00\x05", 2);
+    QTest::newRow("no hook") << "" << true << QByteArray("\x00\x00", 2);
+    QTest::newRow("iNES does not ask")
+        << "function board_memory(d) { throw \"asked\"; }" << false << QByteArray(2, 0);
+    QTest::newRow("not a table") << "function board_memory(d) { return 8192; }" << true
+                                 << QByteArray();
+    QTest::newRow("negative size")
+        << "function board_memory(d) { return { prg_ram = -1 }; }" << true << QByteArray();
+    QTest::newRow("text size") << "function board_memory(d) { return { chr_ram = \"8K\" }; }"
+                               << true << QByteArray();
+    QTest::newRow("too large") << "function board_memory(d) { return { prg_ram = 0x400000 }; }"
+                               << true << QByteArray();
+    QTest::newRow("the hook throws")
+        << "function board_memory(d) { throw \"no\"; }" << true << QByteArray();
+}
+
+// A failing hook stops the dump before the cartridge is read, and no file is written.
+void TestFamicomThread::boardMemoryInNes2Header() {
+    QFETCH(QString, hook);
+    QFETCH(bool, nes2);
+    QFETCH(QByteArray, ramBytes);
+    insertDumper();
+    const std::string script = std::string(DUMP_SCRIPT) + hook.toStdString() + "\n";
+    writeFileBytes(scratchPath("dump.nut"), std::vector<uint8_t>(script.begin(), script.end()));
+    worker_.nes2Header = nes2;
+    const WorkerOutcome outcome = runWorker(worker_);
+    worker_.nes2Header = false;
+    QVERIFY(endedProperly(outcome));
+    QCOMPARE(outcome.result, ramBytes.isEmpty() ? 0 : 1);
+    if (ramBytes.isEmpty()) {
+        QVERIFY(!QFile::exists(worker_.fileName));
+        QVERIFY(outcome.log.filter("Start dump PRG").isEmpty());
+        return;
+    }
+    const QByteArray image = bytesOf(readFileBytes(worker_.fileName.toStdString()));
+    QCOMPARE(image.mid(10, 2), ramBytes);
 }
 
 void TestFamicomThread::writeRamFileSize_data() {
