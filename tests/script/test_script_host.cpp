@@ -68,6 +68,7 @@ private slots:
     void brokenHelpers_data();
     void brokenHelpers();
     void helperInBoardSizes();
+    void compiledScriptAndHelper();
 
 private:
     // Lays the image out as a run would and runs `source` as the mapper script.
@@ -689,17 +690,20 @@ void TestScriptHost::helperNames_data() {
 void TestScriptHost::helperNames() {
     QFETCH(QByteArray, name);
     QFETCH(QString, found);
-    QVERIFY(QDir().mkpath(dir_.filePath("helpers/sub")));
-    for (const QString& outside : {QString("outside.nut"), QString("helpers/sub/plain.nut")}) {
-        QFile file(dir_.filePath(outside));
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        file.write("print(\"escaped\");\n");
-    }
-    useScriptFolder("helpers/mapper",
+    // A folder name beyond ASCII, as Windows can spell only in UTF-16.
+    useScriptFolder(QString::fromUtf8("helpers/\xE3\x83\x9E\xE3\x83\x83\xE3\x83\x91"),
                     {{"plain.nut", "print(\"inside plain.nut\");\n"},
                      {"bus conflicts.v2.nut", "print(\"inside bus conflicts.v2.nut\");\n"},
                      {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC.nut"),
                       "print(\"inside \xE6\x97\xA5\xE6\x9C\xAC.nut\");\n"}});
+    // What the refused names would reach: a helper in the folder's parent and in a subfolder.
+    QVERIFY(QDir(scriptFolder_).mkpath("sub"));
+    for (const QString& outside :
+         {scriptFolder_ + "/../outside.nut", scriptFolder_ + "/sub/plain.nut"}) {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("print(\"escaped\");\n");
+    }
     // A string literal cannot hold a NUL; the script makes one.
     const QByteArray literal = QByteArray(name).replace("<NUL>", "\" + (0).tochar() + \"");
     const ScriptRun result = run("load_helper(\"" + literal +
@@ -768,6 +772,37 @@ void TestScriptHost::helperInBoardSizes() {
         log << args.at(0).toString();
     QVERIFY2(log.join('|').contains("PRG 65536 too big"), qPrintable(log.join('|')));
     QVERIFY(fakeHooks.calls.empty());
+}
+
+// Compiled scripts load as their sources do, a script and its helper alike.
+void TestScriptHost::compiledScriptAndHelper() {
+    useScriptFolder("compiled", {});
+    const auto compile = [this](const QByteArray& source, const QString& name) {
+        const QString path = QDir(scriptFolder_).filePath(name);
+        HSQUIRRELVM vm = sq_open(1024);
+        const bool written =
+            SQ_SUCCEEDED(sq_compilebuffer(vm, source.constData(), source.size(), "c", SQFalse)) &&
+            SQ_SUCCEEDED(sqstd_writeclosuretofile(vm, path.toUtf8().constData()));
+        sq_close(vm);
+        return written ? path : QString();
+    };
+    QVERIFY(!compile("function half(n) { return n / 2; }\n", "half.nut").isEmpty());
+    worker_.scriptPath = compile("load_helper(\"half.nut\");\n"
+                                 "function cpu_dump(d, s, id) {\n"
+                                 "    cpu_read(d, 0x8000, half(s));\n"
+                                 "    cpu_read(d, 0xC000, half(s));\n"
+                                 "}\n",
+                                 "4.nut");
+    QVERIFY(!worker_.scriptPath.isEmpty());
+    worker_.operation = read_rom;
+    worker_.prgSize = 0x8000;
+    worker_.chrSize = 0;
+    worker_.prgPos = 16;
+    worker_.chrPos = 16 + 0x8000;
+    worker_.totalSize = 16 + 0x8000;
+    worker_.buffer.assign(size_t(worker_.totalSize), 0);
+    QVERIFY(runMapperScript(&worker_));
+    QCOMPARE(worker_.prgPos, 16 + 0x8000);
 }
 
 QTEST_GUILESS_MAIN(TestScriptHost)
