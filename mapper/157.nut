@@ -4,11 +4,7 @@
 // mapper 16). The second, 128-byte EEPROM of Battle Rush (clocked through $8000-$8003) is not
 // read. No flash.
 
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bandai_eeprom.nut");
+load_helper("bandai_eeprom.nut");
 
 const PRG_BANK = 0x8008;
 const EEPROM_SIZE = 256;

@@ -5,11 +5,7 @@
 // transaction in the game's address order (the .sav order emulators use).
 // No rewritable version is known: no flash.
 
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bandai_eeprom.nut");
+load_helper("bandai_eeprom.nut");
 
 const PRG_BANK = 0x8008;
 const CHR_BANK0 = 0x8000;

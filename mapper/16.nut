@@ -5,11 +5,7 @@
 // Save: the LZ93D50 boards' 24C02 serial EEPROM (256 bytes), through bandai_eeprom.nut.
 // No rewritable version is known: no flash.
 
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bandai_eeprom.nut");
+load_helper("bandai_eeprom.nut");
 
 const FCG_BASE = 0x6000;
 const LZ_BASE = 0x8000;

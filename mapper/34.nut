@@ -12,11 +12,7 @@ const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
 // The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bus_conflicts.nut");
+load_helper("bus_conflicts.nut");
 
 // BNROM's latch has 8 bits: up to 8 MiB.
 function each_bnrom_bank(d, prg_size, transfer)

@@ -12,11 +12,7 @@ const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
 // The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bus_conflicts.nut");
+load_helper("bus_conflicts.nut");
 
 // Hands every 32 KiB PRG bank, in file order, to `transfer` (cpu_read or prg_flash) at $8000.
 function each_prg_bank(d, prg_size, transfer)

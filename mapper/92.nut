@@ -4,11 +4,7 @@
 // no rewritable version.
 
 // The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bus_conflicts.nut");
+load_helper("bus_conflicts.nut");
 
 // Bits 3-0 load only when bit 7 (PRG) or bit 6 (CHR) goes from 0 to 1, so every load is
 // $00, then the command, then $00 again; bits 5-4 stay 0 to keep the speech chip in reset.

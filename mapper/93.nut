@@ -5,11 +5,7 @@
 // either way. No save memory, no rewritable version.
 
 // The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
-local here = __FILE__, cut = 0;
-for (local i = 0; i < here.len(); i++)
-    if (here[i] == '/' || here[i] == '\\')
-        cut = i + 1;
-dofile(here.slice(0, cut) + "bus_conflicts.nut");
+load_helper("bus_conflicts.nut");
 
 function cpu_dump(d, prg_size, id_crc)
 {

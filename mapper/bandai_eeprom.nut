@@ -1,4 +1,4 @@
-// Shared by the Bandai LZ93D50 scripts (16.nut, 159.nut), loaded with dofile: the serial
+// Shared by the Bandai LZ93D50 scripts (16.nut, 159.nut), loaded with load_helper: the serial
 // EEPROM spoken to bit by bit (I²C) through $800D. Bit 5 is SCL, bit 6 the reader's SDA, bit 7
 // = 1 releases SDA so the chip can drive it; the chip's SDA comes back in bit 4 of any read of
 // $6000-$7FFF. Every line level is one CPU write; the writes are gathered into commands of

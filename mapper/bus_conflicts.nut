@@ -1,6 +1,6 @@
 // Bank writes on boards with bus conflicts, shared by the discrete-logic scripts, which load
-// this file with dofile from their own folder (see mapper/README.md). Not a mapper script: no
-// number, no entry functions.
+// this file with load_helper (see mapper/README.md). Not a mapper script: no number, no entry
+// functions.
 
 // Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
 // takes the written byte only where the ROM holds that same byte.

@@ -857,6 +857,18 @@ Do you want to replace it?</source>
         <translation>卡带内容与文件一致。</translation>
     </message>
     <message>
+        <source>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</source>
+        <translation>load_helper 只接受 mapper 文件夹中 .nut 文件的文件名（不能带路径），而不是“%1”。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 is not in %2.</source>
+        <translation>%2 中没有辅助脚本 %1。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 cannot be compiled.</source>
+        <translation>无法编译辅助脚本 %1。</translation>
+    </message>
+    <message>
         <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
         <translation>board_memory 必须返回形如 { prg_ram = 8192, chr_ram = 8192 } 的表，大小不超过 2 MiB。</translation>
     </message>

@@ -859,6 +859,18 @@ Do you want to replace it?</translation>
         <translation>The cartridge holds the file.</translation>
     </message>
     <message>
+        <source>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</source>
+        <translation>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The helper script %1 is not in %2.</source>
+        <translation>The helper script %1 is not in %2.</translation>
+    </message>
+    <message>
+        <source>The helper script %1 cannot be compiled.</source>
+        <translation>The helper script %1 cannot be compiled.</translation>
+    </message>
+    <message>
         <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
         <translation>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</translation>
     </message>

@@ -859,6 +859,18 @@ Do you want to replace it?</source>
         <translation>カートリッジの内容はファイルと一致します。</translation>
     </message>
     <message>
+        <source>load_helper takes the plain name of a .nut file in the mapper folder, not &quot;%1&quot;.</source>
+        <translation>load_helper に渡せるのは mapper フォルダーにある .nut ファイルの名前だけです（パスは不可）: &quot;%1&quot;。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 is not in %2.</source>
+        <translation>ヘルパースクリプト %1 が %2 にありません。</translation>
+    </message>
+    <message>
+        <source>The helper script %1 cannot be compiled.</source>
+        <translation>ヘルパースクリプト %1 をコンパイルできません。</translation>
+    </message>
+    <message>
         <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
         <translation>board_memory は { prg_ram = 8192, chr_ram = 8192 } のようなテーブルを返す必要があります（サイズは 2 MiB まで）。</translation>
     </message>

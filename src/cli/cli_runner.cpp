@@ -74,7 +74,9 @@ int CliRunner::exec() {
     // the steps below say so in their own words.
     DumperLock lock;
     std::string holder;
-    if (openDumper() && !lock.acquire(&holder) && lastFailureReason() == DUMPER_BUSY_REASON) {
+    const bool found = openDumper();
+    dumperFound = found && lock.acquire(&holder);
+    if (found && !dumperFound && lastFailureReason() == DUMPER_BUSY_REASON) {
         if (holder.empty())
             fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
                                            "The dumper is busy: another program is using it.")));
@@ -147,7 +149,7 @@ void CliRunner::printReport(const CartridgeReport& report) {
 }
 
 int CliRunner::runInfo() {
-    const CartridgeReport report = identifyCartridge(request.oldAdapter);
+    const CartridgeReport report = identifyCartridge(request.oldAdapter, dumperFound);
     if (report.kind == CartridgeReport::Failure) {
         for (const QString& line : report.lines)
             fail(line);
@@ -191,7 +193,7 @@ void CliRunner::takeFromDatabase(const CartridgeReport& report) {
 }
 
 int CliRunner::identifyForDump() {
-    const CartridgeReport report = identifyCartridge(request.oldAdapter);
+    const CartridgeReport report = identifyCartridge(request.oldAdapter, dumperFound);
     identified = true;
     if (report.kind == CartridgeReport::Failure) {
         for (const QString& line : report.lines)
@@ -242,6 +244,7 @@ int CliRunner::runOperation() {
     worker->chrSize = request.chrSize;
     worker->mirType = request.mirType;
     worker->checkType = request.oldAdapter;
+    worker->dumperFound = dumperFound;
     worker->ramSize = request.ramSize;
     worker->verify = request.verify;
     worker->nes2Header = request.nes2Header;
@@ -251,7 +254,7 @@ int CliRunner::runOperation() {
     // A fresh process has no hooks until the dumper is initialised; the window's Info or an
     // earlier run did that before its launch reads the id window. Failures are the worker's
     // to report.
-    if (!identified && openDumper())
+    if (!identified && (dumperFound || openDumper()))
         initDevice(request.oldAdapter ? 1 : 0);
     worker->idCRC = readIdCrc();
 

@@ -64,6 +64,8 @@ private:
     InterruptWatcher* watcher = nullptr;
     QEventLoop* loop = nullptr;
     bool identified = false;
+    // The dumper was found and locked for the whole command: later steps use it as it is.
+    bool dumperFound = false;
     KnownGoodList knownGood;
     bool hasDatabasePrgCrc = false;
     uint32_t databasePrgCrc = 0;

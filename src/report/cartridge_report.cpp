@@ -122,8 +122,8 @@ CartridgeReport readAndLookUp(bool oldAdapter) {
 
 } // namespace
 
-CartridgeReport identifyCartridge(bool oldAdapter) {
-    if (!openDumper())
+CartridgeReport identifyCartridge(bool oldAdapter, bool dumperFound) {
+    if (!dumperFound && !openDumper())
         return failure(QCoreApplication::translate("MainTab", "Can not open Vexa Dumper."));
     // Another program's operation on this dumper must not be disturbed, nor disturb this one.
     DumperLock lock;

@@ -25,8 +25,9 @@ struct CartridgeReport {
 // CRC-32 of 8 KiB of 0xFF: what a slot without a cartridge reads.
 constexpr uint32_t BLACK_CARTRIDGE_CRC = 0xB4293435u;
 
-// Finds and initialises the dumper, reads CPU $E000-$FFFF twice and looks the window up.
-CartridgeReport identifyCartridge(bool oldAdapter);
+// Finds (unless `dumperFound`: the caller's openDumper already did) and initialises the dumper,
+// reads CPU $E000-$FFFF twice and looks the window up.
+CartridgeReport identifyCartridge(bool oldAdapter, bool dumperFound = false);
 
 // The report for a window already read; exposed so its texts can be checked without a device.
 CartridgeReport reportForChecksum(uint32_t checksum);

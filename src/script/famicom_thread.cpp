@@ -234,7 +234,7 @@ bool runOperation(FamicomThread& w) {
         return false;
     if (w.operation == read_ram && !outputWritable(w, w.ramSize))
         return false;
-    if (!openDumper()) {
+    if (!w.dumperFound && !openDumper()) {
         logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Can not open Vexa Dumper."));
         return false;
     }

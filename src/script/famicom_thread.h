@@ -40,6 +40,9 @@ public:
     int ramSize = 0;
     int mirType = 3; // MIR_AUTO
     bool checkType = false;
+    // The caller has found the dumper (driveLetter) and holds its lock for the whole run: the
+    // run uses it without looking for it again.
+    bool dumperFound = false;
     // Read twice and settle differing banks with a third read; read writes back.
     bool verify = false;
     // Write an NES 2.0 header instead of the iNES one, with this submapper.

@@ -1,8 +1,10 @@
 #include "script.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QFileInfo>
 #include <QStringList>
 #include <QThread>
 
@@ -268,24 +270,127 @@ bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
 
 // The script library crashes on UTF-16 text and on NUL bytes in source text; compiled scripts
 // (which start with 0xFA 0xFA) hold NULs of their own and go through unchanged.
-bool loadableScript(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return true; // the library reports the missing file itself
-    const QByteArray text = file.readAll();
-    if (text.startsWith("\xFA\xFA"))
-        return true;
+bool loadableText(const QByteArray& text) {
     return !text.startsWith("\xFF\xFE") && !text.startsWith("\xFE\xFF") && !text.contains('\0');
 }
 
+struct MemoryStream {
+    const QByteArray& bytes;
+    qsizetype at = 0;
+};
+
+SQInteger readMemory(SQUserPointer stream, SQUserPointer buffer, SQInteger size) {
+    auto* memory = static_cast<MemoryStream*>(stream);
+    const SQInteger count = std::min<SQInteger>(size, memory->bytes.size() - memory->at);
+    std::memcpy(buffer, memory->bytes.constData() + memory->at, size_t(count));
+    memory->at += count;
+    return count;
+}
+
+enum class Compiled { Done, Missing, Failed };
+
+// Read through Qt rather than the library's fopen, so that a folder Windows spells only in
+// UTF-16 opens too. On success the script's closure is left on the stack.
+Compiled compileFile(HSQUIRRELVM vm, const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly))
+        return Compiled::Missing;
+    QByteArray text = file.readAll();
+    if (file.error() != QFileDevice::NoError)
+        return Compiled::Missing;
+    if (text.startsWith("\xFA\xFA")) {
+        MemoryStream stream{text};
+        return SQ_SUCCEEDED(sq_readclosure(vm, readMemory, &stream)) ? Compiled::Done
+                                                                     : Compiled::Failed;
+    }
+    if (!loadableText(text))
+        return Compiled::Failed;
+    if (text.startsWith("\xEF\xBB\xBF"))
+        text.remove(0, 3);
+    const QByteArray source = path.toUtf8();
+    return SQ_SUCCEEDED(sq_compilebuffer(vm, text.constData(), SQInteger(text.size()),
+                                         source.constData(), SQTrue))
+               ? Compiled::Done
+               : Compiled::Failed;
+}
+
+// Runs the closure compileFile left on the stack in the root table, and removes it.
+bool runCompiled(HSQUIRRELVM vm) {
+    sq_pushroottable(vm);
+    const bool ran = SQ_SUCCEEDED(sq_call(vm, 1, SQFalse, SQTrue));
+    sq_pop(vm, 1);
+    return ran;
+}
+
 bool loadScript(HSQUIRRELVM vm, FamicomThread* worker) {
-    const QByteArray path = QFile::encodeName(worker->scriptPath);
-    if (!loadableScript(worker->scriptPath) ||
-        SQ_FAILED(sqstd_dofile(vm, path.constData(), SQFalse, SQTrue))) {
+    if (compileFile(vm, worker->scriptPath) != Compiled::Done || !runCompiled(vm)) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
     return true;
+}
+
+// A plain file name of the mapper folder: nothing that could lead out of it on any system.
+bool plainHelperName(const QByteArray& name) {
+    const QByteArray suffix(".nut");
+    return name.size() > suffix.size() && name.endsWith(suffix) && !name.contains('/') &&
+           !name.contains('\\') && !name.contains(':') && !name.contains("..") &&
+           !name.contains('\0');
+}
+
+SQInteger throwText(HSQUIRRELVM vm, const QString& text) {
+    return sq_throwerror(vm, text.toUtf8().constData());
+}
+
+// Compiles the helper `name` of the running script's folder and returns it uncalled.
+SQInteger compileHelper(HSQUIRRELVM vm) {
+    if (sq_gettop(vm) < 2)
+        return sq_throwerror(vm, "argument number error");
+    const SQChar* text = nullptr;
+    if (sq_gettype(vm, 2) != OT_STRING || SQ_FAILED(sq_getstring(vm, 2, &text)))
+        return sq_throwerror(vm, "argument type error");
+    const QByteArray bytes(text, int(sq_getsize(vm, 2)));
+    const QString name = QString::fromUtf8(bytes.constData(), bytes.size());
+    if (!plainHelperName(bytes))
+        return throwText(vm, QCoreApplication::translate(
+                                 "QObject", "load_helper takes the plain name of a .nut file in "
+                                            "the mapper folder, not \"%1\".")
+                                 .arg(QString(name).replace(QChar(0), QStringLiteral("\\0"))));
+    const auto* worker = static_cast<const FamicomThread*>(sq_getforeignptr(vm));
+    const QDir folder = QFileInfo(worker->scriptPath).absoluteDir();
+    const SQInteger top = sq_gettop(vm);
+    switch (compileFile(vm, folder.filePath(name))) {
+    case Compiled::Missing:
+        return throwText(
+            vm, QCoreApplication::translate("QObject", "The helper script %1 is not in %2.")
+                    .arg(name, QDir::toNativeSeparators(folder.absolutePath())));
+    case Compiled::Failed:
+        sq_settop(vm, top);
+        return throwText(
+            vm, QCoreApplication::translate("QObject", "The helper script %1 cannot be compiled.")
+                    .arg(name));
+    case Compiled::Done:
+        break;
+    }
+    return 1;
+}
+
+// load_helper runs the helper in the script's own call, not in a nested one from a native, so
+// that an error in it is reported once, with the helper's lines in the call stack.
+const char LOAD_HELPER_SOURCE[] = "local compile = vargv[0];\n"
+                                  "function load_helper(name) {\n"
+                                  "    compile(name).bindenv(::getroottable())();\n"
+                                  "}\n";
+
+void registerLoadHelper(HSQUIRRELVM vm) {
+    const SQInteger top = sq_gettop(vm);
+    if (SQ_SUCCEEDED(sq_compilebuffer(vm, LOAD_HELPER_SOURCE, sizeof LOAD_HELPER_SOURCE - 1,
+                                      "load_helper", SQTrue))) {
+        sq_pushroottable(vm);
+        sq_newclosure(vm, compileHelper, 0);
+        sq_call(vm, 2, SQFalse, SQTrue);
+    }
+    sq_settop(vm, top);
 }
 
 bool defined(HSQUIRRELVM vm, const SQChar* name) {
@@ -630,6 +735,7 @@ HSQUIRRELVM createScriptVM(FamicomThread* worker) {
     sq_pushroottable(vm);
     sqstd_seterrorhandlers(vm);
     sqstd_register_iolib(vm);
+    registerLoadHelper(vm);
     return vm;
 }
 

@@ -12,6 +12,8 @@ class FamicomThread;
 // The whole script phase of an operation; true on success.
 bool runMapperScript(FamicomThread* worker);
 
+// A machine with the io library and load_helper(name), which runs a helper file from the folder
+// of the worker's script: every machine has it, the board_sizes one included.
 HSQUIRRELVM createScriptVM(FamicomThread* worker);
 void registerNative(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION function);
 void registerFlag(HSQUIRRELVM vm, const SQChar* name, bool value);
@@ -32,9 +34,9 @@ constexpr int ERASE_TIME_LIMIT_MS = 5 * 60 * 1000;
 // ERASE_TIME_LIMIT_MS, lowered only by tests.
 extern int eraseTimeLimitMs;
 
-// Loads the script without any native and lets its optional board_sizes(d, prgSize, chrSize)
-// refuse sizes its board cannot hold, before the dumper is touched. True when accepted (also
-// when the script has no such function); a refusal is logged like any script error.
+// Loads the script with load_helper as its only native and lets its optional board_sizes(d,
+// prgSize, chrSize) refuse sizes its board cannot hold, before the dumper is touched. True when
+// accepted (also when the script has no such function); a refusal is logged like any script error.
 bool scriptAcceptsSizes(FamicomThread* worker, int prgSize, int chrSize);
 
 // Native functions, registered under their script names by runMapperScript.

@@ -2,6 +2,7 @@
 // line makes, and every usage error and launch check through the executable itself.
 
 #include "cli_process.h"
+#include "test_files.h"
 #include "command_line.h"
 #include "terminal_output.h"
 
@@ -9,15 +10,6 @@
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtTest>
-
-namespace {
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-} // namespace
 
 class CommandLineTest : public QObject {
     Q_OBJECT
@@ -33,18 +25,18 @@ private slots:
     void initTestCase() {
         QVERIFY(work.isValid());
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("empty_scripts")));
-        QVERIFY(writeFile(work.filePath(QStringLiteral("short.nes")),
-                          QByteArray("NES\x1A\x02\x01\x00\x00\x00\x00", 10)));
-        QVERIFY(writeFile(work.filePath(QStringLiteral("wrong_magic.nes")),
-                          QByteArray("NES\x1B", 4) + QByteArray(60, '\0')));
+        QVERIFY(writeAll(work.filePath(QStringLiteral("short.nes")),
+                         QByteArray("NES\x1A\x02\x01\x00\x00\x00\x00", 10)));
+        QVERIFY(writeAll(work.filePath(QStringLiteral("wrong_magic.nes")),
+                         QByteArray("NES\x1B", 4) + QByteArray(60, '\0')));
         QByteArray mapper241("NES\x1A\x02\x01\x10\xF0", 8);
-        QVERIFY(writeFile(work.filePath(QStringLiteral("mapper241.nes")),
-                          mapper241 + QByteArray(8 + 32768 + 8192, '\0')));
+        QVERIFY(writeAll(work.filePath(QStringLiteral("mapper241.nes")),
+                         mapper241 + QByteArray(8 + 32768 + 8192, '\0')));
         // NES 2.0: mapper 547 = 0x223, the high nibble in byte 8.
         QByteArray mapper547("NES\x1A\x02\x01\x30\x28\x02", 9);
-        QVERIFY(writeFile(work.filePath(QStringLiteral("mapper547.nes")),
-                          mapper547 + QByteArray(7 + 32768 + 8192, '\0')));
-        QVERIFY(writeFile(work.filePath(QStringLiteral("in.sav")), QByteArray(8192, 'S')));
+        QVERIFY(writeAll(work.filePath(QStringLiteral("mapper547.nes")),
+                         mapper547 + QByteArray(7 + 32768 + 8192, '\0')));
+        QVERIFY(writeAll(work.filePath(QStringLiteral("in.sav")), QByteArray(8192, 'S')));
     }
 
     void sizes_data() {

@@ -3,6 +3,7 @@
 
 #include "cli_process.h"
 #include "sim_mount.h"
+#include "test_files.h"
 
 #include "database.h"
 
@@ -24,16 +25,6 @@ namespace {
 
 const QString CLI = QStringLiteral(VEXA_CLI);
 const QString SIM = QStringLiteral(VEXA_SIM);
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
 
 QString crcText(const QByteArray& bytes) {
     return QString::number(crc32(bytes.constData(), uint32_t(bytes.size())), 16);
@@ -170,11 +161,11 @@ private slots:
         QByteArray image = readAll(cart("plain.nes"));
         for (int at = 16; at < image.size(); ++at)
             image[at] = char(image[at] ^ 0x5A);
-        QVERIFY(writeFile(cart("image.nes"), image));
+        QVERIFY(writeAll(cart("image.nes"), image));
         QDir scripts(carts.filePath(QStringLiteral("broken")));
         QVERIFY(scripts.mkpath(QStringLiteral(".")));
-        QVERIFY(writeFile(scripts.filePath(QStringLiteral("0.nut")),
-                          "function cpu_dump(d, size, id) { throw \"board not answering\"; }\n"));
+        QVERIFY(writeAll(scripts.filePath(QStringLiteral("0.nut")),
+                         "function cpu_dump(d, size, id) { throw \"board not answering\"; }\n"));
         // Commands started without the simulator's `run` find no dumper, whatever else is
         // mounted on the machine.
         QVERIFY(QDir().mkpath(noDumper()));
@@ -257,7 +248,7 @@ private slots:
         const QString folder = file(chosen);
         if (chosen != QStringLiteral("missing"))
             QVERIFY(QDir().mkpath(folder));
-        QVERIFY(writeFile(file("lookalike/K-DRIVER.DMP"), QByteArray(0x8800, '\0')) ||
+        QVERIFY(writeAll(file("lookalike/K-DRIVER.DMP"), QByteArray(0x8800, '\0')) ||
                 chosen != QStringLiteral("lookalike"));
         const Finished run = cliOnSim({"--demo"}, {"info", "--dumper", folder});
         QCOMPARE(run.status, 1);
@@ -322,6 +313,32 @@ private slots:
         QCOMPARE(QDir(file("volume")).entryList(QDir::Files | QDir::Hidden), QStringList());
     }
 
+    // A command looks for the dumper once and keeps it; the only other looks at the answer file
+    // are the ones that count the attached dumpers for each "Using dumper" line.
+    void dumperFoundOnce_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::newRow("info") << QStringList{"--cart", cart("smb.nes")} << QStringList{"info"};
+        QTest::newRow("dump from the database")
+            << QStringList{"--cart", cart("smb.nes")} << QStringList{"dump", "out.nes"};
+        QTest::newRow("dump with the mapper given")
+            << QStringList{"--demo"}
+            << QStringList{"dump", "out.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"};
+        QTest::newRow("read RAM") << QStringList{"--demo"}
+                                  << QStringList{"read-ram", "out.sav", "--mapper",
+                                                 "4",        "--ram",   "8K"};
+    }
+
+    void dumperFoundOnce() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(QStringList, arguments);
+        const Finished run =
+            cliOnSim(simOptions + QStringList{"--trace", file("trace.txt")}, arguments);
+        QCOMPARE(run.status, 0);
+        const int probes = readAll(file("trace.txt")).count("read K-DRIVER.DMP offset $8000");
+        QCOMPARE(probes, 1 + run.out.count("Using dumper"));
+    }
+
     // Without --mapper the database gives what the user left out.
     void dumpFromDatabase_data() {
         QTest::addColumn<QStringList>("options");
@@ -354,7 +371,7 @@ private slots:
     }
 
     void dumpOfUnknownCartridge() {
-        QVERIFY(writeFile(file("keep.nes"), "OLD"));
+        QVERIFY(writeAll(file("keep.nes"), "OLD"));
         const Finished run = cliOnSim({"--cart", cart("unknown.nes")}, {"dump", "keep.nes"});
         QCOMPARE(run.status, 3);
         QVERIFY(run.out.contains(QStringLiteral("Debug information: 12345678")));
@@ -367,7 +384,7 @@ private slots:
     // The checksum lines are those of the cartridge's own PRG and CHR, and the lines arrive in
     // the worker's order.
     void dumpOfTheDemoCartridge() {
-        QVERIFY(writeFile(file("demo_dump.nes"), "an older dump"));
+        QVERIFY(writeAll(file("demo_dump.nes"), "an older dump"));
         const Finished run =
             cliOnSim({"--demo"}, {"dump", "demo_dump.nes", "--mapper", "4", "--prg", "256K",
                                   "--chr", "128K", "--ram", "8K"});
@@ -437,7 +454,7 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, errorLine);
         QFETCH(QByteArray, kept);
-        QVERIFY(writeFile(file("out.nes"), "OLD"));
+        QVERIFY(writeAll(file("out.nes"), "OLD"));
         const Finished run =
             cliOnSim({"--cart", cart("unknown.nes")}, arguments + QStringList{"--quiet"});
         QCOMPARE(run.status, status);
@@ -495,7 +512,7 @@ private slots:
         QFETCH(QByteArray, header);
         const QString crc =
             crcText(readAll(cart("demo.nes")).mid(16)).rightJustified(8, QLatin1Char('0'));
-        QVERIFY(writeFile(file("list.dat"), list.arg(crc).toUtf8()));
+        QVERIFY(writeAll(file("list.dat"), list.arg(crc).toUtf8()));
         const Finished run = cliOnSim(
             {"--demo"}, QStringList{"dump", "demo_dump.nes", "--dat", "list.dat"} + options);
         QCOMPARE(run.status, status);
@@ -518,7 +535,7 @@ private slots:
     }
 
     void malformedListStopsTheDump() {
-        QVERIFY(writeFile(file("list.dat"), "<datafile>\n<game name=\"a\">\n</datafile>\n"));
+        QVERIFY(writeAll(file("list.dat"), "<datafile>\n<game name=\"a\">\n</datafile>\n"));
         const Finished run =
             cliOnSim({"--demo"}, {"dump", "out.nes", "--mapper", "4", "--dat", "list.dat"});
         QCOMPARE(run.status, 1);
@@ -535,7 +552,7 @@ private slots:
         QByteArray save(8192, '\0');
         for (int at = 0; at < save.size(); ++at)
             save[at] = char((at * 7 + at / 256) & 0xFF);
-        QVERIFY(writeFile(file("in.sav"), save));
+        QVERIFY(writeAll(file("in.sav"), save));
         const QStringList sim{"--demo", "--sram", file("battery.sav")};
         const Finished written =
             cliOnSim(sim, {"write-ram", "in.sav", "--mapper", "4", "--ram", "8K"});
@@ -616,7 +633,7 @@ private slots:
 
     void stopAtOnce() {
         QFETCH(int, signal);
-        QVERIFY(writeFile(file("keep.nes"), "OLD"));
+        QVERIFY(writeAll(file("keep.nes"), "OLD"));
         QProcess process;
         const StopOnExit stop{process};
         startInterruptible(process, {"--demo", "--throughput", "20000"},

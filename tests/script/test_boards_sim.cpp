@@ -4,7 +4,6 @@
 // new contents and dumps them again.
 
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -12,27 +11,10 @@
 #include "famicom_thread.h"
 #include "script.h"
 #include "sim_mount.h"
+#include "test_files.h"
 #include "worker_run.h"
 
 namespace {
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray randomBytes(int size, quint32 seed) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, 0);
-    for (char& b : bytes)
-        b = char(random.bounded(256));
-    return bytes;
-}
 
 QString describe(const WorkerOutcome& outcome) {
     return outcome.log.join('|');
@@ -54,8 +36,6 @@ private slots:
     void vrc5Sizes();
 
 private:
-    void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
-                 int chr, int ram) const;
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     QTemporaryDir dir_;
@@ -65,19 +45,6 @@ void TestBoardsSim::initTestCase() {
     QVERIFY(dir_.isValid());
     if (!QFile::exists("/dev/fuse"))
         QSKIP("no /dev/fuse on this machine");
-}
-
-void TestBoardsSim::request(FamicomThread& worker, int operation, const QString& file, int mapper,
-                            int prg, int chr, int ram) const {
-    worker.fileName = file;
-    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
-    worker.operation = operation;
-    worker.mmcType = mapper;
-    worker.prgSize = prg;
-    worker.chrSize = chr;
-    worker.ramSize = ram;
-    worker.mirType = MIR_HORIZONTAL;
-    worker.checkType = false;
 }
 
 // Sizes are kept small where they still reach every bank bit the script drives, so that the

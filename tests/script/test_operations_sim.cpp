@@ -3,13 +3,13 @@
 
 #include <QCoreApplication>
 #include <QFile>
-#include <QRandomGenerator>
 #include <QTemporaryDir>
 #include <QtTest>
 
 #include "database.h"
 #include "famicom_thread.h"
 #include "sim_mount.h"
+#include "test_files.h"
 #include "worker_run.h"
 
 namespace {
@@ -18,24 +18,6 @@ constexpr int SAVE_RAM = 8192;
 // A fixed fault sequence under which some banks of the first two reads differ and a third read
 // settles each of them.
 constexpr int VERIFY_SEED = 1;
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeAll(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray randomBytes(int size, quint32 seed) {
-    QRandomGenerator random(seed);
-    QByteArray bytes(size, 0);
-    for (char& b : bytes)
-        b = char(random.bounded(256));
-    return bytes;
-}
 
 int mirroringCode(const QString& flag) {
     return flag == "v" ? MIR_VERTICAL : flag == "4" ? MIR_4SCREEN : MIR_AUTO;
@@ -63,8 +45,6 @@ private slots:
     void twoDumpersKeepApart();
 
 private:
-    void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
-                 int chr, int ram, int mirroring) const;
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     QTemporaryDir dir_;
@@ -74,19 +54,6 @@ void TestOperationsSim::initTestCase() {
     QVERIFY(dir_.isValid());
     if (!QFile::exists("/dev/fuse"))
         QSKIP("no /dev/fuse on this machine");
-}
-
-void TestOperationsSim::request(FamicomThread& worker, int operation, const QString& file,
-                                int mapper, int prg, int chr, int ram, int mirroring) const {
-    worker.fileName = file;
-    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
-    worker.operation = operation;
-    worker.mmcType = mapper;
-    worker.prgSize = prg;
-    worker.chrSize = chr;
-    worker.ramSize = ram;
-    worker.mirType = mirroring;
-    worker.checkType = false;
 }
 
 void TestOperationsSim::dumpAndSaveRam_data() {

@@ -1,6 +1,7 @@
 // The Squirrel host and the native functions, against a recording stand-in for DeviceHooks.
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
@@ -63,6 +64,12 @@ private slots:
     void eraseThatCannotEnd_data();
     void eraseThatCannotEnd();
     void checkSizesRefusesBeforeTheDumper();
+    void helperNames_data();
+    void helperNames();
+    void brokenHelpers_data();
+    void brokenHelpers();
+    void helperInBoardSizes();
+    void compiledScriptAndHelper();
 
 private:
     // Lays the image out as a run would and runs `source` as the mapper script.
@@ -70,25 +77,40 @@ private:
     // Calls `call` inside an entry function and returns the line it printed: "ok" or the error.
     QString callNative(int operation, const QString& call, int prg, int chr);
     QString writeScript(const QByteArray& source);
+    // The folder of the scripts `run` writes, below dir_, with `helpers` (name, source) in it.
+    void useScriptFolder(const QString& name, const QList<QPair<QString, QByteArray>>& helpers);
 
     QTemporaryDir dir_;
     FamicomThread worker_;
     std::vector<uint8_t> imageFill_; // the start of the next run's image
     int scripts_ = 0;
+    QString scriptFolder_;
 };
 
 void TestScriptHost::init() {
     installFakeHooks();
+    scriptFolder_ = dir_.path();
     worker_.cancelFlag = 0;
     worker_.idCRC = 0;
 }
 
 QString TestScriptHost::writeScript(const QByteArray& source) {
-    const QString path = dir_.filePath(QString("s%1.nut").arg(++scripts_));
+    const QString path = QDir(scriptFolder_).filePath(QString("s%1.nut").arg(++scripts_));
     QFile file(path);
     if (!file.open(QIODevice::WriteOnly) || file.write(source) != source.size())
         qFatal("cannot write %s", qPrintable(path));
     return path;
+}
+
+void TestScriptHost::useScriptFolder(const QString& name,
+                                     const QList<QPair<QString, QByteArray>>& helpers) {
+    scriptFolder_ = dir_.filePath(name);
+    QVERIFY(QDir().mkpath(scriptFolder_));
+    for (const auto& helper : helpers) {
+        QFile file(QDir(scriptFolder_).filePath(helper.first));
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        QCOMPARE(file.write(helper.second), helper.second.size());
+    }
 }
 
 ScriptRun TestScriptHost::run(const QByteArray& source, int operation, int prg, int chr, int ram) {
@@ -656,6 +678,154 @@ void TestScriptHost::checkSizesRefusesBeforeTheDumper() {
     worker_.scriptPath = writeScript("function cpu_dump(d, s, id) {}\n");
     QVERIFY(scriptAcceptsSizes(&worker_, 0x400000, 0));
     QVERIFY(fakeHooks.calls.empty());
+}
+
+// Names a script may give load_helper: plain .nut file names of its own folder, nothing that
+// could reach beyond it. The folder's parent holds a helper that a refused name would reach.
+void TestScriptHost::helperNames_data() {
+    QTest::addColumn<QByteArray>("name"); // as a Squirrel string literal
+    QTest::addColumn<QString>("found");   // the helper's line, or the error
+    const QString refused("load_helper takes the plain name of a .nut file in the mapper folder, "
+                          "not \"%1\".");
+    QTest::newRow("plain") << QByteArray("plain.nut") << "inside plain.nut";
+    QTest::newRow("dots and spaces")
+        << QByteArray("bus conflicts.v2.nut") << "inside bus conflicts.v2.nut";
+    QTest::newRow("UTF-8") << QByteArray("\xE6\x97\xA5\xE6\x9C\xAC.nut")
+                           << QString::fromUtf8("inside \xE6\x97\xA5\xE6\x9C\xAC.nut");
+    QTest::newRow("parent") << QByteArray("../outside.nut") << refused.arg("../outside.nut");
+    QTest::newRow("parent, backslash")
+        << QByteArray("..\\\\outside.nut") << refused.arg("..\\outside.nut");
+    QTest::newRow("dots alone") << QByteArray("..outside.nut") << refused.arg("..outside.nut");
+    QTest::newRow("subfolder") << QByteArray("sub/plain.nut") << refused.arg("sub/plain.nut");
+    QTest::newRow("absolute") << QByteArray("/tmp/outside.nut") << refused.arg("/tmp/outside.nut");
+    QTest::newRow("drive") << QByteArray("C:outside.nut") << refused.arg("C:outside.nut");
+    QTest::newRow("drive and folder")
+        << QByteArray("C:\\\\outside.nut") << refused.arg("C:\\outside.nut");
+    QTest::newRow("share") << QByteArray("\\\\\\\\host\\\\outside.nut")
+                           << refused.arg("\\\\host\\outside.nut");
+    QTest::newRow("other suffix") << QByteArray("plain.txt") << refused.arg("plain.txt");
+    QTest::newRow("suffix only") << QByteArray(".nut") << refused.arg(".nut");
+    QTest::newRow("empty") << QByteArray("") << refused.arg("");
+    QTest::newRow("NUL inside") << QByteArray("plain.nut<NUL>.nut")
+                                << refused.arg("plain.nut\\0.nut");
+}
+
+void TestScriptHost::helperNames() {
+    QFETCH(QByteArray, name);
+    QFETCH(QString, found);
+    // A folder name beyond ASCII, as Windows can spell only in UTF-16.
+    useScriptFolder(QString::fromUtf8("helpers/\xE3\x83\x9E\xE3\x83\x83\xE3\x83\x91"),
+                    {{"plain.nut", "print(\"inside plain.nut\");\n"},
+                     {"bus conflicts.v2.nut", "print(\"inside bus conflicts.v2.nut\");\n"},
+                     {QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC.nut"),
+                      "print(\"inside \xE6\x97\xA5\xE6\x9C\xAC.nut\");\n"}});
+    // What the refused names would reach: a helper in the folder's parent and in a subfolder.
+    QVERIFY(QDir(scriptFolder_).mkpath("sub"));
+    for (const QString& outside :
+         {scriptFolder_ + "/../outside.nut", scriptFolder_ + "/sub/plain.nut"}) {
+        QFile file(outside);
+        QVERIFY(file.open(QIODevice::WriteOnly));
+        file.write("print(\"escaped\");\n");
+    }
+    // A string literal cannot hold a NUL; the script makes one.
+    const QByteArray literal = QByteArray(name).replace("<NUL>", "\" + (0).tochar() + \"");
+    const ScriptRun result = run("load_helper(\"" + literal +
+                                     "\");\n"
+                                     "function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n",
+                                 read_rom, 0x4000, 0);
+    const QString log = result.log.join('|');
+    QVERIFY2(log.contains(found), qPrintable(log));
+    QVERIFY2(!log.contains("escaped"), qPrintable(log));
+    QCOMPARE(result.ok, found.startsWith("inside"));
+    if (!result.ok) {
+        QCOMPARE(result.log.last(), QString("dump core script error\n"));
+        QVERIFY(fakeHooks.calls.empty());
+    }
+}
+
+// A helper that cannot be had fails the operation before the cartridge is touched, saying why.
+void TestScriptHost::brokenHelpers_data() {
+    QTest::addColumn<QByteArray>("helper"); // the source of broken.nut; empty: no such file
+    QTest::addColumn<QStringList>("said");
+    QTest::newRow("missing") << QByteArray()
+                             << QStringList{"The helper script absent.nut is not in " +
+                                            QDir::toNativeSeparators(dir_.filePath("broken"))};
+    QTest::newRow("does not compile")
+        << QByteArray("function f( {\n")
+        << QStringList{"broken.nut line = (1)", "The helper script broken.nut cannot be compiled."};
+    QTest::newRow("raises an error")
+        << QByteArray("function f() { throw \"helper broke\"; }\nf();\n")
+        << QStringList{"AN ERROR HAS OCCURRED [helper broke]", "broken.nut"};
+    QTest::newRow("UTF-16") << QByteArray("\xFF\xFEp\0r\0", 6)
+                            << QStringList{"The helper script broken.nut cannot be compiled."};
+}
+
+void TestScriptHost::brokenHelpers() {
+    QFETCH(QByteArray, helper);
+    QFETCH(QStringList, said);
+    useScriptFolder("broken", {{"broken.nut", helper}});
+    const QByteArray name = helper.isEmpty() ? "absent.nut" : "broken.nut";
+    // A string literal cannot hold a NUL; the script makes one.
+    const QByteArray literal = QByteArray(name).replace("<NUL>", "\" + (0).tochar() + \"");
+    const ScriptRun result = run("load_helper(\"" + literal +
+                                     "\");\n"
+                                     "function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n",
+                                 read_rom, 0x4000, 0);
+    QVERIFY(!result.ok);
+    const QString log = result.log.join('|');
+    for (const QString& text : said)
+        QVERIFY2(log.contains(text), qPrintable(log));
+    QCOMPARE(log.count("AN ERROR HAS OCCURRED"), 1);
+    QCOMPARE(result.log.last(), QString("dump core script error\n"));
+    QVERIFY(fakeHooks.calls.empty());
+}
+
+// The size check runs the script's top level too, so the helper is there for board_sizes.
+void TestScriptHost::helperInBoardSizes() {
+    useScriptFolder("sizes", {{"limits.nut", "function too_big(prg) { return prg > 0x8000; }\n"}});
+    worker_.scriptPath = writeScript("load_helper(\"limits.nut\");\n"
+                                     "function board_sizes(d, prg, chr) {\n"
+                                     "    if (too_big(prg)) throw \"PRG \" + prg + \" too big\";\n"
+                                     "}\n");
+    QVERIFY(scriptAcceptsSizes(&worker_, 0x8000, 0));
+    QSignalSpy logSpy(&worker_, &FamicomThread::log);
+    QVERIFY(!scriptAcceptsSizes(&worker_, 0x10000, 0));
+    QStringList log;
+    for (const auto& args : logSpy)
+        log << args.at(0).toString();
+    QVERIFY2(log.join('|').contains("PRG 65536 too big"), qPrintable(log.join('|')));
+    QVERIFY(fakeHooks.calls.empty());
+}
+
+// Compiled scripts load as their sources do, a script and its helper alike.
+void TestScriptHost::compiledScriptAndHelper() {
+    useScriptFolder("compiled", {});
+    const auto compile = [this](const QByteArray& source, const QString& name) {
+        const QString path = QDir(scriptFolder_).filePath(name);
+        HSQUIRRELVM vm = sq_open(1024);
+        const bool written =
+            SQ_SUCCEEDED(sq_compilebuffer(vm, source.constData(), source.size(), "c", SQFalse)) &&
+            SQ_SUCCEEDED(sqstd_writeclosuretofile(vm, path.toUtf8().constData()));
+        sq_close(vm);
+        return written ? path : QString();
+    };
+    QVERIFY(!compile("function half(n) { return n / 2; }\n", "half.nut").isEmpty());
+    worker_.scriptPath = compile("load_helper(\"half.nut\");\n"
+                                 "function cpu_dump(d, s, id) {\n"
+                                 "    cpu_read(d, 0x8000, half(s));\n"
+                                 "    cpu_read(d, 0xC000, half(s));\n"
+                                 "}\n",
+                                 "4.nut");
+    QVERIFY(!worker_.scriptPath.isEmpty());
+    worker_.operation = read_rom;
+    worker_.prgSize = 0x8000;
+    worker_.chrSize = 0;
+    worker_.prgPos = 16;
+    worker_.chrPos = 16 + 0x8000;
+    worker_.totalSize = 16 + 0x8000;
+    worker_.buffer.assign(size_t(worker_.totalSize), 0);
+    QVERIFY(runMapperScript(&worker_));
+    QCOMPARE(worker_.prgPos, 16 + 0x8000);
 }
 
 QTEST_GUILESS_MAIN(TestScriptHost)

@@ -44,3 +44,16 @@ bool endedProperly(const WorkerOutcome& outcome) {
            e.last().startsWith("error ") && e.at(e.size() - 2) == "progress 1/1" &&
            e.filter(QRegularExpression("^error ")).size() == 1;
 }
+
+void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
+             int chr, int ram, int mirroring) {
+    worker.fileName = file;
+    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
+    worker.operation = operation;
+    worker.mmcType = mapper;
+    worker.prgSize = prg;
+    worker.chrSize = chr;
+    worker.ramSize = ram;
+    worker.mirType = mirroring;
+    worker.checkType = false;
+}

@@ -5,6 +5,8 @@
 
 #include <functional>
 
+#include "database.h"
+
 class FamicomThread;
 
 struct WorkerOutcome {
@@ -21,3 +23,7 @@ WorkerOutcome runWorker(FamicomThread& worker, std::function<void(const QString&
 
 // True when the run ended the one allowed way: set_progress(1, 1), then a single error.
 bool endedProperly(const WorkerOutcome& outcome);
+
+// Fills the worker's request as the operations tab does, with the shipped script of `mapper`.
+void request(FamicomThread& worker, int operation, const QString& file, int mapper, int prg,
+             int chr, int ram, int mirroring = MIR_HORIZONTAL);

@@ -10,6 +10,7 @@
 #include "main_tab.h"
 #include "settings.h"
 #include "sim_mount.h"
+#include "test_files.h"
 #include "ui_test_support.h"
 
 #include <QComboBox>
@@ -37,11 +38,6 @@ QPushButton* button(const MainTab& tab, const char* name) {
 
 QStringList lines(const MainTab& tab) {
     return logLines(tab.findChild<Console*>());
-}
-
-bool writeFile(const QString& path, const QByteArray& bytes) {
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
 }
 
 QByteArray inesHeader(uint8_t flags6, uint8_t flags7) {
@@ -83,8 +79,8 @@ private slots:
         mapperDir = QCoreApplication::applicationDirPath() + QStringLiteral("/mapper");
         QDir(mapperDir).removeRecursively();
         QVERIFY(QDir().mkpath(mapperDir));
-        QVERIFY(writeFile(mapperDir + QStringLiteral("/0.nut"),
-                          "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"));
+        QVERIFY(writeAll(mapperDir + QStringLiteral("/0.nut"),
+                         "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"));
         QDir::setCurrent(files.path());
         // Nothing mounted there: once the test's own dumper is down, no other one is in reach.
         qputenv("VEXA_DUMPER", QFile::encodeName(files.filePath(QStringLiteral("no-dumper"))));
@@ -253,7 +249,7 @@ private slots:
         QFETCH(int, mapper);
         QFETCH(QStringList, added);
         const QString rom = files.filePath(QStringLiteral("header.nes"));
-        QVERIFY(writeFile(rom, bytes));
+        QVERIFY(writeAll(rom, bytes));
         MainTab tab;
         FileDialogAnswer choose{rom};
         button(tab, "flash")->click();
@@ -319,7 +315,7 @@ private slots:
         const QString path = filePath(file);
         QFile::remove(path);
         if (!content.isEmpty())
-            QVERIFY(writeFile(path, content));
+            QVERIFY(writeAll(path, content));
         MainTab tab;
         tab.findChild<Settings*>()->selectRamSize(8192);
         FileDialogAnswer choose{path};

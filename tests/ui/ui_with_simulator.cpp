@@ -5,6 +5,7 @@
 #include "main_tab.h"
 #include "settings.h"
 #include "sim_mount.h"
+#include "test_files.h"
 #include "tab_dialog.h"
 #include "ui_test_support.h"
 
@@ -35,11 +36,6 @@ const Shown PRESET{2, 131072, 8192, 0, 8192, 0x12345678u};
 Shown shown(Settings* panel) {
     return {panel->getMmcType(), panel->getPrgSize(), panel->getChrSize(),
             panel->getMirType(), panel->getRamSize(), uint32_t(panel->getPrgCRC())};
-}
-
-QByteArray readAll(const QString& path) {
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
 }
 
 } // namespace
