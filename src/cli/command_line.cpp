@@ -136,12 +136,11 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         // describe them, which is checked once all options are known.
         const int bytes = parseSize(value);
         if (bytes > 0 && bytes % PRG_UNIT == 0 &&
-            bytes <= prgSizeTable[prgSizeTableSize - 1].value &&
-            !settingsListHolds(prgSizeTable, prgSizeTableSize, bytes)) {
+            bytes <= prgSizeTable[prgSizeTableSize - 1].value) {
             request.prgSize = bytes;
-            request.prgOffList = true;
             return true;
         }
+        // Refuses, naming the listed sizes.
         return takeSize(name, value, prgSizeTable, prgSizeTableSize, &request.prgSize, error);
     } else if (name == QLatin1String("--chr")) {
         request.hasChr = true;
@@ -341,7 +340,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             cliText(QT_TRANSLATE_NOOP("CommandLine",
                                       "--mapper: \"%1\" is not a mapper number (0 to 255)"))
                 .arg(request.mapper));
-    if (request.prgOffList && !request.nes2Header)
+    if (!request.nes2Header && !settingsListHolds(prgSizeTable, prgSizeTableSize, request.prgSize))
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "%1: \"%2\" is not an allowed size; "
                                                      "allowed: %3 (with --header nes2 also any "

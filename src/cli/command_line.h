@@ -28,7 +28,6 @@ struct CliRequest {
     int ramSize = 0;
     bool verify = false;
     QString datFile;         // a known-good list, empty when none
-    bool prgOffList = false; // a multiple of 16 KiB the settings list lacks (NES 2.0 only)
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;
