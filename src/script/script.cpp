@@ -402,6 +402,21 @@ bool defined(HSQUIRRELVM vm, const SQChar* name) {
     return found;
 }
 
+// Calls the script's function `name` with (d, args...) and leaves its return value on top of
+// the stack when the call succeeds; the caller restores the stack.
+SQInteger callEntryKeeping(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
+                           std::initializer_list<int32_t> args) {
+    sq_pushroottable(vm);
+    sq_pushstring(vm, name, -1);
+    if (SQ_FAILED(sq_get(vm, -2)))
+        return -1;
+    sq_pushroottable(vm);
+    sq_pushuserpointer(vm, worker);
+    for (int32_t value : args)
+        sq_pushinteger(vm, SQInteger(value));
+    return sq_call(vm, SQInteger(2 + args.size()), SQTrue, SQTrue);
+}
+
 // A size from the table on top of the stack: the key's value, `absent` without the key, -2 for
 // a value that is no size.
 SQInteger memorySize(HSQUIRRELVM vm, const SQChar* key, SQInteger absent) {
@@ -424,17 +439,11 @@ bool readBoardMemory(HSQUIRRELVM vm, FamicomThread* worker) {
     if (!worker->nes2Header || !defined(vm, "board_memory"))
         return true;
     const SQInteger top = sq_gettop(vm);
-    sq_pushroottable(vm);
-    sq_pushstring(vm, "board_memory", -1);
-    sq_get(vm, -2);
-    sq_pushroottable(vm);
-    sq_pushuserpointer(vm, worker);
-    bool ok = SQ_SUCCEEDED(sq_call(vm, 2, SQTrue, SQTrue));
+    bool ok = callEntryKeeping(vm, "board_memory", worker, {}) >= 0;
     if (ok) {
-        const SQInteger prgRam =
-            sq_gettype(vm, -1) == OT_TABLE ? memorySize(vm, "prg_ram", -1) : -2;
-        const SQInteger chrRam =
-            sq_gettype(vm, -1) == OT_TABLE ? memorySize(vm, "chr_ram", -1) : -2;
+        const bool table = sq_gettype(vm, -1) == OT_TABLE;
+        const SQInteger prgRam = table ? memorySize(vm, "prg_ram", -1) : -2;
+        const SQInteger chrRam = table ? memorySize(vm, "chr_ram", -1) : -2;
         ok = prgRam != -2 && chrRam != -2;
         if (ok) {
             worker->boardPrgRam = int(prgRam);
@@ -818,16 +827,7 @@ bool scriptAcceptsSizes(FamicomThread* worker, int prgSize, int chrSize) {
 SQInteger callEntry(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
                     std::initializer_list<int32_t> args) {
     const SQInteger top = sq_gettop(vm);
-    SQInteger result = -1;
-    sq_pushroottable(vm);
-    sq_pushstring(vm, name, -1);
-    if (SQ_SUCCEEDED(sq_get(vm, -2))) {
-        sq_pushroottable(vm);
-        sq_pushuserpointer(vm, worker);
-        for (int32_t value : args)
-            sq_pushinteger(vm, SQInteger(value));
-        result = sq_call(vm, SQInteger(2 + args.size()), SQFalse, SQTrue);
-    }
+    const SQInteger result = callEntryKeeping(vm, name, worker, args);
     sq_settop(vm, top);
     return result;
 }
