@@ -503,23 +503,37 @@ QString bankList(const std::vector<size_t>& banks) {
     return names.join(QStringLiteral(", "));
 }
 
-// A machine that reads the cartridge into the worker's image, whatever the operation.
-HSQUIRRELVM createReadingVM(FamicomThread* worker, bool ram) {
-    HSQUIRRELVM vm = createScriptVM(worker);
+// The natives (and flags) of one operation; every machine of a run gets them through here, so
+// the extra reads of a verified run see what the first run saw.
+void registerOperationNatives(HSQUIRRELVM vm, int operation) {
     registerNative(vm, "cpu_write", nativeCpuWrite);
     registerNative(vm, "cpu_peek", nativeCpuPeek);
     registerNative(vm, "ppu_peek", nativePpuPeek);
     registerNative(vm, "image_put", nativeImagePut);
     registerNative(vm, "image_take", nativeImageTake);
-    if (ram) {
-        registerNative(vm, "ram_read_write", nativeCpuRead);
-    } else {
+    switch (operation) {
+    case read_rom:
         registerNative(vm, "cpu_read", nativeCpuRead);
         registerNative(vm, "ppu_read", nativePpuRead);
         registerNative(vm, "ppu_write", nativePpuWrite);
         registerNative(vm, "image_put_chr", nativeImagePutChr);
+        break;
+    case write_flash:
+        registerNative(vm, "ppu_write", nativePpuWrite);
+        registerNative(vm, "flash_configure", nativeFlashConfigure);
+        registerNative(vm, "cpu_write_flash", nativeCpuWriteFlash);
+        registerNative(vm, "prg_flash", nativePrgFlash);
+        registerNative(vm, "chr_flash", nativeChrFlash);
+        break;
+    case read_ram:
+        registerNative(vm, "ram_read_write", nativeCpuRead);
+        registerFlag(vm, "ram_writing", false);
+        break;
+    case write_ram:
+        registerNative(vm, "ram_read_write", nativeSramWrite);
+        registerFlag(vm, "ram_writing", true);
+        break;
     }
-    return vm;
 }
 
 void closeVM(HSQUIRRELVM vm) {
@@ -536,7 +550,8 @@ bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts&
             "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")));
         return false;
     }
-    HSQUIRRELVM vm = createReadingVM(worker, ram);
+    HSQUIRRELVM vm = createScriptVM(worker);
+    registerOperationNatives(vm, ram ? read_ram : read_rom);
     bool ok = loadScript(vm, worker);
     for (const char* entry : {ram ? "ram_dump" : "cpu_dump", chr ? "ppu_dump" : nullptr}) {
         if (ok && entry != nullptr && !defined(vm, entry)) {
@@ -703,34 +718,7 @@ bool runMapperScript(FamicomThread* worker) {
         return false;
     }
     HSQUIRRELVM vm = createScriptVM(worker);
-    registerNative(vm, "cpu_write", nativeCpuWrite);
-    registerNative(vm, "cpu_peek", nativeCpuPeek);
-    registerNative(vm, "ppu_peek", nativePpuPeek);
-    registerNative(vm, "image_put", nativeImagePut);
-    registerNative(vm, "image_take", nativeImageTake);
-    switch (operation) {
-    case read_rom:
-        registerNative(vm, "cpu_read", nativeCpuRead);
-        registerNative(vm, "ppu_read", nativePpuRead);
-        registerNative(vm, "ppu_write", nativePpuWrite);
-        registerNative(vm, "image_put_chr", nativeImagePutChr);
-        break;
-    case write_flash:
-        registerNative(vm, "ppu_write", nativePpuWrite);
-        registerNative(vm, "flash_configure", nativeFlashConfigure);
-        registerNative(vm, "cpu_write_flash", nativeCpuWriteFlash);
-        registerNative(vm, "prg_flash", nativePrgFlash);
-        registerNative(vm, "chr_flash", nativeChrFlash);
-        break;
-    case read_ram:
-        registerNative(vm, "ram_read_write", nativeCpuRead);
-        registerFlag(vm, "ram_writing", false);
-        break;
-    case write_ram:
-        registerNative(vm, "ram_read_write", nativeSramWrite);
-        registerFlag(vm, "ram_writing", true);
-        break;
-    }
+    registerOperationNatives(vm, operation);
     const bool result = runEntryFunctions(vm, worker);
     sq_pop(vm, 1);
     sq_close(vm);

@@ -285,6 +285,8 @@ void TestBoardsSim::board() {
         QCOMPARE(readAll(path("read1.sav")), first);
         const QByteArray second = randomBytes(saveBytes, quint32(mapper + 7));
         QVERIFY(writeAll(path("write.sav"), second));
+        // The second round trip verifies: its extra reads run the script a second time.
+        worker.verify = true;
         request(worker, write_ram, path("write.sav"), mapper, prg, chr, saveBytes);
         outcome = runWorker(worker);
         QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
@@ -292,6 +294,7 @@ void TestBoardsSim::board() {
         outcome = runWorker(worker);
         QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
         QCOMPARE(readAll(path("read2.sav")), second);
+        worker.verify = false;
     }
 
     if (flash) {
