@@ -666,6 +666,12 @@ bool verifyRamWrite(FamicomThread* worker) {
     return ok;
 }
 
+bool flashSentEverything(const FamicomThread* worker) {
+    const int filePrg = INES_HEADER_SIZE + trainerSize(worker->buffer.data());
+    return worker->prgPos == filePrg + worker->prgSize &&
+           worker->chrPos == filePrg + worker->prgSize + worker->chrSize;
+}
+
 // Dumps the flashed cartridge with the same script and compares it with the file's PRG and
 // CHR (the trainer is not flashed).
 bool verifyFlash(FamicomThread* worker) {
@@ -674,6 +680,8 @@ bool verifyFlash(FamicomThread* worker) {
     const int prg = worker->prgSize;
     const int chr = worker->chrSize;
     const int fileTotal = worker->totalSize;
+    const int prgPos = worker->prgPos;
+    const int chrPos = worker->chrPos;
     const int filePrg = INES_HEADER_SIZE + trainerSize(file.data());
     const ImageLayout layout{INES_HEADER_SIZE, INES_HEADER_SIZE + prg, INES_HEADER_SIZE + prg,
                              INES_HEADER_SIZE + prg + chr};
@@ -702,8 +710,8 @@ bool verifyFlash(FamicomThread* worker) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The cartridge holds the file."));
     worker->buffer.swap(file);
     worker->totalSize = fileTotal;
-    worker->prgPos = filePrg + prg;
-    worker->chrPos = filePrg + prg + chr;
+    worker->prgPos = prgPos;
+    worker->chrPos = chrPos;
     return ok;
 }
 
@@ -781,7 +789,11 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
         break;
     }
     case write_flash:
-        return flashEntryFunctions(vm, worker) && (!verify || verifyFlash(worker));
+        if (!flashEntryFunctions(vm, worker))
+            return false;
+        // A flash that left part of the file unsent is reported missing after the run; a
+        // read-back must not hide it.
+        return !verify || !flashSentEverything(worker) || verifyFlash(worker);
     case read_ram: {
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, 0, 0};
         result =

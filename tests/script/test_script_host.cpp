@@ -61,6 +61,7 @@ private slots:
     void unknownOperation();
     void flashCallsEveryPhaseInOrder();
     void cancelDuringEraseStopsSilently();
+    void verifyLeavesAShortFlashShort();
     void eraseThatCannotEnd_data();
     void eraseThatCannotEnd();
     void checkSizesRefusesBeforeTheDumper();
@@ -612,6 +613,21 @@ void TestScriptHost::flashCallsEveryPhaseInOrder() {
                      "Start erase CHR...", "e 8192 8192", "Erase CHR finish.", "Start flash PRG...",
                      "Flash PRG finish.", "Start flash CHR...", "Flash CHR finish."}));
     QCOMPARE(worker_.prgPos, 16 + 0x4000);
+}
+
+// A read-back of a flash that sent only half the PRG must not make the image look complete:
+// the run reports the missing bytes whatever the erased chip reads.
+void TestScriptHost::verifyLeavesAShortFlashShort() {
+    worker_.cancelFlag = 1; // the erase ends at the first poll
+    worker_.verify = true;
+    const ScriptRun result = run("function cpu_erase(d, a, b) {}\n"
+                                 "function cpu_flash(d, a, b) { prg_flash(d, 0x8000, a / 2); }\n"
+                                 "function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n",
+                                 write_flash, 0x4000, 0);
+    worker_.verify = false;
+    QVERIFY(result.ok);
+    QCOMPARE(worker_.prgPos, 16 + 0x2000);
+    QVERIFY(result.log.filter("Verify").isEmpty());
 }
 
 void TestScriptHost::cancelDuringEraseStopsSilently() {
