@@ -872,6 +872,10 @@ Do you want to replace it?</source>
         <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
         <translation>board_memory 必须返回形如 { prg_ram = 8192, chr_ram = 8192 } 的表，大小不超过 2 MiB。</translation>
     </message>
+    <message>
+        <source>The script has no %1 function, so it cannot flash this file; nothing was erased.</source>
+        <translation>脚本没有 %1 函数，无法烧写此文件；未擦除任何内容。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

@@ -874,6 +874,10 @@ Do you want to replace it?</translation>
         <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
         <translation>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</translation>
     </message>
+    <message>
+        <source>The script has no %1 function, so it cannot flash this file; nothing was erased.</source>
+        <translation>The script has no %1 function, so it cannot flash this file; nothing was erased.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

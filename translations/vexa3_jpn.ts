@@ -874,6 +874,10 @@ Do you want to replace it?</source>
         <source>board_memory must return a table such as { prg_ram = 8192, chr_ram = 8192 }, sizes up to 2 MiB.</source>
         <translation>board_memory は { prg_ram = 8192, chr_ram = 8192 } のようなテーブルを返す必要があります（サイズは 2 MiB まで）。</translation>
     </message>
+    <message>
+        <source>The script has no %1 function, so it cannot flash this file; nothing was erased.</source>
+        <translation>スクリプトに %1 関数がないため、このファイルは書き込めません。何も消去していません。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

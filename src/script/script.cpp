@@ -243,9 +243,33 @@ SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, c
 }
 
 // Every step must succeed: a PRG that failed to erase or flash is not rescued by a CHR step.
+void logText(FamicomThread* worker, const QString& text) {
+    emit worker->log(text);
+}
+
+bool defined(HSQUIRRELVM vm, const SQChar* name) {
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    sq_pushstring(vm, name, -1);
+    const bool found = SQ_SUCCEEDED(sq_get(vm, -2));
+    sq_settop(vm, top);
+    return found;
+}
+
 bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     const int prg = worker->prgSize;
     const int chr = worker->chrSize;
+    // A script that can erase but not flash a part would leave an erased cartridge behind.
+    for (const char* entry : {"cpu_erase", "cpu_flash", chr != 0 ? "ppu_erase" : nullptr,
+                              chr != 0 ? "ppu_flash" : nullptr}) {
+        if (entry != nullptr && !defined(vm, entry)) {
+            logText(worker, QCoreApplication::translate(
+                                "QObject", "The script has no %1 function, so it cannot flash "
+                                           "this file; nothing was erased.")
+                                .arg(QLatin1String(entry)));
+            return false;
+        }
+    }
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."));
     if (callEntry(vm, "cpu_erase", worker, {prg, prg}) < 0 ||
         !waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS))
@@ -393,15 +417,6 @@ void registerLoadHelper(HSQUIRRELVM vm) {
     sq_settop(vm, top);
 }
 
-bool defined(HSQUIRRELVM vm, const SQChar* name) {
-    const SQInteger top = sq_gettop(vm);
-    sq_pushroottable(vm);
-    sq_pushstring(vm, name, -1);
-    const bool found = SQ_SUCCEEDED(sq_get(vm, -2));
-    sq_settop(vm, top);
-    return found;
-}
-
 // Calls the script's function `name` with (d, args...) and leaves its return value on top of
 // the stack when the call succeeds; the caller restores the stack.
 SQInteger callEntryKeeping(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
@@ -491,10 +506,6 @@ struct ImageLayout {
     int chrStart = 0;
     int chrEnd = 0;
 };
-
-void logText(FamicomThread* worker, const QString& text) {
-    emit worker->log(text);
-}
 
 QString bankList(const std::vector<size_t>& banks) {
     QStringList names;

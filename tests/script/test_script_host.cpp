@@ -62,6 +62,8 @@ private slots:
     void flashCallsEveryPhaseInOrder();
     void cancelDuringEraseStopsSilently();
     void verifyLeavesAShortFlashShort();
+    void flashWithoutAPartsFunctionsErasesNothing_data();
+    void flashWithoutAPartsFunctionsErasesNothing();
     void eraseThatCannotEnd_data();
     void eraseThatCannotEnd();
     void checkSizesRefusesBeforeTheDumper();
@@ -628,6 +630,33 @@ void TestScriptHost::verifyLeavesAShortFlashShort() {
     QVERIFY(result.ok);
     QCOMPARE(worker_.prgPos, 16 + 0x2000);
     QVERIFY(result.log.filter("Verify").isEmpty());
+}
+
+void TestScriptHost::flashWithoutAPartsFunctionsErasesNothing_data() {
+    QTest::addColumn<QByteArray>("source");
+    QTest::addColumn<int>("chr");
+    QTest::addColumn<QString>("missing");
+    const QByteArray prgOnly = "function cpu_erase(d, a, b) { cpu_write(d, 0x8000, 0); }\n"
+                               "function cpu_flash(d, a, b) {}\n";
+    QTest::newRow("CHR in the file, no ppu_erase") << prgOnly << 0x2000 << "ppu_erase";
+    QTest::newRow("CHR in the file, no ppu_flash") << prgOnly + "function ppu_erase(d, a, b) {}\n"
+                                                   << 0x2000 << "ppu_flash";
+    QTest::newRow("no cpu_flash")
+        << QByteArray("function cpu_erase(d, a, b) { cpu_write(d, 0x8000, 0); }\n") << 0
+        << "cpu_flash";
+}
+
+// Found out before the erase: afterwards the cartridge would be left blank.
+void TestScriptHost::flashWithoutAPartsFunctionsErasesNothing() {
+    QFETCH(QByteArray, source);
+    QFETCH(int, chr);
+    QFETCH(QString, missing);
+    const ScriptRun result = run(source, write_flash, 0x4000, chr);
+    QVERIFY(!result.ok);
+    QCOMPARE(result.log, QStringList{"The script has no " + missing +
+                                     " function, so it cannot flash this file; nothing was "
+                                     "erased."});
+    QVERIFY(fakeHooks.calls.empty());
 }
 
 void TestScriptHost::cancelDuringEraseStopsSilently() {
