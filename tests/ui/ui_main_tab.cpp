@@ -74,13 +74,16 @@ private slots:
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, stored.path());
         QVERIFY(makeCart(
             {"--mapper", "0", "--prg", "32768", "--chr", "8192", "-o", filePath("cart.nes")}));
-        // Only mapper 0 has a script here; the tab never runs it without a dumper. Its erase
-        // starts nothing, so on this ROM board the erase poll waits until Cancel.
+        // Only mapper 0 has a script here; the tab never runs it without a dumper. Its flash
+        // functions do nothing, so on this ROM board the erase poll waits until Cancel.
         mapperDir = QCoreApplication::applicationDirPath() + QStringLiteral("/mapper");
         QDir(mapperDir).removeRecursively();
         QVERIFY(QDir().mkpath(mapperDir));
         QVERIFY(writeAll(mapperDir + QStringLiteral("/0.nut"),
-                         "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"));
+                         "// placeholder\nfunction cpu_erase(d, size, unused) {}\n"
+                         "function cpu_flash(d, size, unused) {}\n"
+                         "function ppu_erase(d, size, unused) {}\n"
+                         "function ppu_flash(d, size, unused) {}\n"));
         QDir::setCurrent(files.path());
         // Nothing mounted there: once the test's own dumper is down, no other one is in reach.
         qputenv("VEXA_DUMPER", QFile::encodeName(files.filePath(QStringLiteral("no-dumper"))));
