@@ -101,20 +101,24 @@ int CliRunner::exec() {
 }
 
 int CliRunner::runCheck() {
-    const KnownGoodVerdict verdict = checkNesFile(knownGood, request.file);
+    const KnownGoodVerdict verdict = checkNesFile(knownGood, localFile());
     for (const QString& line : verdict.lines)
         out.logLine(line);
     return verdict.found ? EXIT_OK : EXIT_FAILURE_STATUS;
 }
 
+// The file's name as the device link takes it, the bytes given for a name text cannot hold.
+QByteArray CliRunner::localFile() const {
+    return request.localFile.isEmpty() ? request.file.toUtf8() : request.localFile;
+}
+
 void CliRunner::checkDump() {
-    QFile file(request.file);
-    if (!file.open(QIODevice::ReadOnly)) {
-        fail(file.errorString());
+    QByteArray image;
+    QString error;
+    if (!readLocalFile(localFile(), &image, &error)) {
+        fail(error);
         return;
     }
-    const QByteArray image = file.readAll();
-    file.close();
     DumpSettings settings;
     settings.mapper = request.mapper;
     settings.mirType = request.mirType;
@@ -124,7 +128,7 @@ void CliRunner::checkDump() {
         say(line);
     if (!verdict.found || request.hasSubmapper)
         return;
-    const SubmapperUpdate update = writeListSubmapper(request.file, verdict.entry);
+    const SubmapperUpdate update = writeListSubmapper(localFile(), image, verdict.entry);
     if (!update.ok)
         fail(update.line);
     else if (!update.line.isEmpty())

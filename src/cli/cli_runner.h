@@ -41,6 +41,7 @@ private:
     // The known-good list's lines for the finished dump, and the list's submapper written into
     // an NES 2.0 header when none was given.
     void checkDump();
+    QByteArray localFile() const;
     int runOperation();
     // Identifies the cartridge for a dump and takes what the user did not give from the
     // database; EXIT_OK when the request is complete.

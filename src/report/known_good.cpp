@@ -224,15 +224,29 @@ KnownGoodVerdict checkDumpAgainstList(const KnownGoodList& list, const QByteArra
     return verdict;
 }
 
-KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
+bool readLocalFile(const QByteArray& localPath, QByteArray* bytes, QString* error) {
+    const int64_t size = localFileSize(localPath.constData());
+    if (size >= 0 && size < INT32_MAX) {
+        bytes->resize(int(size));
+        if (readFileAt(localPath.constData(), bytes->data(), uint32_t(size), 0) == uint32_t(size))
+            return true;
+    }
+    bytes->clear();
+    *error =
+        text(QT_TRANSLATE_NOOP("KnownGood", "Cannot read %1: %2"))
+            .arg(QString::fromUtf8(localPath), QString::fromLocal8Bit(lastFailureReason().c_str()));
+    return false;
+}
+
+KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QByteArray& localPath,
+                              QByteArray* image) {
+    QByteArray bytes;
+    QString error;
+    if (!readLocalFile(localPath, &bytes, &error)) {
         KnownGoodVerdict verdict;
-        verdict.lines << text(QT_TRANSLATE_NOOP("KnownGood", "Cannot read %1: %2"))
-                             .arg(path, file.errorString());
+        verdict.lines << error;
         return verdict;
     }
-    const QByteArray bytes = file.readAll();
     DumpSettings settings;
     if (bytes.size() >= NES_HEADER_BYTES && bytes.startsWith("NES\x1A")) {
         const auto* header = reinterpret_cast<const uint8_t*>(bytes.constData());
@@ -242,23 +256,22 @@ KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QString& path) {
                                                 : MIR_HORIZONTAL;
         settings.battery = (header[6] & 0x02) != 0;
     }
+    if (image != nullptr)
+        *image = bytes;
     return checkDumpAgainstList(list, bytes, settings);
 }
 
-SubmapperUpdate writeListSubmapper(const QString& path, const KnownGoodEntry& entry) {
+SubmapperUpdate writeListSubmapper(const QByteArray& localPath, QByteArray image,
+                                   const KnownGoodEntry& entry) {
     SubmapperUpdate update;
-    QFile file(path);
-    if (entry.submapper <= 0 || entry.submapper > 15 || !file.open(QIODevice::ReadOnly))
+    if (entry.submapper <= 0 || entry.submapper > 15)
         return update;
-    QByteArray image = file.readAll();
-    file.close();
     const auto* header = reinterpret_cast<const uint8_t*>(image.constData());
     if (image.size() < NES_HEADER_BYTES || !image.startsWith("NES\x1A") || !isNes2Header(header) ||
         (header[8] >> 4) == entry.submapper)
         return update;
     image[8] = char((image[8] & 0x0F) | (entry.submapper << 4));
-    const QByteArray name = QFile::encodeName(path);
-    if (saveFileAtomic(name.constData(), image.constData(), uint32_t(image.size())) !=
+    if (saveFileAtomic(localPath.constData(), image.constData(), uint32_t(image.size())) !=
         uint32_t(image.size())) {
         update.ok = false;
         update.line = QCoreApplication::translate("FamicomThread", "Save file error.");

@@ -53,14 +53,21 @@ struct DumpSettings {
 KnownGoodVerdict checkDumpAgainstList(const KnownGoodList& list, const QByteArray& nesFile,
                                       const DumpSettings& settings);
 
-// Reads a .nes file and checks it; the settings come from its header.
-KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QString& path);
+// A whole local file; `localPath` is its name as the device link takes it (UTF-8, or the bytes
+// of a name that is not valid text). On failure `error` says why, translated.
+bool readLocalFile(const QByteArray& localPath, QByteArray* bytes, QString* error);
 
-// After a match: puts the entry's submapper into the NES 2.0 header of the dump at `path`,
-// replacing the file only once the new one is complete. An iNES header, an entry without a
-// submapper or one the header already gives leave the file alone (empty `line`).
+// Reads a .nes file and checks it; the settings come from its header. `image` receives the
+// file as read, for writeListSubmapper.
+KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QByteArray& localPath,
+                              QByteArray* image = nullptr);
+
+// After a match: puts the entry's submapper into the NES 2.0 header of `image`, the dump as read
+// from `localPath`, replacing that file only once the new one is complete. An iNES header, an entry
+// without a submapper or one the header already gives leave the file alone (empty `line`).
 struct SubmapperUpdate {
     bool ok = true;
     QString line; // translated, what was done or why it failed
 };
-SubmapperUpdate writeListSubmapper(const QString& path, const KnownGoodEntry& entry);
+SubmapperUpdate writeListSubmapper(const QByteArray& localPath, QByteArray image,
+                                   const KnownGoodEntry& entry);

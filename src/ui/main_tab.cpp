@@ -314,11 +314,13 @@ void MainTab::checkKnownGood() {
         info(list.error);
         return;
     }
-    const KnownGoodVerdict verdict = checkNesFile(list, thread->fileName);
+    const QByteArray path = thread->fileName.toUtf8();
+    QByteArray image;
+    const KnownGoodVerdict verdict = checkNesFile(list, path, &image);
     for (const QString& line : verdict.lines)
         info(line);
     if (verdict.found) {
-        const SubmapperUpdate update = writeListSubmapper(thread->fileName, verdict.entry);
+        const SubmapperUpdate update = writeListSubmapper(path, image, verdict.entry);
         if (!update.line.isEmpty())
             info(update.line);
     }

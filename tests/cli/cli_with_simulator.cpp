@@ -14,6 +14,7 @@
 
 #include <cerrno>
 #include <csignal>
+#include <cstdio>
 #include <poll.h>
 #include <pty.h>
 #include <sys/stat.h>
@@ -414,20 +415,38 @@ private slots:
         QCOMPARE(leftovers(), QStringList{"demo_dump.nes"});
     }
 
-    // A file name that is not valid UTF-8 is written under the very bytes given.
+    // A file name that is not valid UTF-8 is written under the very bytes given, and the
+    // known-good list's look-up and submapper reach that same file.
     void nonUtf8NameKeepsItsBytes() {
+        const QString crc =
+            crcText(readAll(cart("demo.nes")).mid(16)).rightJustified(8, QLatin1Char('0'));
+        QVERIFY(writeAll(file("list.xml"),
+                         QString("<nes20db><game><rom crc32=\"%1\"/><pcb mapper=\"4\" "
+                                 "submapper=\"3\"/></game></nes20db>")
+                             .arg(crc)
+                             .toUtf8()));
         const Finished run = runProgram(
             SIM,
             {"run", "--demo", "--", "sh", "-c",
              "exec \"$0\" dump \"$(printf 'caf\\351.nes')\" --mapper 4 --prg 256K --chr 128K "
-             "--ram 8K",
+             "--ram 8K --header nes2 --dat list.xml",
              CLI},
             work->path());
         QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
+        QVERIFY2(run.err.isEmpty(), qPrintable(run.err));
+        QVERIFY2(run.out.contains("The header now gives submapper 3, from the list."),
+                 qPrintable(run.out));
         const QByteArray name = QByteArray(QFile::encodeName(work->path())) + "/caf\xe9.nes";
         struct stat st;
         QVERIFY2(::stat(name.constData(), &st) == 0, qPrintable(run.out + run.err));
         QCOMPARE(qint64(st.st_size), qint64(16 + 262144 + 131072));
+        FILE* stream = std::fopen(name.constData(), "rb");
+        QVERIFY(stream != nullptr);
+        unsigned char header[9] = {};
+        const size_t got = std::fread(header, 1, sizeof header, stream);
+        std::fclose(stream);
+        QCOMPARE(got, sizeof header);
+        QCOMPARE(header[8] >> 4, 3);
     }
 
     // --quiet keeps the worker's lines back and shows them, on standard error, only on failure.
