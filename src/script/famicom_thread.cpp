@@ -68,7 +68,8 @@ bool loadFile(FamicomThread& w, uint32_t length) {
 bool flashFileAccepted(FamicomThread& w) {
     const QByteArray path = localPath(w);
     int64_t size = 0;
-    const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size);
+    uint8_t header[INES_HEADER_SIZE];
+    const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size, header);
     if (verdict != FlashFileVerdict::Complete) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         if (verdict == FlashFileVerdict::TooLarge)
@@ -76,8 +77,6 @@ bool flashFileAccepted(FamicomThread& w) {
                            .arg(size));
         return false;
     }
-    uint8_t header[INES_HEADER_SIZE];
-    readFileAt(path.constData(), header, INES_HEADER_SIZE, 0);
     return scriptAcceptsSizes(&w, int(headerPrgSize(header)), int(headerChrSize(header)));
 }
 

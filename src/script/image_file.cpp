@@ -25,13 +25,15 @@ int trainerSize(const uint8_t* header) {
     return (header[6] & 0x04) ? INES_TRAINER_SIZE : 0;
 }
 
-FlashFileVerdict judgeFlashFile(const char* path, int64_t* size) {
+FlashFileVerdict judgeFlashFile(const char* path, int64_t* size, uint8_t* header) {
     const int64_t length = localFileSize(path);
     if (size)
         *size = length;
     if (length > MAX_FLASH_FILE)
         return FlashFileVerdict::TooLarge;
-    uint8_t header[INES_HEADER_SIZE];
+    uint8_t ownHeader[INES_HEADER_SIZE];
+    if (header == nullptr)
+        header = ownHeader;
     const bool complete = length >= INES_HEADER_SIZE &&
                           readFileAt(path, header, INES_HEADER_SIZE, 0) == INES_HEADER_SIZE &&
                           holdsHeaderSizes(header, length);

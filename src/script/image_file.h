@@ -19,8 +19,10 @@ int trainerSize(const uint8_t* header);
 
 // A file is complete when it holds a header, at least one PRG unit, and the trainer, PRG and
 // CHR its header announces; a file larger than MAX_FLASH_FILE is judged without being read.
-// `size` receives the file's size (-1 when it cannot be examined).
-FlashFileVerdict judgeFlashFile(const char* path, int64_t* size = nullptr);
+// `size` receives the file's size (-1 when it cannot be examined), `header` (16 bytes) the
+// header judged, valid when the file is Complete.
+FlashFileVerdict judgeFlashFile(const char* path, int64_t* size = nullptr,
+                                uint8_t* header = nullptr);
 bool flashFileComplete(const char* path);
 
 // Loads the whole .nes file to flash, checking again what judgeFlashFile checks: the file may
