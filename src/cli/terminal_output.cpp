@@ -1,5 +1,7 @@
 #include "terminal_output.h"
 
+#include "rate_text.h"
+
 #include <QCoreApplication>
 #include <QStringList>
 
@@ -15,24 +17,6 @@ namespace {
 
 constexpr int64_t REDRAW_MS = 100;
 const QString RULE_LINE = QStringLiteral("<hr><br>");
-
-QString duration(int64_t seconds) {
-    const QChar zero(QLatin1Char('0'));
-    if (seconds >= 3600)
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600)
-            .arg(seconds / 60 % 60, 2, 10, zero)
-            .arg(seconds % 60, 2, 10, zero);
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
-}
-
-QString rateText(double bytesPerSecond) {
-    if (bytesPerSecond >= 1024.0 * 1024.0)
-        return QStringLiteral("%1 MiB/s").arg(bytesPerSecond / (1024.0 * 1024.0), 0, 'f', 1);
-    if (bytesPerSecond >= 1024.0)
-        return QStringLiteral("%1 KiB/s").arg(bytesPerSecond / 1024.0, 0, 'f', 1);
-    return QStringLiteral("%1 B/s").arg(bytesPerSecond, 0, 'f', 0);
-}
 
 void writeTo(std::FILE* stream, const QString& text) {
     const QByteArray bytes = text.toUtf8();
@@ -72,10 +56,9 @@ QString progressText(int64_t done, int64_t total, int64_t startedAt, int64_t ela
     QString text =
         QStringLiteral("%1%  %2 / %3 bytes").arg(done * 100 / total, 3).arg(done).arg(total);
     if (elapsedMs > 0 && done > startedAt) {
-        const double rate = double(done - startedAt) * 1000.0 / double(elapsedMs);
-        const int64_t left = int64_t(double(total - done) / rate + 0.5);
-        text += QStringLiteral("  ") + rateText(rate) + QStringLiteral("  ") +
-                QCoreApplication::translate("CommandLine", "%1 left").arg(duration(left));
+        text += QStringLiteral("  ") +
+                rateAndTimeLeft(done, total, startedAt, elapsedMs,
+                                QCoreApplication::translate("CommandLine", "%1 left"));
     }
     return text;
 }

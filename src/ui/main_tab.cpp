@@ -4,6 +4,7 @@
 #include "console.h"
 #include "data_folder.h"
 #include "launch_checks.h"
+#include "rate_text.h"
 #include "settings.h"
 
 #include "channel.h"
@@ -70,24 +71,6 @@ const char* const ERASE_ENDS[] = {
 
 QString hostLine(const char* text) {
     return QCoreApplication::translate("QObject", text);
-}
-
-QString duration(qint64 seconds) {
-    const QChar zero(QLatin1Char('0'));
-    if (seconds >= 3600)
-        return QStringLiteral("%1:%2:%3")
-            .arg(seconds / 3600)
-            .arg(seconds / 60 % 60, 2, 10, zero)
-            .arg(seconds % 60, 2, 10, zero);
-    return QStringLiteral("%1:%2").arg(seconds / 60).arg(seconds % 60, 2, 10, zero);
-}
-
-QString rateText(double bytesPerSecond) {
-    if (bytesPerSecond >= 1024.0 * 1024.0)
-        return QStringLiteral("%1 MiB/s").arg(bytesPerSecond / (1024.0 * 1024.0), 0, 'f', 1);
-    if (bytesPerSecond >= 1024.0)
-        return QStringLiteral("%1 KiB/s").arg(bytesPerSecond / 1024.0, 0, 'f', 1);
-    return QStringLiteral("%1 B/s").arg(bytesPerSecond, 0, 'f', 0);
 }
 
 QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
@@ -202,10 +185,8 @@ void MainTab::setProgress(int ile, int max) {
     QString format = QStringLiteral("%p%");
     const qint64 elapsed = phaseClock.elapsed();
     if (elapsed >= RATE_AFTER_MS && ile > phaseStartValue && max > ile) {
-        const double rate = double(ile - phaseStartValue) * 1000.0 / double(elapsed);
-        const qint64 left = qint64(double(max - ile) / rate + 0.5);
-        format += QStringLiteral("  ") + rateText(rate) + QStringLiteral("  ") +
-                  tr("%1 left").arg(duration(left));
+        format += QStringLiteral("  ") +
+                  rateAndTimeLeft(ile, max, phaseStartValue, elapsed, tr("%1 left"));
     }
     progress->setFormat(format);
 }
