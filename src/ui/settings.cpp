@@ -21,10 +21,6 @@ const QString VERIFY_KEY = QStringLiteral("verify");
 const QString NES2_KEY = QStringLiteral("nes2Header");
 const QString LIST_KEY = QStringLiteral("knownGoodList");
 
-QSettings remembered() {
-    return QSettings(QStringLiteral("vexa3"), QStringLiteral("vexa3"));
-}
-
 void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
     for (std::size_t row = 0; row < count; ++row)
         list->addItem(QString::fromLatin1(table[row].label));
@@ -86,7 +82,7 @@ void Settings::createWidgets() {
 }
 
 void Settings::createVerifyWidgets() {
-    const QSettings stored = remembered();
+    const QSettings stored;
     verifyBox = new QCheckBox(tr("Verify"), this);
     verifyBox->setObjectName(QStringLiteral("verify"));
     verifyBox->setToolTip(tr("Read twice and compare; read writes back."));
@@ -109,7 +105,7 @@ void Settings::chooseKnownGoodList() {
 
 void Settings::setKnownGoodList(const QString& path) {
     showKnownGoodList(path);
-    remembered().setValue(LIST_KEY, path);
+    QSettings().setValue(LIST_KEY, path);
 }
 
 void Settings::showKnownGoodList(const QString& path) {
@@ -176,9 +172,9 @@ void Settings::connectSignals() {
     connect(ramList, qOverload<int>(&QComboBox::activated), this, &Settings::setRamSize);
     connect(check, &QCheckBox::stateChanged, this, &Settings::setCheck);
     connect(verifyBox, &QCheckBox::toggled, this,
-            [](bool on) { remembered().setValue(VERIFY_KEY, on); });
+            [](bool on) { QSettings().setValue(VERIFY_KEY, on); });
     connect(nes2Box, &QCheckBox::toggled, this,
-            [](bool on) { remembered().setValue(NES2_KEY, on); });
+            [](bool on) { QSettings().setValue(NES2_KEY, on); });
     connect(listButton, &QPushButton::clicked, this, &Settings::chooseKnownGoodList);
 }
 
