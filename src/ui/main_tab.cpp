@@ -330,9 +330,13 @@ void MainTab::push_info() {
     appendRule();
 }
 
-bool MainTab::checkScript() {
-    const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
-                               QString::number(settings->getMmcType()) + tr(".nut");
+QString MainTab::scriptPathFor(int mapper) const {
+    return dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
+           QString::number(mapper) + tr(".nut");
+}
+
+bool MainTab::checkScript(int mapper) {
+    const QString scriptPath = scriptPathFor(mapper < 0 ? settings->getMmcType() : mapper);
     if (QFileInfo(scriptPath).isFile())
         return true;
     info(tr("Not exists script file :"));
@@ -424,18 +428,10 @@ bool MainTab::prepareThread(const QString& fileName, int mapper) {
         return false;
     if (mapper < 0)
         mapper = settings->getMmcType();
-    const QString scriptPath = dataFolder(QCoreApplication::applicationDirPath()) + tr("/mapper/") +
-                               QString::number(mapper) + tr(".nut");
-    if (!QFileInfo(scriptPath).isFile()) {
-        info(tr("Not exists script file :"));
-        info(scriptPath);
-        appendRule();
-        return false;
-    }
-    if (fileName.isEmpty())
+    if (!checkScript(mapper) || fileName.isEmpty())
         return false;
 
-    thread->scriptPath = scriptPath;
+    thread->scriptPath = scriptPathFor(mapper);
     thread->fileName = fileName;
     thread->mmcType = mapper;
     thread->prgSize = settings->getPrgSize();

@@ -74,8 +74,10 @@ private:
     void appendRule();
     // After a dump: the known-good list's verdict, when one is chosen.
     void checkKnownGood();
-    // What can be checked without a file: the script of the selected mapper, the dumper.
-    bool checkScript();
+    QString scriptPathFor(int mapper) const;
+    // What can be checked without a file: the script of the mapper (-1: the selected one), the
+    // dumper. Each says what is missing.
+    bool checkScript(int mapper = -1);
     bool checkDumper();
     // A save or open dialog in the folder last used for `kind` ("nes" or "sav"); for a save,
     // the name gets the kind's suffix when the user typed none. Empty when cancelled.
