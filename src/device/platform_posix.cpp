@@ -119,34 +119,31 @@ bool anyMountAt(const std::string& path) {
 // unmounted elsewhere must not move the dumper's letter in the middle of an operation.
 void refreshLetters() {
     std::vector<PosixVolume> fresh = posixRemovableVolumes();
-    if (letteredOnce) {
-        uint32_t taken = 0;
-        std::vector<bool> known(fresh.size(), false);
-        for (size_t i = 0; i < fresh.size(); ++i) {
-            for (const PosixVolume& old : lettered) {
-                if (old.mountPoint == fresh[i].mountPoint &&
-                    !(taken & (1u << (old.letter - 'A')))) {
-                    fresh[i].letter = old.letter;
-                    taken |= 1u << (old.letter - 'A');
-                    known[i] = true;
-                    break;
-                }
+    uint32_t taken = 0;
+    std::vector<bool> known(fresh.size(), false);
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        for (const PosixVolume& old : lettered) {
+            if (old.mountPoint == fresh[i].mountPoint && !(taken & (1u << (old.letter - 'A')))) {
+                fresh[i].letter = old.letter;
+                taken |= 1u << (old.letter - 'A');
+                known[i] = true;
+                break;
             }
         }
-        char next = 'D';
-        for (size_t i = 0; i < fresh.size(); ++i) {
-            if (known[i])
-                continue;
-            while (next <= 'Z' && (taken & (1u << (next - 'A'))))
-                ++next;
-            fresh[i].letter = next <= 'Z' ? next : 0;
-            if (next <= 'Z')
-                taken |= 1u << (next - 'A');
-        }
-        fresh.erase(std::remove_if(fresh.begin(), fresh.end(),
-                                   [](const PosixVolume& v) { return v.letter == 0; }),
-                    fresh.end());
     }
+    char next = 'D';
+    for (size_t i = 0; i < fresh.size(); ++i) {
+        if (known[i])
+            continue;
+        while (next <= 'Z' && (taken & (1u << (next - 'A'))))
+            ++next;
+        fresh[i].letter = next <= 'Z' ? next : 0;
+        if (next <= 'Z')
+            taken |= 1u << (next - 'A');
+    }
+    fresh.erase(std::remove_if(fresh.begin(), fresh.end(),
+                               [](const PosixVolume& v) { return v.letter == 0; }),
+                fresh.end());
     lettered = std::move(fresh);
     letteredOnce = true;
 }
@@ -157,20 +154,25 @@ const std::vector<PosixVolume>& volumes() {
     return lettered;
 }
 
+const PosixVolume* volumeOf(char letter) {
+    for (const PosixVolume& v : volumes())
+        if (v.letter == letter)
+            return &v;
+    return nullptr;
+}
+
 // "X:\NAME" on a lettered volume becomes a path under its mount point; other paths stay.
 std::string resolve(const char* path) {
     const std::string p = path;
     if (p.size() >= 3 && p[1] == ':' && p[2] == '\\' && p[0] >= 'A' && p[0] <= 'Z') {
-        for (const PosixVolume& v : volumes()) {
-            if (v.letter == p[0]) {
-                std::string rest = p.substr(3);
-                for (char& c : rest)
-                    if (c == '\\')
-                        c = '/';
-                return v.mountPoint + (v.mountPoint.back() == '/' ? "" : "/") + rest;
-            }
-        }
-        return std::string();
+        const PosixVolume* v = volumeOf(p[0]);
+        if (v == nullptr)
+            return std::string();
+        std::string rest = p.substr(3);
+        for (char& c : rest)
+            if (c == '\\')
+                c = '/';
+        return v->mountPoint + (v->mountPoint.back() == '/' ? "" : "/") + rest;
     }
     return p;
 }
@@ -205,13 +207,6 @@ uint32_t posixLogicalDrives() {
     return mask;
 }
 
-const PosixVolume* volumeOf(char letter) {
-    for (const PosixVolume& v : volumes())
-        if (v.letter == letter)
-            return &v;
-    return nullptr;
-}
-
 // A mount point is named by its path; a symbolic link or a relative path to it will do.
 char posixChosenVolumeLetter(const char* name) {
     char real[PATH_MAX];
@@ -234,36 +229,38 @@ std::string posixVolumeName(char letter) {
     return v == nullptr ? std::string() : std::string(1, letter) + ": (" + v->mountPoint + ")";
 }
 
+// The device number of what is mounted at `mountPoint`; empty (errno set) when it cannot be read.
+std::string deviceKey(const std::string& mountPoint) {
+    struct stat st;
+    if (::stat(mountPoint.c_str(), &st) != 0)
+        return std::string();
+    return "dev-" + std::to_string(major(st.st_dev)) + "-" + std::to_string(minor(st.st_dev));
+}
+
 std::string posixVolumeKey(char letter) {
     const PosixVolume* v = volumeOf(letter);
-    struct stat st;
     if (v == nullptr) {
         noteFailure(std::string(1, letter) + ": is not a mounted removable volume");
         return std::string();
     }
-    if (::stat(v->mountPoint.c_str(), &st) != 0) {
+    const std::string key = deviceKey(v->mountPoint);
+    if (key.empty())
         noteSystemFailure();
-        return std::string();
-    }
-    return "dev-" + std::to_string(major(st.st_dev)) + "-" + std::to_string(minor(st.st_dev));
+    return key;
 }
 
 // After an unmount the mount point is a plain folder of the file system beneath, with that
 // file system's device number.
 bool posixVolumeUnchanged(char letter, const std::string& key) {
     const PosixVolume* v = volumeOf(letter);
-    struct stat st;
-    if (v == nullptr || ::stat(v->mountPoint.c_str(), &st) != 0)
+    if (v == nullptr)
         return false;
-    return "dev-" + std::to_string(major(st.st_dev)) + "-" + std::to_string(minor(st.st_dev)) ==
-           key;
+    const std::string now = deviceKey(v->mountPoint);
+    return !now.empty() && now == key;
 }
 
 bool posixDriveRemovable(char letter) {
-    for (const PosixVolume& v : volumes())
-        if (v.letter == letter)
-            return true;
-    return false;
+    return volumeOf(letter) != nullptr;
 }
 
 PlatformFile posixOpenUncached(const char* path) {
