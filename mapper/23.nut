@@ -7,67 +7,27 @@
 // enable), switched on with $9000.2 bit 0 only for the transfer.
 // No rewritable version.
 
-const INDEX_BIT0 = 0x005;
-const INDEX_BIT1 = 0x00A;
-const CHR_MAX = 0x80000;
+load_helper("vrc2_4.nut");
 
-// Register `index` (0-3) of the $1000 block at `block`.
-function reg(block, index)
-{
-    return block | ((index & 1) ? INDEX_BIT0 : 0) | ((index & 2) ? INDEX_BIT1 : 0);
-}
+// Name for the messages, the address bits of index bits 0 and 1, the CHR maximum, the CHR shift.
+vrc <- vrc24_board("VRC2/VRC4", 0x005, 0x00A, 0x80000, 0);
 
 function board_sizes(d, prg_size, chr_size)
 {
-    if (prg_size <= 0 || prg_size > 0x40000 || prg_size % 0x4000 != 0)
-        throw "VRC2/VRC4 PRG must be 16 KiB to 256 KiB in steps of 16 KiB, not " + prg_size;
-    if (chr_size < 0 || chr_size > CHR_MAX || chr_size % 0x2000 != 0)
-        throw "VRC2/VRC4 CHR must be up to 512 KiB in steps of 8 KiB, not " + chr_size;
-}
-
-// $9000.2: swap mode 0 and the RAM off on VRC4 (on VRC2 it only sets mirroring).
-function select_prg(d, bank)
-{
-    cpu_write(d, reg(0x9000, 2), 0x00, reg(0x8000, 0), bank, reg(0xA000, 0), bank + 1);
-}
-
-// Eight 1 KiB banks from `bank` at PPU $0000-$1FFF; four per call of eight writes.
-function select_chr(d, bank)
-{
-    for (local slot = 0; slot < 8; slot += 2) {
-        local block = 0xB000 + (slot / 2) * 0x1000;
-        local first = bank + slot;
-        local second = bank + slot + 1;
-        cpu_write(d, reg(block, 0), first & 0x0F, reg(block, 1), first >> 4,
-                     reg(block, 2), second & 0x0F, reg(block, 3), second >> 4);
-    }
+    vrc24_sizes(vrc, prg_size, chr_size);
 }
 
 function cpu_dump(d, prg_size, id_crc)
 {
-    board_sizes(d, prg_size, 0);
-    for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        select_prg(d, bank);
-        cpu_read(d, 0x8000, 0x4000);
-    }
+    vrc24_cpu_dump(d, vrc, prg_size);
 }
 
 function ppu_dump(d, chr_size, id_crc)
 {
-    board_sizes(d, 0x4000, chr_size);
-    for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
-        select_chr(d, bank);
-        ppu_read(d, 0x0000, 0x2000);
-    }
+    vrc24_ppu_dump(d, vrc, chr_size);
 }
 
-// A VRC4 with a small RAM decodes only $6000-$6FFF; an 8 KiB save is the board with the extra
-// logic. On VRC2 the $9000.2 writes only set mirroring.
 function ram_dump(d, ram_size, unused)
 {
-    if (ram_size <= 0 || ram_size > 0x2000 || (ram_size > 0x1000 && ram_size != 0x2000))
-        throw "VRC2/VRC4 save RAM must be at most 4 KiB or 8 KiB, not " + ram_size;
-    cpu_write(d, reg(0x9000, 2), 0x01);
-    ram_read_write(d, 0x6000, ram_size);
-    cpu_write(d, reg(0x9000, 2), 0x00);
+    vrc24_ram_dump(d, vrc, ram_size);
 }
