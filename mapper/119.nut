@@ -4,8 +4,8 @@
 // The bank numbers written keep bit 6 clear, so only the ROM is read. No save RAM, no rewritable
 // version.
 
-const BANK_SELECT = 0x8000;
-const BANK_DATA = 0x8001;
+load_helper("mmc3.nut");
+
 const RAM_PROTECT = 0xA001;
 
 function board_sizes(d, prg_size, chr_size)
@@ -16,24 +16,11 @@ function board_sizes(d, prg_size, chr_size)
         throw "TQROM CHR must be up to 64 KiB in steps of 8 KiB, not " + chr_size;
 }
 
-function select_prg(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 6, BANK_DATA, bank, BANK_SELECT, 7, BANK_DATA, bank + 1);
-}
-
-// `bank` counts 1 KiB units and starts an 8 KiB window.
-function select_chr(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 0, BANK_DATA, bank, BANK_SELECT, 1, BANK_DATA, bank + 2,
-                 BANK_SELECT, 2, BANK_DATA, bank + 4, BANK_SELECT, 3, BANK_DATA, bank + 5);
-    cpu_write(d, BANK_SELECT, 4, BANK_DATA, bank + 6, BANK_SELECT, 5, BANK_DATA, bank + 7);
-}
-
 function cpu_dump(d, prg_size, id_crc)
 {
     board_sizes(d, prg_size, 0);
     for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        select_prg(d, bank);
+        mmc3_select_prg(d, bank);
         cpu_read(d, 0x8000, 0x4000);
     }
 }
@@ -42,7 +29,7 @@ function ppu_dump(d, chr_size, id_crc)
 {
     board_sizes(d, 0x8000, chr_size);
     for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
-        select_chr(d, bank);
+        mmc3_select_chr(d, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
 }

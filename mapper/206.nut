@@ -4,50 +4,23 @@
 // Boards 3407/3417/3451 wire a 32 KiB ROM straight to the CPU; R6 = 0, R7 = 1 reads the same on
 // both kinds, so 32 KiB is read in one piece. No save RAM, no rewritable version.
 
-const BANK_SELECT = 0x8000;
-const BANK_DATA = 0x8001;
-const PRG_MAX = 0x20000;
-const CHR_MAX = 0x10000;
+load_helper("mmc3.nut");
+load_helper("namco108.nut");
+
+// Names in the PRG and CHR messages, the CHR maximum, a 32 KiB PRG read in one piece.
+n108 <- namco108_board("Namco 108", "Namco 108", 0x10000, true);
 
 function board_sizes(d, prg_size, chr_size)
 {
-    if (prg_size <= 0 || prg_size > PRG_MAX || prg_size % 0x4000 != 0)
-        throw "Namco 108 PRG must be 16 KiB to 128 KiB in steps of 16 KiB, not " + prg_size;
-    if (chr_size <= 0 || chr_size > CHR_MAX || chr_size % 0x2000 != 0)
-        throw "Namco 108 CHR must be 8 KiB to 64 KiB in steps of 8 KiB, not " + chr_size;
-}
-
-function select_prg(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 6, BANK_DATA, bank, BANK_SELECT, 7, BANK_DATA, bank + 1);
-}
-
-// R2-R5 show four 1 KiB banks from `bank` at PPU $1000-$1FFF.
-function select_chr(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 2, BANK_DATA, bank, BANK_SELECT, 3, BANK_DATA, bank + 1,
-                 BANK_SELECT, 4, BANK_DATA, bank + 2, BANK_SELECT, 5, BANK_DATA, bank + 3);
+    namco108_sizes(n108, prg_size, chr_size);
 }
 
 function cpu_dump(d, prg_size, id_crc)
 {
-    board_sizes(d, prg_size, 0x2000);
-    if (prg_size == 0x8000) {
-        select_prg(d, 0);
-        cpu_read(d, 0x8000, 0x8000);
-        return;
-    }
-    for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        select_prg(d, bank);
-        cpu_read(d, 0x8000, 0x4000);
-    }
+    namco108_cpu_dump(d, n108, prg_size);
 }
 
 function ppu_dump(d, chr_size, id_crc)
 {
-    board_sizes(d, 0x4000, chr_size);
-    for (local bank = 0; bank < chr_size / 0x400; bank += 4) {
-        select_chr(d, bank);
-        ppu_read(d, 0x1000, 0x1000);
-    }
+    namco108_ppu_dump(d, n108, chr_size);
 }

@@ -6,8 +6,8 @@
 // holds the CIC reset line active keeps it at 0, which shows as repeated windows. PRG 64 KiB to
 // 256 KiB, CHR up to 256 KiB. No save RAM, no rewritable version.
 
-const BANK_SELECT = 0x8000;
-const BANK_DATA = 0x8001;
+load_helper("mmc3.nut");
+
 const RAM_PROTECT = 0xA001;
 const LATCH = 0x6000;
 
@@ -24,19 +24,6 @@ function select_latch(d, value)
     cpu_write(d, RAM_PROTECT, 0x80, LATCH, value, RAM_PROTECT, 0x40);
 }
 
-function select_prg(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 6, BANK_DATA, bank, BANK_SELECT, 7, BANK_DATA, bank + 1);
-}
-
-// `bank` counts 1 KiB units and starts an 8 KiB window.
-function select_chr(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 0, BANK_DATA, bank, BANK_SELECT, 1, BANK_DATA, bank + 2,
-                 BANK_SELECT, 2, BANK_DATA, bank + 4, BANK_SELECT, 3, BANK_DATA, bank + 5);
-    cpu_write(d, BANK_SELECT, 4, BANK_DATA, bank + 6, BANK_SELECT, 5, BANK_DATA, bank + 7);
-}
-
 function cpu_dump(d, prg_size, id_crc)
 {
     board_sizes(d, prg_size, 0);
@@ -48,7 +35,7 @@ function cpu_dump(d, prg_size, id_crc)
             break;
         select_latch(d, w[0]);
         for (local bank = 0; bank < w[1]; bank += 2) {
-            select_prg(d, bank);
+            mmc3_select_prg(d, bank);
             cpu_read(d, 0x8000, 0x4000);
         }
         done += w[1] * 0x2000;
@@ -63,7 +50,7 @@ function ppu_dump(d, chr_size, id_crc)
         select_latch(d, start == 0 ? 0 : 4);
         local size = chr_size - start < 0x20000 ? chr_size - start : 0x20000;
         for (local bank = 0; bank < size / 0x400; bank += 8) {
-            select_chr(d, bank);
+            mmc3_select_chr(d, bank);
             ppu_read(d, 0x0000, 0x2000);
         }
     }

@@ -6,6 +6,8 @@
 // 8 KiB and R0's CHR window 2 KiB, so $8555 / $82AA and PPU $0555 / $02AA reach the chips'
 // command addresses 0x555 / 0x2AA whatever bank is selected.
 
+load_helper("mmc3.nut");
+
 const BANK_SELECT = 0x8000;
 const BANK_DATA = 0x8001;
 const RAM_PROTECT = 0xA001;
@@ -27,21 +29,6 @@ function check_chr(chr_size)
         throw "MMC3 CHR must be at most 256 KiB in steps of 8 KiB, not " + chr_size;
 }
 
-// PRG mode 0: R6 at $8000, R7 at $A000; together one 16 KiB window.
-function select_prg(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 6, BANK_DATA, bank, BANK_SELECT, 7, BANK_DATA, bank + 1);
-}
-
-// CHR mode 0: R0/R1 are 2 KiB banks at $0000/$0800, R2-R5 1 KiB banks at $1000-$1C00;
-// `bank` counts 1 KiB units and starts an 8 KiB window.
-function select_chr(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 0, BANK_DATA, bank, BANK_SELECT, 1, BANK_DATA, bank + 2,
-                 BANK_SELECT, 2, BANK_DATA, bank + 4, BANK_SELECT, 3, BANK_DATA, bank + 5);
-    cpu_write(d, BANK_SELECT, 4, BANK_DATA, bank + 6, BANK_SELECT, 5, BANK_DATA, bank + 7);
-}
-
 // Called before the dumper is touched (Dump and FLASH): sizes this board cannot hold are
 // refused before anything is sent, and before an erase.
 function board_sizes(d, prg_size, chr_size)
@@ -54,7 +41,7 @@ function cpu_dump(d, prg_size, id_crc)
 {
     check_prg(prg_size);
     for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        select_prg(d, bank);
+        mmc3_select_prg(d, bank);
         cpu_read(d, 0x8000, 0x4000);
     }
 }
@@ -63,7 +50,7 @@ function ppu_dump(d, chr_size, id_crc)
 {
     check_chr(chr_size);
     for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
-        select_chr(d, bank);
+        mmc3_select_chr(d, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
 }
@@ -104,7 +91,7 @@ function cpu_flash(d, prg_size, unused)
     check_prg(prg_size);
     flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
     for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        select_prg(d, bank);
+        mmc3_select_prg(d, bank);
         prg_flash(d, 0x8000, 0x4000);
     }
 }
@@ -114,7 +101,7 @@ function ppu_flash(d, chr_size, unused)
     check_chr(chr_size);
     flash_configure(d, PRG_CMD1, PRG_CMD2, CHR_CMD1, CHR_CMD2);
     for (local bank = 0; bank < chr_size / 0x400; bank += 8) {
-        select_chr(d, bank);
+        mmc3_select_chr(d, bank);
         chr_flash(d, 0x0000, 0x2000);
     }
 }

@@ -3,8 +3,8 @@
 // to 128 KiB: R2-R5 are 2 KiB banks at PPU $0000, $0800, $1000, $1800. No save RAM, no
 // rewritable version.
 
-const BANK_SELECT = 0x8000;
-const BANK_DATA = 0x8001;
+load_helper("mmc3.nut");
+
 const PRG_MAX = 0x20000;
 const CHR_MAX = 0x20000;
 
@@ -16,23 +16,11 @@ function board_sizes(d, prg_size, chr_size)
         throw "NAMCOT-3446 CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
 }
 
-function select_prg(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 6, BANK_DATA, bank, BANK_SELECT, 7, BANK_DATA, bank + 1);
-}
-
-// `bank` counts 2 KiB units and starts an 8 KiB window.
-function select_chr(d, bank)
-{
-    cpu_write(d, BANK_SELECT, 2, BANK_DATA, bank, BANK_SELECT, 3, BANK_DATA, bank + 1,
-                 BANK_SELECT, 4, BANK_DATA, bank + 2, BANK_SELECT, 5, BANK_DATA, bank + 3);
-}
-
 function cpu_dump(d, prg_size, id_crc)
 {
     board_sizes(d, prg_size, 0x2000);
     for (local bank = 0; bank < prg_size / 0x2000; bank += 2) {
-        select_prg(d, bank);
+        mmc3_select_prg(d, bank);
         cpu_read(d, 0x8000, 0x4000);
     }
 }
@@ -41,7 +29,7 @@ function ppu_dump(d, chr_size, id_crc)
 {
     board_sizes(d, 0x4000, chr_size);
     for (local bank = 0; bank < chr_size / 0x800; bank += 4) {
-        select_chr(d, bank);
+        mmc3_select_r2_r5(d, bank);
         ppu_read(d, 0x0000, 0x2000);
     }
 }
