@@ -74,6 +74,7 @@ for path in /usr/bin/vexa3 /usr/bin/vexa3-cli /usr/bin/vexa-dumper-sim \
     /usr/share/vexa3/mapper/0.nut /usr/share/vexa3/mapper/4.nut \
     /usr/share/vexa3/mapper/vrc2_4.nut /usr/share/vexa3/mapper/vrc6.nut \
     /usr/share/vexa3/mapper/mmc3.nut /usr/share/vexa3/mapper/namco108.nut \
+    /usr/share/vexa3/mapper/taito_tc0190.nut /usr/share/vexa3/mapper/taito_x1005.nut \
     /usr/share/applications/vexa3.desktop /usr/share/icons/hicolor/scalable/apps/vexa3.svg \
     /usr/share/doc/vexa3/README.md /usr/share/doc/vexa3/LICENSE \
     /usr/share/doc/vexa3/script-authors-guide.md; do
