@@ -82,6 +82,28 @@ uint32_t Board::chrAddress(uint16_t address) const {
     return offset == NOT_DRIVEN ? NOT_DRIVEN : offset % chrSize();
 }
 
+bool Board::storedPrg(uint16_t address, uint8_t& value) const {
+    const uint32_t at = prgAddress(address);
+    if (at == NOT_DRIVEN)
+        return false;
+    value = prg_[at];
+    return true;
+}
+
+bool Board::storedChr(uint16_t address, uint8_t& value) const {
+    address &= 0x1FFF;
+    if (chrRamAt(address)) {
+        const std::vector<uint8_t>& ram = chrRamMemory();
+        value = ram[chrRamOffset(address) % ram.size()];
+        return true;
+    }
+    const uint32_t at = chrAddress(address);
+    if (at == NOT_DRIVEN)
+        return false;
+    value = chr_[at];
+    return true;
+}
+
 int Board::nametablePage(uint16_t address) const {
     const int table = (address >> 10) & 3;
     switch (mirroring()) {

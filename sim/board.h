@@ -50,6 +50,11 @@ public:
     static constexpr uint32_t NOT_DRIVEN = 0xFFFFFFFFu;
     uint32_t prgAddress(uint16_t address) const;
     uint32_t chrAddress(uint16_t address) const;
+    // The byte the memory behind CPU $8000-$FFFF / PPU $0000-$1FFF holds under the current
+    // banking (CHR RAM where the board routes the address there), without a bus cycle: no
+    // chip status, no latches. False where nothing drives the bus.
+    bool storedPrg(uint16_t address, uint8_t& value) const;
+    bool storedChr(uint16_t address, uint8_t& value) const;
 
 protected:
     // Power-on values of the board's registers.

@@ -189,8 +189,9 @@ int makeCart(const std::vector<std::string>& args) {
     cart.submapper = submapper;
     cart.flash = flash;
     cart.mirroring = mirroring;
-    if (idGiven)
-        forgeIdCrc(cart, idCrc);
+    if (idGiven && !forgeIdCrc(cart, idCrc))
+        fail("--id-crc: mapper " + std::to_string(mapper) +
+             " shows no 8 KiB of PRG ROM at $E000 after power-on");
     const std::vector<uint8_t> image = cartridgeImage(cart);
     if (saveFileAtomic(output.c_str(), image.data(), uint32_t(image.size())) != image.size())
         fail("cannot write " + output + ": " + std::strerror(errno));
