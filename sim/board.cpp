@@ -15,7 +15,7 @@ Board::Board(const Cartridge& cart, const Clock& clock, EraseTiming timing)
       flash_(cart.flash), chrRam_(cart.chr.empty()), busConflicts_(cart.busConflicts),
       openBusMode_(cart.openBus),
       powerOnRandom_(uint32_t(cart.powerOnSeed ^ (cart.powerOnSeed >> 32))),
-      randomPowerOn_(cart.powerOnSeed != 0), clock_(clock), prg_(cart.prg), chr_(cart.chr) {
+      randomPowerOn_(cart.powerOnSeed != 0), prg_(cart.prg), chr_(cart.chr) {
     const BoardType* type = findBoardType(cart.mapper);
     if (chrRam_)
         chr_.assign(type && type->chrRamSize ? type->chrRamSize : CHR_RAM_SIZE, 0);
@@ -203,7 +203,7 @@ void Board::ppuWrite(uint16_t address, uint8_t value) {
         if (!writeNametable(address, value))
             nametables_[nametableIndex(address)] = value;
     } else if (chrRamAt(address)) {
-        std::vector<uint8_t>& ram = chrRam_ ? chr_ : extraRam_;
+        std::vector<uint8_t>& ram = chrRamMemory();
         ram[chrRamOffset(address) % ram.size()] = value;
     } else if (chrChip_) {
         const uint32_t at = chrAddress(address);

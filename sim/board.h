@@ -111,19 +111,18 @@ protected:
     uint8_t undefinedValue();
     uint8_t openBus(uint16_t address) const;
     uint8_t chrOpenBus(uint16_t address) const;
-    const Clock& clock() const { return clock_; }
 
     Mirroring headerMirroring_;
     uint32_t prgSize() const { return uint32_t(prg_.size()); }
     uint32_t chrSize() const { return uint32_t(chr_.size()); }
-    uint32_t chrRamSize() const { return uint32_t(chrRamMemory().size()); }
     bool chrIsRam() const { return chrRam_; }
-    std::vector<uint8_t>& extraRam() { return extraRam_; }
+    // CHR RAM: the whole CHR memory on boards without CHR ROM, else the RAM beside it.
+    const std::vector<uint8_t>& chrRamMemory() const { return chrRam_ ? chr_ : extraRam_; }
+    std::vector<uint8_t>& chrRamMemory() { return chrRam_ ? chr_ : extraRam_; }
 
 private:
     uint16_t nametableIndex(uint16_t address) const;
     uint8_t readPrg(uint16_t address);
-    const std::vector<uint8_t>& chrRamMemory() const { return chrRam_ ? chr_ : extraRam_; }
 
     int mapper_;
     int submapper_;
@@ -134,7 +133,6 @@ private:
     uint8_t lastCpu_ = 0, lastPpu_ = 0;
     std::mt19937 powerOnRandom_;
     bool randomPowerOn_;
-    const Clock& clock_;
     std::vector<uint8_t> prg_;
     std::vector<uint8_t> chr_;
     std::vector<uint8_t> extraRam_; // CHR RAM beside CHR ROM, extra nametables

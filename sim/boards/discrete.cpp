@@ -20,7 +20,6 @@ protected:
     void resetRegisters() override { reg_ = undefinedValue(); }
     void writeRegister(uint16_t, uint8_t value) override { reg_ = value; }
     bool hasBusConflicts() const override { return true; }
-    uint32_t prgBanks(uint32_t size) const { return prgSize() / size; }
     uint32_t lastBank16() const { return prgSize() / (16 * KIB) - 1; }
 
     uint8_t reg_ = 0;

@@ -163,7 +163,7 @@ protected:
     }
 
     uint8_t chrRamByte(uint32_t offset) {
-        const std::vector<uint8_t>& ram = chrIsRam() ? chr() : extraRam();
+        const std::vector<uint8_t>& ram = chrRamMemory();
         return ram[offset % ram.size()];
     }
 
