@@ -50,26 +50,23 @@ uint8_t Board::undefinedValue() {
     return randomPowerOn_ ? uint8_t(powerOnRandom_()) : 0;
 }
 
-uint8_t Board::openBus(uint16_t address) const {
+uint8_t Board::undriven(uint8_t last, uint8_t addressByte) const {
     switch (openBusMode_) {
     case OpenBus::Ff:
         return 0xFF;
     case OpenBus::LastValue:
-        return lastCpu_;
+        return last;
     default:
-        return uint8_t(address >> 8);
+        return addressByte;
     }
 }
 
+uint8_t Board::openBus(uint16_t address) const {
+    return undriven(lastCpu_, uint8_t(address >> 8));
+}
+
 uint8_t Board::chrOpenBus(uint16_t address) const {
-    switch (openBusMode_) {
-    case OpenBus::Ff:
-        return 0xFF;
-    case OpenBus::LastValue:
-        return lastPpu_;
-    default:
-        return uint8_t(address);
-    }
+    return undriven(lastPpu_, uint8_t(address));
 }
 
 uint32_t Board::prgAddress(uint16_t address) const {

@@ -123,6 +123,8 @@ protected:
 private:
     uint16_t nametableIndex(uint16_t address) const;
     uint8_t readPrg(uint16_t address);
+    // What an undriven bus reads in the slot's open-bus mode.
+    uint8_t undriven(uint8_t last, uint8_t addressByte) const;
 
     int mapper_;
     int submapper_;
