@@ -266,22 +266,9 @@ protected:
     uint32_t chrOffset(uint16_t address) const override {
         return (mmc3ChrBank(address) & 0x7F) * KIB + (address & 0x03FF);
     }
-    Mirroring mirroring() const override {
-        int pages = 0;
-        for (uint16_t q = 0; q < 4; ++q)
-            pages |= int((mmc3ChrBank(uint16_t(q << 10)) >> 7) & 1) << q;
-        switch (pages) {
-        case 0x0:
-            return Mirroring::SingleLow;
-        case 0xF:
-            return Mirroring::SingleHigh;
-        case 0xA:
-            return Mirroring::Vertical;
-        case 0xC:
-            return Mirroring::Horizontal;
-        default:
-            return headerMirroring_; // a layout the base cannot express
-        }
+    // Nametable n follows bit 7 of the 1 KiB CHR bank at PPU $0000 + n * $400.
+    int nametablePage(uint16_t address) const override {
+        return int(mmc3ChrBank(uint16_t(address & 0x0C00)) >> 7) & 1;
     }
 };
 
