@@ -109,11 +109,6 @@ protected:
     }
 
     bool writeLow(uint16_t address, uint8_t value) override {
-        if (address >= 0x6000) {
-            if (hasSaveRam() && (protect1_ & 3) == 2 && (protect2_ & 3) == 1)
-                saveRam()[ramOffset(ramPage_, address)] = value;
-            return true;
-        }
         if (address == 0x5100)
             prgMode_ = value & 3;
         else if (address == 0x5101)
@@ -133,7 +128,7 @@ protected:
             upper_ = value & 3;
         else if (address == 0x5205 || address == 0x5206)
             factor_[address - 0x5205] = value;
-        return address >= 0x5000;
+        return address >= 0x5000 && address < 0x6000;
     }
 
     bool readLow(uint16_t address, uint8_t& value) override {
@@ -142,15 +137,12 @@ protected:
             value = uint8_t(address == 0x5205 ? product : product >> 8);
             return true;
         }
-        if (address >= 0x6000) {
-            value = hasSaveRam() ? saveRam()[ramOffset(ramPage_, address)] : openBus(address);
-            return true;
-        }
         return false;
     }
 
-    uint32_t ramOffset(uint8_t page, uint16_t address) const {
-        return ((page & 0x0F) * 8 * KIB + (address & 0x1FFF)) % uint32_t(saveRam().size());
+    bool saveRamWritable() const override { return (protect1_ & 3) == 2 && (protect2_ & 3) == 1; }
+    uint32_t saveRamOffset(uint16_t address) const override {
+        return ramPage_ * 8 * KIB + (address & 0x1FFF);
     }
 
     uint32_t prgOffset(uint16_t address) const override {

@@ -719,6 +719,22 @@ TEST_CASE("MMC5 RAM takes writes only with both protect registers unlocked") {
     CHECK_EQ(board->cpuRead(0x5206), 408 >> 8);
 }
 
+TEST_CASE("MMC5 $5113 pages 8 KiB of the save RAM into $6000-$7FFF, wrapping at its size") {
+    FakeClock clock;
+    Cartridge cart = makeCart(5, 128, 128, true);
+    cart.saveSize = 32 * 1024;
+    auto board = createBoard(cart, clock, EraseTiming{});
+    board->cpuWrite(0x5102, 0x02);
+    board->cpuWrite(0x5103, 0x01);
+    board->cpuWrite(0x5113, 2);
+    board->cpuWrite(0x7FFF, 0x5A);
+    CHECK_EQ(board->saveRam()[2 * 8192 + 0x1FFF], 0x5A);
+    board->cpuWrite(0x5113, 6); // past 32 KiB: page 2 again
+    CHECK_EQ(board->cpuRead(0x7FFF), 0x5A);
+    board->cpuWrite(0x5113, 0);
+    CHECK_EQ(board->cpuRead(0x7FFF), 0);
+}
+
 // 547: the adapter's 128 KiB, then the cartridge's PRG; the kanji ROM as CHR in its own order.
 TEST_CASE("VRC5: the chip bit picks the cartridge's PRG; registers fill 256-byte pages") {
     FakeClock clock;
