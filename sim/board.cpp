@@ -4,12 +4,6 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr uint32_t KIB = 1024;
-
-} // namespace
-
 Board::Board(const Cartridge& cart, const Clock& clock, EraseTiming timing)
     : headerMirroring_(cart.mirroring), mapper_(cart.mapper), submapper_(cart.submapper),
       flash_(cart.flash), chrRam_(cart.chr.empty()), busConflicts_(cart.busConflicts),

@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
-uint32_t window(uint32_t bank, uint32_t size, uint16_t address) {
-    return bank * size + (address & (size - 1));
-}
-
 // A single latch written through $8000-$FFFF, undefined at power-on.
 class LatchBoard : public Board {
 public:

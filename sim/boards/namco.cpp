@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // Namco 108 (DxROM): the MMC3 register pair fixed to its mode 0, no IRQ, no RAM. The mapper
 // number picks the CHR wiring; submapper 1 of 206 wires a 32 KiB PRG ROM straight to the CPU.
 class Namco108Board final : public Board {

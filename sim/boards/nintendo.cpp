@@ -7,8 +7,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // MMC1: serial 5-bit writes. The board wiring follows the sizes: 32 KiB PRG is SEROM/SHROM
 // (PRG A14 from the CPU, the PRG register does nothing), more than 256 KiB is SUROM/SXROM
 // (CHR register bit 4 = PRG A18), 16 KiB of RAM SOROM (bit 3 picks the chip) or SZROM with

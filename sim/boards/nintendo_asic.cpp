@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // MMC2 / MMC4: two 4 KiB CHR windows whose register follows a latch that PPU reads of the
 // $xFD8 / $xFE8 tiles flip after the fetch. MMC4 has 16 KiB PRG banks and RAM without an enable.
 class Mmc2Board final : public Board {
