@@ -1,6 +1,7 @@
 // Nintendo's ASIC boards: MMC1 (SxROM) and MMC3 / MMC6 (TxROM, HKROM).
 
 #include "families.h"
+#include "mmc1_core.h"
 
 #include <algorithm>
 #include <iterator>
@@ -12,80 +13,20 @@ namespace {
 // (CHR register bit 4 = PRG A18), 16 KiB of RAM SOROM (bit 3 picks the chip) or SZROM with
 // CHR ROM (bit 4), 32 KiB SXROM (bits 3-2), 8 KiB with CHR RAM SNROM (bit 4 = 1 switches the
 // RAM off). PRG register bit 4 = 1 switches the RAM off (MMC1B).
-class Mmc1Board final : public Board {
+class Mmc1Board final : public Mmc1Core {
 public:
-    using Board::Board;
+    using Mmc1Core::Mmc1Core;
 
 protected:
-    void resetRegisters() override {
-        shift_ = 0;
-        shiftCount_ = 0;
-        control_ = 0x0C; // PRG mode 3: the last bank sits fixed at $C000
-        chr0_ = undefinedValue() & 0x1F;
-        chr1_ = undefinedValue() & 0x1F;
-        prg_ = undefinedValue() & 0x1F;
-    }
-
-    void writeRegister(uint16_t address, uint8_t value) override {
-        if (value & 0x80) {
-            shift_ = 0;
-            shiftCount_ = 0;
-            control_ |= 0x0C;
-            return;
-        }
-        shift_ |= uint8_t((value & 1) << shiftCount_);
-        if (++shiftCount_ < 5)
-            return;
-        switch ((address >> 13) & 3) {
-        case 0:
-            control_ = shift_;
-            break;
-        case 1:
-            chr0_ = shift_;
-            break;
-        case 2:
-            chr1_ = shift_;
-            break;
-        case 3:
-            prg_ = shift_;
-            break;
-        }
-        shift_ = 0;
-        shiftCount_ = 0;
-    }
-
     uint32_t prgOffset(uint16_t address) const override {
         if (prgSize() <= 32 * KIB)
             return address - 0x8000u;
         const uint32_t outer = prgSize() > 256 * KIB ? ((chr0_ >> 4) & 1) * 256 * KIB : 0;
-        const uint32_t lastBank = (std::min(prgSize(), 256 * KIB) / (16 * KIB)) - 1;
-        const uint32_t bank = prg_ & 0x0F;
-        uint32_t offset;
-        switch ((control_ >> 2) & 3) {
-        case 0:
-        case 1:
-            offset = (bank & 0x0E) * 16 * KIB + (address - 0x8000u);
-            break;
-        case 2:
-            offset = (address < 0xC000 ? 0 : bank) * 16 * KIB + (address & 0x3FFF);
-            break;
-        default:
-            offset = (address < 0xC000 ? bank : lastBank) * 16 * KIB + (address & 0x3FFF);
-            break;
-        }
-        return outer + offset;
-    }
-
-    uint32_t chrOffset(uint16_t address) const override {
-        if (control_ & 0x10)
-            return (address < 0x1000 ? chr0_ : chr1_) * 4 * KIB + (address & 0x0FFF);
-        return (chr0_ & 0x1E) * 4 * KIB + (address & 0x1FFF);
-    }
-
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::SingleLow, Mirroring::SingleHigh,
-                                           Mirroring::Vertical, Mirroring::Horizontal};
-        return modes[control_ & 3];
+        // The fixed bank is the last of the 256 KiB window, also on ROMs of no power-of-two size.
+        const bool fixedLast = (control_ & 0x0C) == 0x0C && address >= 0xC000;
+        const uint32_t bank =
+            fixedLast ? std::min(prgSize(), 256 * KIB) / (16 * KIB) - 1 : mmc1PrgBank(address);
+        return outer + bank * 16 * KIB + (address & 0x3FFF);
     }
 
     bool snrom() const { return prgSize() <= 256 * KIB && chrIsRam() && saveSize() <= 8 * KIB; }
@@ -105,10 +46,6 @@ protected:
             page = chrIsRam() ? (chr0_ >> 3) & 1 : (chr0_ >> 4) & 1;
         return page * 8 * KIB + (address & 0x1FFF);
     }
-
-private:
-    uint8_t shift_ = 0, shiftCount_ = 0;
-    uint8_t control_ = 0x0C, chr0_ = 0, chr1_ = 0, prg_ = 0;
 };
 
 // MMC3 (TxROM). Power-on: bank select 0, R0-R7 = 0, 2, 4, 5, 6, 7, 0, 1 (random with a
