@@ -2,6 +2,7 @@
 
 #include "families.h"
 #include "mmc1_core.h"
+#include "mmc3_core.h"
 
 #include <algorithm>
 #include <iterator>
@@ -54,9 +55,9 @@ protected:
 // MMC6 (submapper 1, HKROM): 1 KiB inside the chip at $7000-$73FF, mirrored to $7FFF, enabled
 // by $8000 bit 5; $A001 bits 7/6 read/write the upper 512 bytes, 5/4 the lower; one readable
 // half makes the other read $00.
-class Mmc3Board final : public Board {
+class Mmc3Board final : public Mmc3Core {
 public:
-    using Board::Board;
+    using Mmc3Core::Mmc3Core;
 
 protected:
     bool mmc6() const { return submapper() == 1; }
@@ -64,34 +65,19 @@ protected:
     void resetRegisters() override {
         static const uint8_t start[8] = {0, 2, 4, 5, 6, 7, 0, 1};
         for (int i = 0; i < 8; ++i)
-            banks_[i] = uint8_t(start[i] ^ undefinedValue());
+            regs_[i] = uint8_t(start[i] ^ undefinedValue());
         select_ = 0;
         ramControl_ = 0;
-        mirroring_ = headerMirroring_;
+        mirror_ = headerMirroring_ == Mirroring::Horizontal;
     }
 
     void writeRegister(uint16_t address, uint8_t value) override {
-        const bool odd = address & 1;
-        switch (address & 0xE000) {
-        case 0x8000:
-            if (odd)
-                banks_[select_ & 7] = value;
-            else
-                select_ = value;
-            if (mmc6() && !(select_ & 0x20))
-                ramControl_ = 0;
-            break;
-        case 0xA000:
-            if (odd) {
-                if (!mmc6() || (select_ & 0x20))
-                    ramControl_ = value;
-            } else if (headerMirroring_ != Mirroring::FourScreen) {
-                mirroring_ = (value & 1) ? Mirroring::Horizontal : Mirroring::Vertical;
-            }
-            break;
-        default:
-            break; // $C000-$FFFF: the scanline IRQ, which has nothing to do here
-        }
+        const bool ramControl = (address & 0xE001) == 0xA001;
+        if (mmc6() && ramControl && !(select_ & 0x20))
+            return;
+        Mmc3Core::writeRegister(address, value);
+        if (mmc6() && (address & 0xE000) == 0x8000 && !(select_ & 0x20))
+            ramControl_ = 0;
     }
 
     bool readLow(uint16_t address, uint8_t& value) override {
@@ -120,44 +106,11 @@ protected:
         return true;
     }
 
+    // The last two 8 KiB banks of the ROM, also on ROMs of no power-of-two size.
     uint32_t prgOffset(uint16_t address) const override {
         const uint32_t banks = prgSize() / (8 * KIB);
-        const uint32_t secondLast = banks - 2, last = banks - 1;
-        const bool swapped = select_ & 0x40;
-        uint32_t bank;
-        switch ((address >> 13) & 3) {
-        case 0:
-            bank = swapped ? secondLast : (banks_[6] & 0x3F);
-            break;
-        case 1:
-            bank = banks_[7] & 0x3F;
-            break;
-        case 2:
-            bank = swapped ? (banks_[6] & 0x3F) : secondLast;
-            break;
-        default:
-            bank = last;
-            break;
-        }
-        return bank * 8 * KIB + (address & 0x1FFF);
+        return mmc3PrgBank(address, banks - 2, banks - 1) * 8 * KIB + (address & 0x1FFF);
     }
-
-    uint32_t chrOffset(uint16_t address) const override {
-        const uint16_t a = (select_ & 0x80) ? (address ^ 0x1000) : address;
-        if (a < 0x1000) // two 2 KiB banks from R0, R1 (low bit ignored)
-            return (banks_[a >> 11] & 0xFE) * KIB + (a & 0x07FF);
-        return banks_[2 + ((a - 0x1000) >> 10)] * KIB + (a & 0x03FF);
-    }
-
-    Mirroring mirroring() const override { return mirroring_; }
-    bool saveRamEnabled() const override { return ramControl_ & 0x80; }
-    bool saveRamWritable() const override { return saveRamEnabled() && !(ramControl_ & 0x40); }
-
-private:
-    uint8_t banks_[8] = {};
-    uint8_t select_ = 0;
-    uint8_t ramControl_ = 0;
-    Mirroring mirroring_ = Mirroring::Vertical;
 };
 
 } // namespace
