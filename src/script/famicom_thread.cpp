@@ -11,6 +11,7 @@
 #include "channel.h"
 #include "database.h"
 #include "dumper_claim.h"
+#include "dumper_lines.h"
 #include "flash_cipher.h"
 #include "image_file.h"
 #include "nes_header.h"
@@ -30,10 +31,8 @@ void logLine(FamicomThread& w, const char* text) {
 
 // A failure line, then the device link's reason for it in the system's words, when it has one.
 void logFailure(FamicomThread& w, const char* text) {
-    logLine(w, text);
-    const std::string reason = lastFailureReason();
-    if (!reason.empty())
-        emit w.log(QString::fromLocal8Bit(reason.c_str()));
+    for (const QString& line : withFailureReason(FamicomThread::tr(text)))
+        emit w.log(line);
 }
 
 // The output file's name as the device link takes it: the bytes the user gave, when the

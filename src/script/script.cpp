@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bus.h"
+#include "dumper_lines.h"
 #include "famicom_thread.h"
 #include "image_compare.h"
 #include "image_file.h"
@@ -557,8 +558,9 @@ void closeVM(HSQUIRRELVM vm) {
 bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
               bool chr, bool ram) {
     if (initDevice(worker->checkType ? 1 : 0) == 0) {
-        emit worker->log(QCoreApplication::translate(
-            "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")));
+        for (const QString& line : withFailureReason(QCoreApplication::translate(
+                 "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."))))
+            emit worker->log(line);
         return false;
     }
     HSQUIRRELVM vm = createScriptVM(worker);
