@@ -680,7 +680,7 @@ bool verifyRamWrite(FamicomThread* worker) {
 }
 
 bool flashSentEverything(const FamicomThread* worker) {
-    const int filePrg = INES_HEADER_SIZE + trainerSize(worker->buffer.data());
+    const int filePrg = NES_HEADER_BYTES + trainerSize(worker->buffer.data());
     return worker->prgPos == filePrg + worker->prgSize &&
            worker->chrPos == filePrg + worker->prgSize + worker->chrSize;
 }
@@ -695,9 +695,9 @@ bool verifyFlash(FamicomThread* worker) {
     const int fileTotal = worker->totalSize;
     const int prgPos = worker->prgPos;
     const int chrPos = worker->chrPos;
-    const int filePrg = INES_HEADER_SIZE + trainerSize(file.data());
-    const ImageLayout layout{INES_HEADER_SIZE, INES_HEADER_SIZE + prg, INES_HEADER_SIZE + prg,
-                             INES_HEADER_SIZE + prg + chr};
+    const int filePrg = NES_HEADER_BYTES + trainerSize(file.data());
+    const ImageLayout layout{NES_HEADER_BYTES, NES_HEADER_BYTES + prg, NES_HEADER_BYTES + prg,
+                             NES_HEADER_BYTES + prg + chr};
     worker->buffer.assign(size_t(layout.chrEnd), 0);
     worker->totalSize = layout.chrEnd;
     worker->pass = 1;
@@ -709,7 +709,7 @@ bool verifyFlash(FamicomThread* worker) {
             break;
         const std::vector<size_t> banks = differingBanks(
             file.data() + filePrg + area.start,
-            worker->buffer.data() + INES_HEADER_SIZE + area.start, size_t(area.length));
+            worker->buffer.data() + NES_HEADER_BYTES + area.start, size_t(area.length));
         if (!banks.empty()) {
             logText(worker, QCoreApplication::translate(
                                 "QObject", "The cartridge does not hold the file: %1 bank %2 "
