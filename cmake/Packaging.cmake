@@ -5,12 +5,6 @@
 
 include(GNUInstallDirs)
 
-if(WIN32)
-    set(VEXA_INSTALL_DATADIR ${CMAKE_INSTALL_BINDIR})
-else()
-    set(VEXA_INSTALL_DATADIR ${CMAKE_INSTALL_DATADIR}/vexa3)
-endif()
-
 if(TARGET vexa-dumper-sim)
     install(TARGETS vexa-dumper-sim RUNTIME DESTINATION ${CMAKE_INSTALL_BINDIR})
 endif()

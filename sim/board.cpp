@@ -4,18 +4,12 @@
 
 #include <algorithm>
 
-namespace {
-
-constexpr uint32_t KIB = 1024;
-
-} // namespace
-
 Board::Board(const Cartridge& cart, const Clock& clock, EraseTiming timing)
     : headerMirroring_(cart.mirroring), mapper_(cart.mapper), submapper_(cart.submapper),
       flash_(cart.flash), chrRam_(cart.chr.empty()), busConflicts_(cart.busConflicts),
       openBusMode_(cart.openBus),
       powerOnRandom_(uint32_t(cart.powerOnSeed ^ (cart.powerOnSeed >> 32))),
-      randomPowerOn_(cart.powerOnSeed != 0), clock_(clock), prg_(cart.prg), chr_(cart.chr) {
+      randomPowerOn_(cart.powerOnSeed != 0), prg_(cart.prg), chr_(cart.chr) {
     const BoardType* type = findBoardType(cart.mapper);
     if (chrRam_)
         chr_.assign(type && type->chrRamSize ? type->chrRamSize : CHR_RAM_SIZE, 0);
@@ -50,26 +44,23 @@ uint8_t Board::undefinedValue() {
     return randomPowerOn_ ? uint8_t(powerOnRandom_()) : 0;
 }
 
-uint8_t Board::openBus(uint16_t address) const {
+uint8_t Board::undriven(uint8_t last, uint8_t addressByte) const {
     switch (openBusMode_) {
     case OpenBus::Ff:
         return 0xFF;
     case OpenBus::LastValue:
-        return lastCpu_;
+        return last;
     default:
-        return uint8_t(address >> 8);
+        return addressByte;
     }
 }
 
+uint8_t Board::openBus(uint16_t address) const {
+    return undriven(lastCpu_, uint8_t(address >> 8));
+}
+
 uint8_t Board::chrOpenBus(uint16_t address) const {
-    switch (openBusMode_) {
-    case OpenBus::Ff:
-        return 0xFF;
-    case OpenBus::LastValue:
-        return lastPpu_;
-    default:
-        return uint8_t(address);
-    }
+    return undriven(lastPpu_, uint8_t(address));
 }
 
 uint32_t Board::prgAddress(uint16_t address) const {
@@ -80,6 +71,28 @@ uint32_t Board::prgAddress(uint16_t address) const {
 uint32_t Board::chrAddress(uint16_t address) const {
     const uint32_t offset = chrOffset(address);
     return offset == NOT_DRIVEN ? NOT_DRIVEN : offset % chrSize();
+}
+
+bool Board::storedPrg(uint16_t address, uint8_t& value) const {
+    const uint32_t at = prgAddress(address);
+    if (at == NOT_DRIVEN)
+        return false;
+    value = prg_[at];
+    return true;
+}
+
+bool Board::storedChr(uint16_t address, uint8_t& value) const {
+    address &= 0x1FFF;
+    if (chrRamAt(address)) {
+        const std::vector<uint8_t>& ram = chrRamMemory();
+        value = ram[chrRamOffset(address) % ram.size()];
+        return true;
+    }
+    const uint32_t at = chrAddress(address);
+    if (at == NOT_DRIVEN)
+        return false;
+    value = chr_[at];
+    return true;
 }
 
 int Board::nametablePage(uint16_t address) const {
@@ -181,7 +194,7 @@ void Board::ppuWrite(uint16_t address, uint8_t value) {
         if (!writeNametable(address, value))
             nametables_[nametableIndex(address)] = value;
     } else if (chrRamAt(address)) {
-        std::vector<uint8_t>& ram = chrRam_ ? chr_ : extraRam_;
+        std::vector<uint8_t>& ram = chrRamMemory();
         ram[chrRamOffset(address) % ram.size()] = value;
     } else if (chrChip_) {
         const uint32_t at = chrAddress(address);

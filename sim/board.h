@@ -50,6 +50,11 @@ public:
     static constexpr uint32_t NOT_DRIVEN = 0xFFFFFFFFu;
     uint32_t prgAddress(uint16_t address) const;
     uint32_t chrAddress(uint16_t address) const;
+    // The byte the memory behind CPU $8000-$FFFF / PPU $0000-$1FFF holds under the current
+    // banking (CHR RAM where the board routes the address there), without a bus cycle: no
+    // chip status, no latches. False where nothing drives the bus.
+    bool storedPrg(uint16_t address, uint8_t& value) const;
+    bool storedChr(uint16_t address, uint8_t& value) const;
 
 protected:
     // Power-on values of the board's registers.
@@ -106,19 +111,20 @@ protected:
     uint8_t undefinedValue();
     uint8_t openBus(uint16_t address) const;
     uint8_t chrOpenBus(uint16_t address) const;
-    const Clock& clock() const { return clock_; }
 
     Mirroring headerMirroring_;
     uint32_t prgSize() const { return uint32_t(prg_.size()); }
     uint32_t chrSize() const { return uint32_t(chr_.size()); }
-    uint32_t chrRamSize() const { return uint32_t(chrRamMemory().size()); }
     bool chrIsRam() const { return chrRam_; }
-    std::vector<uint8_t>& extraRam() { return extraRam_; }
+    // CHR RAM: the whole CHR memory on boards without CHR ROM, else the RAM beside it.
+    const std::vector<uint8_t>& chrRamMemory() const { return chrRam_ ? chr_ : extraRam_; }
+    std::vector<uint8_t>& chrRamMemory() { return chrRam_ ? chr_ : extraRam_; }
 
 private:
     uint16_t nametableIndex(uint16_t address) const;
     uint8_t readPrg(uint16_t address);
-    const std::vector<uint8_t>& chrRamMemory() const { return chrRam_ ? chr_ : extraRam_; }
+    // What an undriven bus reads in the slot's open-bus mode.
+    uint8_t undriven(uint8_t last, uint8_t addressByte) const;
 
     int mapper_;
     int submapper_;
@@ -129,7 +135,6 @@ private:
     uint8_t lastCpu_ = 0, lastPpu_ = 0;
     std::mt19937 powerOnRandom_;
     bool randomPowerOn_;
-    const Clock& clock_;
     std::vector<uint8_t> prg_;
     std::vector<uint8_t> chr_;
     std::vector<uint8_t> extraRam_; // CHR RAM beside CHR ROM, extra nametables

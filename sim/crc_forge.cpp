@@ -56,9 +56,12 @@ void forgeCrc32(uint8_t* data, size_t length, size_t position, uint32_t target) 
     }
 }
 
-void forgeIdCrc(Cartridge& cart, uint32_t target) {
+bool forgeIdCrc(Cartridge& cart, uint32_t target) {
     FixedClock clock;
     const std::unique_ptr<Board> board = createBoard(cart, clock, EraseTiming{});
-    const uint32_t window = board->prgAddress(0xE000);
+    const uint32_t window = board ? board->prgAddress(0xE000) : Board::NOT_DRIVEN;
+    if (window == Board::NOT_DRIVEN || window + 8 * 1024 > cart.prg.size())
+        return false;
     forgeCrc32(cart.prg.data() + window, 8 * 1024, ID_CRC_PATCH_OFFSET, target);
+    return true;
 }

@@ -213,12 +213,13 @@ std::string Dumper::flash(bool chr, uint16_t address, const uint8_t* payload, ui
     size_t differ = 0;
     for (uint16_t i = 0; i < count; ++i) {
         const uint16_t at = uint16_t(address + i);
-        uint8_t stored;
-        if (chr)
-            stored = (at & 0x3FFF) < 0x2000 ? b.chr()[b.chrAddress(at & 0x1FFF)] : payload[i];
-        else
-            stored = at >= 0x8000 ? b.prg()[b.prgAddress(at)] : payload[i];
-        differ += stored != payload[i];
+        uint8_t stored = payload[i];
+        bool driven = true;
+        if (chr && (at & 0x3FFF) < 0x2000)
+            driven = b.storedChr(at, stored);
+        else if (!chr && at >= 0x8000)
+            driven = b.storedPrg(at, stored);
+        differ += !driven || stored != payload[i];
     }
     return differ ? ": " + std::to_string(differ) + " bytes differ after programming" : ": ok";
 }

@@ -60,6 +60,15 @@ unsigned long long parseNumber(const std::string& text, const std::string& optio
     return value;
 }
 
+// A number where 0 would mean nothing; `whenZero` tells what to give instead.
+unsigned long long parsePositive(const std::string& text, const std::string& option,
+                                 const char* whenZero) {
+    const unsigned long long value = parseNumber(text, option);
+    if (value == 0)
+        fail(option + ": " + whenZero);
+    return value;
+}
+
 // Bytes, or KiB with K, MiB with M; a bare number below 8192 counts as KiB ("--prg 32").
 uint32_t parseSize(const std::string& text, const std::string& option) {
     std::string digits = text;
@@ -189,8 +198,9 @@ int makeCart(const std::vector<std::string>& args) {
     cart.submapper = submapper;
     cart.flash = flash;
     cart.mirroring = mirroring;
-    if (idGiven)
-        forgeIdCrc(cart, idCrc);
+    if (idGiven && !forgeIdCrc(cart, idCrc))
+        fail("--id-crc: mapper " + std::to_string(mapper) +
+             " shows no 8 KiB of PRG ROM at $E000 after power-on");
     const std::vector<uint8_t> image = cartridgeImage(cart);
     if (saveFileAtomic(output.c_str(), image.data(), uint32_t(image.size())) != image.size())
         fail("cannot write " + output + ": " + std::strerror(errno));
@@ -247,23 +257,16 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
                 fail("--unstable: \"" + v + "\" is not a probability from 0 to 1");
             o.dumper.unstable = p;
         } else if (a == "--short-read") {
-            o.dumper.shortReadAt = parseNumber(takeValue(args, i), a);
-            if (o.dumper.shortReadAt == 0)
-                fail("--short-read: count reads from 1");
+            o.dumper.shortReadAt = parsePositive(takeValue(args, i), a, "count reads from 1");
         } else if (a == "--refuse-commands-after") {
-            o.dumper.refuseCommandsAfter = parseNumber(takeValue(args, i), a);
-            if (o.dumper.refuseCommandsAfter == 0)
-                fail("--refuse-commands-after: give at least 1 (the initialisation)");
+            o.dumper.refuseCommandsAfter =
+                parsePositive(takeValue(args, i), a, "give at least 1 (the initialisation)");
         } else if (a == "--no-contact") {
             o.dumper.noContact = true;
         } else if (a == "--drop-write") {
-            o.dumper.dropWriteAt = parseNumber(takeValue(args, i), a);
-            if (o.dumper.dropWriteAt == 0)
-                fail("--drop-write: count writes from 1");
+            o.dumper.dropWriteAt = parsePositive(takeValue(args, i), a, "count writes from 1");
         } else if (a == "--seed") {
-            o.dumper.seed = parseNumber(takeValue(args, i), a);
-            if (o.dumper.seed == 0)
-                fail("--seed: give a number above 0");
+            o.dumper.seed = parsePositive(takeValue(args, i), a, "give a number above 0");
         } else if (a == "--no-bus-conflicts") {
             o.noBusConflicts = true;
         } else if (a == "--open-bus") {
@@ -279,9 +282,8 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
         } else if (a == "--power-on-seed") {
             o.powerOnSeed = parseNumber(takeValue(args, i), a);
         } else if (a == "--throughput") {
-            o.throughput = parseNumber(takeValue(args, i), a);
-            if (o.throughput == 0)
-                fail("--throughput: give a rate above 0 bytes per second");
+            o.throughput =
+                parsePositive(takeValue(args, i), a, "give a rate above 0 bytes per second");
         } else if (!run && o.mountPoint.empty() && a.rfind("--", 0) != 0) {
             o.mountPoint = a;
         } else {

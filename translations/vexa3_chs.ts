@@ -128,14 +128,6 @@
         <translation>剩余 %1</translation>
     </message>
     <message>
-        <source>The dumper is busy: another program is using it.</source>
-        <translation>读写器正忙：另一个程序正在使用它。</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: %1 is using it.</source>
-        <translation>读写器正忙：%1 正在使用它。</translation>
-    </message>
-    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -313,22 +305,6 @@ Verified dumps:
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>读写器没有响应密钥请求。</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: another program is using it.</source>
-        <translation>读写器正忙：另一个程序正在使用它。</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: %1 is using it.</source>
-        <translation>读写器正忙：%1 正在使用它。</translation>
-    </message>
-    <message>
-        <source>%1 dumpers are attached; using %2.</source>
-        <translation>已连接 %1 个读写器；使用 %2。</translation>
-    </message>
-    <message>
-        <source>Using dumper %1</source>
-        <translation>使用读写器 %1</translation>
     </message>
     <message>
         <source>The PRG CRC matches the database&apos;s entry.</source>

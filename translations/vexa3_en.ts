@@ -128,14 +128,6 @@
         <translation>%1 left</translation>
     </message>
     <message>
-        <source>The dumper is busy: another program is using it.</source>
-        <translation>The dumper is busy: another program is using it.</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: %1 is using it.</source>
-        <translation>The dumper is busy: %1 is using it.</translation>
-    </message>
-    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -315,22 +307,6 @@ Verified dumps:
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>The dumper did not answer the key request.</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: another program is using it.</source>
-        <translation>The dumper is busy: another program is using it.</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: %1 is using it.</source>
-        <translation>The dumper is busy: %1 is using it.</translation>
-    </message>
-    <message>
-        <source>%1 dumpers are attached; using %2.</source>
-        <translation>%1 dumpers are attached; using %2.</translation>
-    </message>
-    <message>
-        <source>Using dumper %1</source>
-        <translation>Using dumper %1</translation>
     </message>
     <message>
         <source>The PRG CRC matches the database&apos;s entry.</source>

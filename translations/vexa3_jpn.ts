@@ -128,14 +128,6 @@
         <translation>残り %1</translation>
     </message>
     <message>
-        <source>The dumper is busy: another program is using it.</source>
-        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: %1 is using it.</source>
-        <translation>ダンパーは使用中です：%1 が使っています。</translation>
-    </message>
-    <message>
         <source>vexa3-cli: dump, flash and back up Famicom/NES cartridges with the Vexa dumper.
 
 Commands:
@@ -315,22 +307,6 @@ Verified dumps:
     <message>
         <source>The dumper did not answer the key request.</source>
         <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: another program is using it.</source>
-        <translation>ダンパーは使用中です：別のプログラムが使っています。</translation>
-    </message>
-    <message>
-        <source>The dumper is busy: %1 is using it.</source>
-        <translation>ダンパーは使用中です：%1 が使っています。</translation>
-    </message>
-    <message>
-        <source>%1 dumpers are attached; using %2.</source>
-        <translation>ダンパーが %1 台接続されています。%2 を使います。</translation>
-    </message>
-    <message>
-        <source>Using dumper %1</source>
-        <translation>ダンパー %1 を使います</translation>
     </message>
     <message>
         <source>The PRG CRC matches the database&apos;s entry.</source>

@@ -10,8 +10,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // Register offsets (address bits 3-0).
 constexpr int PRG_BANK = 8;
 constexpr int MIRRORING = 9;
@@ -87,11 +85,7 @@ protected:
         return registers_[(address >> 10) & 7] * KIB + (address & 0x03FF);
     }
 
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::Vertical, Mirroring::Horizontal,
-                                           Mirroring::SingleLow, Mirroring::SingleHigh};
-        return modes[registers_[MIRRORING] & 3];
-    }
+    Mirroring mirroring() const override { return fourWay(registers_[MIRRORING]); }
 
     // The EEPROM is no memory at $6000: only the $800D lines reach it.
     bool saveRamEnabled() const override { return false; }

@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
-uint32_t window(uint32_t bank, uint32_t size, uint16_t address) {
-    return bank * size + (address & (size - 1));
-}
-
 // A single latch written through $8000-$FFFF, undefined at power-on.
 class LatchBoard : public Board {
 public:
@@ -20,7 +14,6 @@ protected:
     void resetRegisters() override { reg_ = undefinedValue(); }
     void writeRegister(uint16_t, uint8_t value) override { reg_ = value; }
     bool hasBusConflicts() const override { return true; }
-    uint32_t prgBanks(uint32_t size) const { return prgSize() / size; }
     uint32_t lastBank16() const { return prgSize() / (16 * KIB) - 1; }
 
     uint8_t reg_ = 0;

@@ -5,12 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
-uint32_t window(uint32_t bank, uint32_t size, uint16_t address) {
-    return bank * size + (address & (size - 1));
-}
-
 // SS 88006: only D3-D0 reach the chip (mask $F003), so each bank number arrives as two
 // nibbles, low at the even address, high at the odd one. $9002 bit 0 switches the RAM on,
 // bit 1 lets it be written.

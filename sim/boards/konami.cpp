@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // The CPU lines a board ties to the chip's two register-select inputs.
 struct VrcWiring {
     uint16_t a0;
@@ -133,11 +131,7 @@ protected:
         return bank * KIB + (address & 0x03FF);
     }
 
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::Vertical, Mirroring::Horizontal,
-                                           Mirroring::SingleLow, Mirroring::SingleHigh};
-        return modes[wiring_.vrc4 ? mirror_ : (mirror_ & 1)];
-    }
+    Mirroring mirroring() const override { return fourWay(wiring_.vrc4 ? mirror_ : (mirror_ & 1)); }
 
     bool saveRamEnabled() const override { return !wiring_.vrc4 || (control_ & 1); }
 
@@ -288,11 +282,7 @@ protected:
         return chr_[address >> 10] * KIB + (address & 0x03FF);
     }
 
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::Vertical, Mirroring::Horizontal,
-                                           Mirroring::SingleLow, Mirroring::SingleHigh};
-        return modes[(control_ >> 2) & 3];
-    }
+    Mirroring mirroring() const override { return fourWay(control_ >> 2); }
 
     bool saveRamEnabled() const override { return control_ & 0x80; }
 
@@ -343,11 +333,7 @@ protected:
         return chr_[address >> 10] * KIB + (address & 0x03FF);
     }
 
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::Vertical, Mirroring::Horizontal,
-                                           Mirroring::SingleLow, Mirroring::SingleHigh};
-        return modes[control_ & 3];
-    }
+    Mirroring mirroring() const override { return fourWay(control_); }
 
     bool saveRamEnabled() const override { return control_ & 0x80; }
 

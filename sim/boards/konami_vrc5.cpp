@@ -7,7 +7,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
 constexpr uint32_t ADAPTER_PRG = 128 * KIB;
 constexpr uint8_t CHIP_CARTRIDGE = 0x40; // $D200-$D400
 constexpr uint8_t RAM_ADAPTER = 0x08;    // $D000/$D100
@@ -163,7 +162,7 @@ protected:
     }
 
     uint8_t chrRamByte(uint32_t offset) {
-        const std::vector<uint8_t>& ram = chrIsRam() ? chr() : extraRam();
+        const std::vector<uint8_t>& ram = chrRamMemory();
         return ram[offset % ram.size()];
     }
 

@@ -5,8 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // Namco 108 (DxROM): the MMC3 register pair fixed to its mode 0, no IRQ, no RAM. The mapper
 // number picks the CHR wiring; submapper 1 of 206 wires a 32 KiB PRG ROM straight to the CPU.
 class Namco108Board final : public Board {
@@ -67,17 +65,15 @@ protected:
         return offset;
     }
 
+    // 95: R0 bit 5 pages $2000-$27FF, R1 bit 5 $2800-$2FFF.
+    int nametablePage(uint16_t address) const override {
+        if (mapper() == 95)
+            return (regs_[(address >> 11) & 1] >> 5) & 1;
+        return Board::nametablePage(address);
+    }
     Mirroring mirroring() const override {
         if (mapper() == 154)
             return page_ ? Mirroring::SingleHigh : Mirroring::SingleLow;
-        if (mapper() == 95) {
-            // R0 bit 5 pages $2000-$27FF, R1 bit 5 $2800-$2FFF. The base knows no layout with
-            // the upper half on page 0 and the lower on page 1; it falls back to one screen.
-            const bool low = regs_[0] & 0x20, high = regs_[1] & 0x20;
-            if (low == high)
-                return low ? Mirroring::SingleHigh : Mirroring::SingleLow;
-            return high ? Mirroring::Horizontal : Mirroring::SingleHigh;
-        }
         return headerMirroring_;
     }
 
@@ -187,24 +183,11 @@ protected:
         return (chr_[address >> 10] & 1) * KIB + (address & 0x03FF);
     }
 
-    Mirroring mirroring() const override {
-        for (uint8_t r : nametable_)
-            if (r < 0xE0)
-                return headerMirroring_; // CHR ROM as nametables: not modelled
-        const int pages = (nametable_[0] & 1) | (nametable_[1] & 1) << 1 |
-                          (nametable_[2] & 1) << 2 | (nametable_[3] & 1) << 3;
-        switch (pages) {
-        case 0x0:
-            return Mirroring::SingleLow;
-        case 0xF:
-            return Mirroring::SingleHigh;
-        case 0xA:
-            return Mirroring::Vertical;
-        case 0xC:
-            return Mirroring::Horizontal;
-        default:
-            return headerMirroring_;
-        }
+    // Values $E0-$FF: nametable RAM page in bit 0. Below, CHR ROM as nametables, which is not
+    // modelled: the header's mirroring answers.
+    int nametablePage(uint16_t address) const override {
+        const uint8_t r = nametable_[(address >> 10) & 3];
+        return r >= 0xE0 ? r & 1 : Board::nametablePage(address);
     }
 
     bool saveRamEnabled() const override { return !saveInChip(); }

@@ -1,93 +1,33 @@
 // Nintendo's ASIC boards: MMC1 (SxROM) and MMC3 / MMC6 (TxROM, HKROM).
 
 #include "families.h"
+#include "mmc1_core.h"
+#include "mmc3_core.h"
 
 #include <algorithm>
 #include <iterator>
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
 // MMC1: serial 5-bit writes. The board wiring follows the sizes: 32 KiB PRG is SEROM/SHROM
 // (PRG A14 from the CPU, the PRG register does nothing), more than 256 KiB is SUROM/SXROM
 // (CHR register bit 4 = PRG A18), 16 KiB of RAM SOROM (bit 3 picks the chip) or SZROM with
 // CHR ROM (bit 4), 32 KiB SXROM (bits 3-2), 8 KiB with CHR RAM SNROM (bit 4 = 1 switches the
 // RAM off). PRG register bit 4 = 1 switches the RAM off (MMC1B).
-class Mmc1Board final : public Board {
+class Mmc1Board final : public Mmc1Core {
 public:
-    using Board::Board;
+    using Mmc1Core::Mmc1Core;
 
 protected:
-    void resetRegisters() override {
-        shift_ = 0;
-        shiftCount_ = 0;
-        control_ = 0x0C; // PRG mode 3: the last bank sits fixed at $C000
-        chr0_ = undefinedValue() & 0x1F;
-        chr1_ = undefinedValue() & 0x1F;
-        prg_ = undefinedValue() & 0x1F;
-    }
-
-    void writeRegister(uint16_t address, uint8_t value) override {
-        if (value & 0x80) {
-            shift_ = 0;
-            shiftCount_ = 0;
-            control_ |= 0x0C;
-            return;
-        }
-        shift_ |= uint8_t((value & 1) << shiftCount_);
-        if (++shiftCount_ < 5)
-            return;
-        switch ((address >> 13) & 3) {
-        case 0:
-            control_ = shift_;
-            break;
-        case 1:
-            chr0_ = shift_;
-            break;
-        case 2:
-            chr1_ = shift_;
-            break;
-        case 3:
-            prg_ = shift_;
-            break;
-        }
-        shift_ = 0;
-        shiftCount_ = 0;
-    }
-
     uint32_t prgOffset(uint16_t address) const override {
         if (prgSize() <= 32 * KIB)
             return address - 0x8000u;
         const uint32_t outer = prgSize() > 256 * KIB ? ((chr0_ >> 4) & 1) * 256 * KIB : 0;
-        const uint32_t lastBank = (std::min(prgSize(), 256 * KIB) / (16 * KIB)) - 1;
-        const uint32_t bank = prg_ & 0x0F;
-        uint32_t offset;
-        switch ((control_ >> 2) & 3) {
-        case 0:
-        case 1:
-            offset = (bank & 0x0E) * 16 * KIB + (address - 0x8000u);
-            break;
-        case 2:
-            offset = (address < 0xC000 ? 0 : bank) * 16 * KIB + (address & 0x3FFF);
-            break;
-        default:
-            offset = (address < 0xC000 ? bank : lastBank) * 16 * KIB + (address & 0x3FFF);
-            break;
-        }
-        return outer + offset;
-    }
-
-    uint32_t chrOffset(uint16_t address) const override {
-        if (control_ & 0x10)
-            return (address < 0x1000 ? chr0_ : chr1_) * 4 * KIB + (address & 0x0FFF);
-        return (chr0_ & 0x1E) * 4 * KIB + (address & 0x1FFF);
-    }
-
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::SingleLow, Mirroring::SingleHigh,
-                                           Mirroring::Vertical, Mirroring::Horizontal};
-        return modes[control_ & 3];
+        // The fixed bank is the last of the 256 KiB window, also on ROMs of no power-of-two size.
+        const bool fixedLast = (control_ & 0x0C) == 0x0C && address >= 0xC000;
+        const uint32_t bank =
+            fixedLast ? std::min(prgSize(), 256 * KIB) / (16 * KIB) - 1 : mmc1PrgBank(address);
+        return outer + bank * 16 * KIB + (address & 0x3FFF);
     }
 
     bool snrom() const { return prgSize() <= 256 * KIB && chrIsRam() && saveSize() <= 8 * KIB; }
@@ -107,10 +47,6 @@ protected:
             page = chrIsRam() ? (chr0_ >> 3) & 1 : (chr0_ >> 4) & 1;
         return page * 8 * KIB + (address & 0x1FFF);
     }
-
-private:
-    uint8_t shift_ = 0, shiftCount_ = 0;
-    uint8_t control_ = 0x0C, chr0_ = 0, chr1_ = 0, prg_ = 0;
 };
 
 // MMC3 (TxROM). Power-on: bank select 0, R0-R7 = 0, 2, 4, 5, 6, 7, 0, 1 (random with a
@@ -119,9 +55,9 @@ private:
 // MMC6 (submapper 1, HKROM): 1 KiB inside the chip at $7000-$73FF, mirrored to $7FFF, enabled
 // by $8000 bit 5; $A001 bits 7/6 read/write the upper 512 bytes, 5/4 the lower; one readable
 // half makes the other read $00.
-class Mmc3Board final : public Board {
+class Mmc3Board final : public Mmc3Core {
 public:
-    using Board::Board;
+    using Mmc3Core::Mmc3Core;
 
 protected:
     bool mmc6() const { return submapper() == 1; }
@@ -129,34 +65,19 @@ protected:
     void resetRegisters() override {
         static const uint8_t start[8] = {0, 2, 4, 5, 6, 7, 0, 1};
         for (int i = 0; i < 8; ++i)
-            banks_[i] = uint8_t(start[i] ^ undefinedValue());
+            regs_[i] = uint8_t(start[i] ^ undefinedValue());
         select_ = 0;
         ramControl_ = 0;
-        mirroring_ = headerMirroring_;
+        mirror_ = headerMirroring_ == Mirroring::Horizontal;
     }
 
     void writeRegister(uint16_t address, uint8_t value) override {
-        const bool odd = address & 1;
-        switch (address & 0xE000) {
-        case 0x8000:
-            if (odd)
-                banks_[select_ & 7] = value;
-            else
-                select_ = value;
-            if (mmc6() && !(select_ & 0x20))
-                ramControl_ = 0;
-            break;
-        case 0xA000:
-            if (odd) {
-                if (!mmc6() || (select_ & 0x20))
-                    ramControl_ = value;
-            } else if (headerMirroring_ != Mirroring::FourScreen) {
-                mirroring_ = (value & 1) ? Mirroring::Horizontal : Mirroring::Vertical;
-            }
-            break;
-        default:
-            break; // $C000-$FFFF: the scanline IRQ, which has nothing to do here
-        }
+        const bool ramControl = (address & 0xE001) == 0xA001;
+        if (mmc6() && ramControl && !(select_ & 0x20))
+            return;
+        Mmc3Core::writeRegister(address, value);
+        if (mmc6() && (address & 0xE000) == 0x8000 && !(select_ & 0x20))
+            ramControl_ = 0;
     }
 
     bool readLow(uint16_t address, uint8_t& value) override {
@@ -185,44 +106,11 @@ protected:
         return true;
     }
 
+    // The last two 8 KiB banks of the ROM, also on ROMs of no power-of-two size.
     uint32_t prgOffset(uint16_t address) const override {
         const uint32_t banks = prgSize() / (8 * KIB);
-        const uint32_t secondLast = banks - 2, last = banks - 1;
-        const bool swapped = select_ & 0x40;
-        uint32_t bank;
-        switch ((address >> 13) & 3) {
-        case 0:
-            bank = swapped ? secondLast : (banks_[6] & 0x3F);
-            break;
-        case 1:
-            bank = banks_[7] & 0x3F;
-            break;
-        case 2:
-            bank = swapped ? (banks_[6] & 0x3F) : secondLast;
-            break;
-        default:
-            bank = last;
-            break;
-        }
-        return bank * 8 * KIB + (address & 0x1FFF);
+        return mmc3PrgBank(address, banks - 2, banks - 1) * 8 * KIB + (address & 0x1FFF);
     }
-
-    uint32_t chrOffset(uint16_t address) const override {
-        const uint16_t a = (select_ & 0x80) ? (address ^ 0x1000) : address;
-        if (a < 0x1000) // two 2 KiB banks from R0, R1 (low bit ignored)
-            return (banks_[a >> 11] & 0xFE) * KIB + (a & 0x07FF);
-        return banks_[2 + ((a - 0x1000) >> 10)] * KIB + (a & 0x03FF);
-    }
-
-    Mirroring mirroring() const override { return mirroring_; }
-    bool saveRamEnabled() const override { return ramControl_ & 0x80; }
-    bool saveRamWritable() const override { return saveRamEnabled() && !(ramControl_ & 0x40); }
-
-private:
-    uint8_t banks_[8] = {};
-    uint8_t select_ = 0;
-    uint8_t ramControl_ = 0;
-    Mirroring mirroring_ = Mirroring::Vertical;
 };
 
 } // namespace

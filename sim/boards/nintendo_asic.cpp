@@ -2,10 +2,10 @@
 // 119 (TQROM), 37 and 47 (multicarts), and the MMC1 boards 155 (MMC1A) and 105 (NES-EVENT).
 
 #include "families.h"
+#include "mmc1_core.h"
+#include "mmc3_core.h"
 
 namespace {
-
-constexpr uint32_t KIB = 1024;
 
 // MMC2 / MMC4: two 4 KiB CHR windows whose register follows a latch that PPU reads of the
 // $xFD8 / $xFE8 tiles flip after the fetch. MMC4 has 16 KiB PRG banks and RAM without an enable.
@@ -109,11 +109,6 @@ protected:
     }
 
     bool writeLow(uint16_t address, uint8_t value) override {
-        if (address >= 0x6000) {
-            if (hasSaveRam() && (protect1_ & 3) == 2 && (protect2_ & 3) == 1)
-                saveRam()[ramOffset(ramPage_, address)] = value;
-            return true;
-        }
         if (address == 0x5100)
             prgMode_ = value & 3;
         else if (address == 0x5101)
@@ -133,7 +128,7 @@ protected:
             upper_ = value & 3;
         else if (address == 0x5205 || address == 0x5206)
             factor_[address - 0x5205] = value;
-        return address >= 0x5000;
+        return address >= 0x5000 && address < 0x6000;
     }
 
     bool readLow(uint16_t address, uint8_t& value) override {
@@ -142,15 +137,12 @@ protected:
             value = uint8_t(address == 0x5205 ? product : product >> 8);
             return true;
         }
-        if (address >= 0x6000) {
-            value = hasSaveRam() ? saveRam()[ramOffset(ramPage_, address)] : openBus(address);
-            return true;
-        }
         return false;
     }
 
-    uint32_t ramOffset(uint8_t page, uint16_t address) const {
-        return ((page & 0x0F) * 8 * KIB + (address & 0x1FFF)) % uint32_t(saveRam().size());
+    bool saveRamWritable() const override { return (protect1_ & 3) == 2 && (protect2_ & 3) == 1; }
+    uint32_t saveRamOffset(uint16_t address) const override {
+        return ramPage_ * 8 * KIB + (address & 0x1FFF);
     }
 
     uint32_t prgOffset(uint16_t address) const override {
@@ -184,79 +176,6 @@ private:
     uint8_t factor_[2] = {};
 };
 
-// The MMC3 register set for the boards that rewire its outputs. Bank numbers come out as the
-// MMC3's own PRG A13-A18 / CHR A10-A17; "last" is all lines high, so a board that masks lines
-// gets the last bank of its window.
-class Mmc3Core : public Board {
-public:
-    using Board::Board;
-
-protected:
-    void resetRegisters() override {
-        for (uint8_t& r : regs_)
-            r = undefinedValue();
-        select_ = undefinedValue();
-        ramControl_ = undefinedValue();
-        mirror_ = undefinedValue() & 1;
-    }
-
-    void writeRegister(uint16_t address, uint8_t value) override {
-        const bool odd = address & 1;
-        switch (address & 0xE000) {
-        case 0x8000:
-            (odd ? regs_[select_ & 7] : select_) = value;
-            break;
-        case 0xA000:
-            (odd ? ramControl_ : mirror_) = odd ? value : (value & 1);
-            break;
-        default:
-            break; // the IRQ
-        }
-    }
-
-    uint32_t mmc3PrgBank(uint16_t address) const {
-        const bool swapped = select_ & 0x40;
-        switch ((address >> 13) & 3) {
-        case 0:
-            return swapped ? 0x3E : (regs_[6] & 0x3F);
-        case 1:
-            return regs_[7] & 0x3F;
-        case 2:
-            return swapped ? (regs_[6] & 0x3F) : 0x3E;
-        default:
-            return 0x3F;
-        }
-    }
-
-    uint32_t mmc3ChrBank(uint16_t address) const {
-        const uint16_t a = (select_ & 0x80) ? (address ^ 0x1000) : address;
-        if (a < 0x1000)
-            return (regs_[a >> 11] & 0xFE) | ((a >> 10) & 1);
-        return regs_[2 + ((a - 0x1000) >> 10)];
-    }
-
-    uint32_t prgOffset(uint16_t address) const override {
-        return mmc3PrgBank(address) * 8 * KIB + (address & 0x1FFF);
-    }
-    uint32_t chrOffset(uint16_t address) const override {
-        return mmc3ChrBank(address) * KIB + (address & 0x03FF);
-    }
-
-    Mirroring mirroring() const override {
-        if (headerMirroring_ == Mirroring::FourScreen)
-            return headerMirroring_;
-        return mirror_ ? Mirroring::Horizontal : Mirroring::Vertical;
-    }
-
-    bool ramOn() const { return ramControl_ & 0x80; }
-    bool ramWritable() const { return ramOn() && !(ramControl_ & 0x40); }
-    bool saveRamEnabled() const override { return ramOn(); }
-    bool saveRamWritable() const override { return ramWritable(); }
-
-    uint8_t regs_[8] = {};
-    uint8_t select_ = 0, ramControl_ = 0, mirror_ = 0;
-};
-
 // TxSROM (118): CHR A17 drives CIRAM A10, so the nametables follow the CHR registers.
 class TxsromBoard final : public Mmc3Core {
 public:
@@ -266,22 +185,9 @@ protected:
     uint32_t chrOffset(uint16_t address) const override {
         return (mmc3ChrBank(address) & 0x7F) * KIB + (address & 0x03FF);
     }
-    Mirroring mirroring() const override {
-        int pages = 0;
-        for (uint16_t q = 0; q < 4; ++q)
-            pages |= int((mmc3ChrBank(uint16_t(q << 10)) >> 7) & 1) << q;
-        switch (pages) {
-        case 0x0:
-            return Mirroring::SingleLow;
-        case 0xF:
-            return Mirroring::SingleHigh;
-        case 0xA:
-            return Mirroring::Vertical;
-        case 0xC:
-            return Mirroring::Horizontal;
-        default:
-            return headerMirroring_; // a layout the base cannot express
-        }
+    // Nametable n follows bit 7 of the 1 KiB CHR bank at PPU $0000 + n * $400.
+    int nametablePage(uint16_t address) const override {
+        return int(mmc3ChrBank(uint16_t(address & 0x0C00)) >> 7) & 1;
     }
 };
 
@@ -355,69 +261,6 @@ protected:
 
 private:
     uint8_t latch_ = 0;
-};
-
-// The MMC1 serial port and registers, for the boards below.
-class Mmc1Core : public Board {
-public:
-    using Board::Board;
-
-protected:
-    void resetRegisters() override {
-        shift_ = 0;
-        count_ = 0;
-        control_ = 0x0C;
-        chr0_ = undefinedValue() & 0x1F;
-        chr1_ = undefinedValue() & 0x1F;
-        prg_ = undefinedValue() & 0x1F;
-    }
-
-    void writeRegister(uint16_t address, uint8_t value) override {
-        if (value & 0x80) {
-            shift_ = 0;
-            count_ = 0;
-            control_ |= 0x0C;
-            return;
-        }
-        shift_ |= uint8_t((value & 1) << count_);
-        if (++count_ < 5)
-            return;
-        uint8_t* const targets[4] = {&control_, &chr0_, &chr1_, &prg_};
-        *targets[(address >> 13) & 3] = shift_;
-        shift_ = 0;
-        count_ = 0;
-        onRegister((address >> 13) & 3);
-    }
-    virtual void onRegister(int index) { (void)index; }
-
-    // 16 KiB bank for the window of `address` from the MMC1's own PRG logic, 4 bits.
-    uint32_t mmc1PrgBank(uint16_t address) const {
-        const uint32_t bank = prg_ & 0x0F;
-        switch ((control_ >> 2) & 3) {
-        case 0:
-        case 1:
-            return (bank & 0x0E) | (address >= 0xC000 ? 1 : 0);
-        case 2:
-            return address < 0xC000 ? 0 : bank;
-        default:
-            return address < 0xC000 ? bank : 0x0F;
-        }
-    }
-
-    uint32_t chrOffset(uint16_t address) const override {
-        if (control_ & 0x10)
-            return (address < 0x1000 ? chr0_ : chr1_) * 4 * KIB + (address & 0x0FFF);
-        return (chr0_ & 0x1E) * 4 * KIB + (address & 0x1FFF);
-    }
-
-    Mirroring mirroring() const override {
-        static const Mirroring modes[4] = {Mirroring::SingleLow, Mirroring::SingleHigh,
-                                           Mirroring::Vertical, Mirroring::Horizontal};
-        return modes[control_ & 3];
-    }
-
-    uint8_t shift_ = 0, count_ = 0;
-    uint8_t control_ = 0x0C, chr0_ = 0, chr1_ = 0, prg_ = 0;
 };
 
 // MMC1A (155): the RAM is always on; PRG register bit 4 makes bit 3 drive PRG A17 for the

@@ -5,18 +5,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
-uint32_t window(uint32_t bank, uint32_t size, uint16_t address) {
-    return bank * size + (address & (size - 1));
-}
-
-Mirroring fourWay(uint8_t value) {
-    static const Mirroring modes[4] = {Mirroring::Vertical, Mirroring::Horizontal,
-                                       Mirroring::SingleLow, Mirroring::SingleHigh};
-    return modes[value & 3];
-}
-
 // Sunsoft-3: registers at $x800 (mask $F800): 2 KiB CHR at $8800-$B800, mirroring $E800,
 // 16 KiB PRG $F800; the last 16 KiB fixed at $C000.
 class Sunsoft3Board final : public Board {

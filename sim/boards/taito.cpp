@@ -6,12 +6,6 @@
 
 namespace {
 
-constexpr uint32_t KIB = 1024;
-
-uint32_t window(uint32_t bank, uint32_t size, uint16_t address) {
-    return bank * size + (address & (size - 1));
-}
-
 // TC0190 (mask $A003) and TC0690 (mask $E003): $8000/$8001 PRG at $8000/$A000 (TC0190: bit 6
 // of $8000 is the mirroring), $8002/$8003 2 KiB CHR counted in 2 KiB, $A000-$A003 1 KiB CHR;
 // the TC0690 has its mirroring in $E000 bit 6. $C000 holds the second-last bank.

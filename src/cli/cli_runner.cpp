@@ -6,6 +6,7 @@
 #include "cartridge_report.h"
 #include "channel.h"
 #include "combo_entry.h"
+#include "dumper_lines.h"
 #include "famicom_thread.h"
 #include "known_good.h"
 #include "launch_checks.h"
@@ -77,12 +78,7 @@ int CliRunner::exec() {
     const bool found = openDumper();
     dumperFound = found && lock.acquire(&holder);
     if (found && !dumperFound && lastFailureReason() == DUMPER_BUSY_REASON) {
-        if (holder.empty())
-            fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
-                                           "The dumper is busy: another program is using it.")));
-        else
-            fail(cliText(QT_TRANSLATE_NOOP("CommandLine", "The dumper is busy: %1 is using it."))
-                     .arg(QString::fromStdString(holder)));
+        fail(dumperBusyLine(holder));
         return EXIT_FAILURE_STATUS;
     }
     if (request.command == CliCommand::Info)

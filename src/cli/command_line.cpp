@@ -1,6 +1,7 @@
 #include "command_line.h"
 
 #include "combo_entry.h"
+#include "nes_header.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -9,8 +10,6 @@
 #include <cstddef>
 
 namespace {
-
-constexpr int PRG_UNIT = 16384; // the header counts PRG in these
 
 QString cliText(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
@@ -135,7 +134,7 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         // Boards such as the QTa adapter hold a PRG total off the list; only NES 2.0 headers
         // describe them, which is checked once all options are known.
         const int bytes = parseSize(value);
-        if (bytes > 0 && bytes % PRG_UNIT == 0 &&
+        if (bytes > 0 && bytes % NES_PRG_UNIT == 0 &&
             bytes <= prgSizeTable[prgSizeTableSize - 1].value) {
             request.prgSize = bytes;
             return true;

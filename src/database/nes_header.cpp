@@ -6,9 +6,6 @@
 
 namespace {
 
-constexpr int PRG_UNIT = 16384;
-constexpr int CHR_UNIT = 8192;
-
 // NES 2.0 memory sizes are 64 << shift; 0 means none.
 uint8_t sizeShift(int bytes) {
     if (bytes <= 0)
@@ -30,8 +27,8 @@ int64_t romSize(uint8_t low, uint8_t highNibble, int unit) {
 void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     std::memset(header, 0, NES_HEADER_BYTES);
     std::memcpy(header, "NES\x1A", 4);
-    const int prgUnits = fields.prgSize / PRG_UNIT;
-    const int chrUnits = fields.chrSize / CHR_UNIT;
+    const int prgUnits = fields.prgSize / NES_PRG_UNIT;
+    const int chrUnits = fields.chrSize / NES_CHR_UNIT;
     header[4] = uint8_t(prgUnits);
     header[5] = uint8_t(chrUnits);
     header[6] = uint8_t((fields.mapper & 0x0F) << 4);
@@ -48,7 +45,7 @@ void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     header[8] = uint8_t(((fields.mapper >> 8) & 0x0F) | ((fields.submapper & 0x0F) << 4));
     header[9] = uint8_t(((prgUnits >> 8) & 0x0F) | (((chrUnits >> 8) & 0x0F) << 4));
     header[10] = uint8_t((sizeShift(fields.ramSize) << 4) | sizeShift(fields.prgRam));
-    const int chrRam = fields.chrRam >= 0 ? fields.chrRam : fields.chrSize == 0 ? CHR_UNIT : 0;
+    const int chrRam = fields.chrRam >= 0 ? fields.chrRam : fields.chrSize == 0 ? NES_CHR_UNIT : 0;
     header[11] = sizeShift(chrRam);
 }
 
@@ -62,9 +59,9 @@ int headerMapper(const uint8_t* header) {
 }
 
 int64_t headerPrgSize(const uint8_t* header) {
-    return romSize(header[4], isNes2Header(header) ? header[9] & 0x0F : 0, PRG_UNIT);
+    return romSize(header[4], isNes2Header(header) ? header[9] & 0x0F : 0, NES_PRG_UNIT);
 }
 
 int64_t headerChrSize(const uint8_t* header) {
-    return romSize(header[5], isNes2Header(header) ? header[9] >> 4 : 0, CHR_UNIT);
+    return romSize(header[5], isNes2Header(header) ? header[9] >> 4 : 0, NES_CHR_UNIT);
 }

@@ -5,6 +5,9 @@
 #include <cstdint>
 
 constexpr int NES_HEADER_BYTES = 16;
+// The header counts PRG and CHR ROM in these.
+constexpr int NES_PRG_UNIT = 16384;
+constexpr int NES_CHR_UNIT = 8192;
 
 // What a dump knows about the cartridge. Sizes in bytes; `mirType` is a MirroringCode.
 struct NesHeaderFields {

@@ -2,6 +2,7 @@
 
 #include "bus.h"
 #include "channel.h"
+#include "dumper_lines.h"
 
 #include <QCoreApplication>
 
@@ -16,42 +17,17 @@ QString fromDatabase(const char16_t* text) {
     return QString::fromUtf16(reinterpret_cast<const ushort*>(text));
 }
 
-QString mainTabText(const char* text) {
-    return QCoreApplication::translate("MainTab", text);
-}
-
-// The failure line, then the system's reason for it when there is one.
 CartridgeReport failure(const QString& line) {
     CartridgeReport report;
     report.kind = CartridgeReport::Failure;
-    report.lines << line;
-    const std::string reason = lastFailureReason();
-    if (!reason.empty())
-        report.lines << QString::fromStdString(reason);
+    report.lines = withFailureReason(line);
     return report;
-}
-
-// Which volume the report comes from; with several dumpers attached, that there are several.
-QString dumperLine() {
-    const QString used = QString::fromStdString(dumperVolumeName());
-    const std::vector<char> attached = attachedDumpers();
-    if (attached.size() > 1)
-        return mainTabText(QT_TRANSLATE_NOOP("MainTab", "%1 dumpers are attached; using %2."))
-            .arg(attached.size())
-            .arg(used);
-    return mainTabText(QT_TRANSLATE_NOOP("MainTab", "Using dumper %1")).arg(used);
 }
 
 CartridgeReport busy(const std::string& holder) {
     CartridgeReport report;
     report.kind = CartridgeReport::Failure;
-    if (holder.empty())
-        report.lines << mainTabText(
-            QT_TRANSLATE_NOOP("MainTab", "The dumper is busy: another program is using it."));
-    else
-        report.lines << mainTabText(
-                            QT_TRANSLATE_NOOP("MainTab", "The dumper is busy: %1 is using it."))
-                            .arg(QString::fromStdString(holder));
+    report.lines << dumperBusyLine(holder);
     return report;
 }
 
@@ -132,7 +108,7 @@ CartridgeReport identifyCartridge(bool oldAdapter, bool dumperFound) {
         return lastFailureReason() == DUMPER_BUSY_REASON
                    ? busy(holder)
                    : failure(QCoreApplication::translate("MainTab", "Can not open Vexa Dumper."));
-    const QString used = dumperLine();
+    const QString used = dumperInUseLine();
     CartridgeReport report = readAndLookUp(oldAdapter);
     report.lines.prepend(used);
     return report;

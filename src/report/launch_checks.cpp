@@ -14,15 +14,14 @@ namespace {
 
 constexpr uint32_t ID_WINDOW_ADDRESS = 0xE000;
 constexpr uint32_t ID_WINDOW_SIZE = 8192;
-constexpr uint32_t INES_HEADER_SIZE = 16;
 
 } // namespace
 
 FlashHeaderCheck checkFlashHeader(const QString& fileName) {
     FlashHeaderCheck check;
-    uint8_t header[INES_HEADER_SIZE] = {};
+    uint8_t header[NES_HEADER_BYTES] = {};
     const QByteArray path = fileName.toUtf8();
-    if (readFileAt(path.constData(), header, INES_HEADER_SIZE, 0) < INES_HEADER_SIZE) {
+    if (readFileAt(path.constData(), header, NES_HEADER_BYTES, 0) < uint32_t(NES_HEADER_BYTES)) {
         check.message = QCoreApplication::translate("MainTab", "ROM file length error.");
         return check;
     }

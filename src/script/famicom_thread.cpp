@@ -11,6 +11,7 @@
 #include "channel.h"
 #include "database.h"
 #include "dumper_claim.h"
+#include "dumper_lines.h"
 #include "flash_cipher.h"
 #include "image_file.h"
 #include "nes_header.h"
@@ -30,10 +31,8 @@ void logLine(FamicomThread& w, const char* text) {
 
 // A failure line, then the device link's reason for it in the system's words, when it has one.
 void logFailure(FamicomThread& w, const char* text) {
-    logLine(w, text);
-    const std::string reason = lastFailureReason();
-    if (!reason.empty())
-        emit w.log(QString::fromLocal8Bit(reason.c_str()));
+    for (const QString& line : withFailureReason(FamicomThread::tr(text)))
+        emit w.log(line);
 }
 
 // The output file's name as the device link takes it: the bytes the user gave, when the
@@ -68,7 +67,7 @@ bool loadFile(FamicomThread& w, uint32_t length) {
 bool flashFileAccepted(FamicomThread& w) {
     const QByteArray path = localPath(w);
     int64_t size = 0;
-    uint8_t header[INES_HEADER_SIZE];
+    uint8_t header[NES_HEADER_BYTES];
     const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size, header);
     if (verdict != FlashFileVerdict::Complete) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
@@ -102,7 +101,7 @@ bool keyFlashImage(FamicomThread& w) {
     }
     setFlashKey(key);
     w.prgSize = int(headerPrgSize(w.buffer.data()));
-    w.prgPos = INES_HEADER_SIZE + trainerSize(w.buffer.data());
+    w.prgPos = NES_HEADER_BYTES + trainerSize(w.buffer.data());
     w.chrPos = w.prgPos + w.prgSize;
     w.chrSize = int(headerChrSize(w.buffer.data()));
     return true;
@@ -111,8 +110,8 @@ bool keyFlashImage(FamicomThread& w) {
 bool prepareImage(FamicomThread& w) {
     switch (w.operation) {
     case read_rom:
-        w.prgPos = INES_HEADER_SIZE;
-        w.chrPos = INES_HEADER_SIZE + w.prgSize;
+        w.prgPos = NES_HEADER_BYTES;
+        w.chrPos = NES_HEADER_BYTES + w.prgSize;
         w.totalSize = w.chrPos + w.chrSize;
         return allocateImage(w, size_t(w.totalSize));
     case write_flash:
@@ -146,8 +145,8 @@ bool imageComplete(FamicomThread& w) {
     case read_rom:
     case write_flash: {
         const int prgStart = w.operation == read_rom
-                                 ? INES_HEADER_SIZE
-                                 : INES_HEADER_SIZE + trainerSize(w.buffer.data());
+                                 ? NES_HEADER_BYTES
+                                 : NES_HEADER_BYTES + trainerSize(w.buffer.data());
         const bool prg = areaComplete(
             w, QT_TRANSLATE_NOOP("FamicomThread", "%1 of the %2 bytes of PRG are missing."),
             w.prgPos, prgStart, w.prgSize);
@@ -165,7 +164,7 @@ bool imageComplete(FamicomThread& w) {
 
 // An empty slot or a cartridge without contact reads the same byte everywhere; no real PRG does.
 bool prgHoldsData(FamicomThread& w) {
-    const uint8_t* prg = w.buffer.data() + INES_HEADER_SIZE;
+    const uint8_t* prg = w.buffer.data() + NES_HEADER_BYTES;
     if (w.prgSize == 0 || std::any_of(prg, prg + w.prgSize, [&](uint8_t b) { return b != prg[0]; }))
         return true;
     emit w.log(FamicomThread::tr("The whole PRG reads as the byte 0x%1: no cartridge, or bad "
@@ -198,8 +197,8 @@ bool finishImage(FamicomThread& w) {
         fields.prgRam = std::max(w.boardPrgRam, 0);
         fields.chrRam = w.boardChrRam;
         writeNesHeader(image, fields, w.nes2Header);
-        const uint32_t prgCrc = crc32(image + INES_HEADER_SIZE, uint32_t(w.prgSize));
-        const uint32_t chrCrc = crc32(image + INES_HEADER_SIZE + w.prgSize, uint32_t(w.chrSize));
+        const uint32_t prgCrc = crc32(image + NES_HEADER_BYTES, uint32_t(w.prgSize));
+        const uint32_t chrCrc = crc32(image + NES_HEADER_BYTES + w.prgSize, uint32_t(w.chrSize));
         emit w.log(FamicomThread::tr("PRG CRC: 0x") + QString::number(prgCrc, 16));
         emit w.log(FamicomThread::tr("CHR CRC: 0x") + QString::number(chrCrc, 16));
         if (w.hasExpectedPrgCrc && prgCrc == w.expectedPrgCrc)
@@ -229,7 +228,7 @@ bool runOperation(FamicomThread& w) {
     if (w.operation == read_rom && !scriptAcceptsSizes(&w, w.prgSize, w.chrSize))
         return false;
     if (w.operation == read_rom &&
-        !outputWritable(w, int64_t(INES_HEADER_SIZE) + w.prgSize + w.chrSize))
+        !outputWritable(w, int64_t(NES_HEADER_BYTES) + w.prgSize + w.chrSize))
         return false;
     if (w.operation == read_ram && !outputWritable(w, w.ramSize))
         return false;

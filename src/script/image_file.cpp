@@ -12,7 +12,7 @@ bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
     const int64_t prg = headerPrgSize(header);
     const int64_t chr = headerChrSize(header);
     return prg > 0 && chr >= 0 &&
-           int64_t(INES_HEADER_SIZE) + trainerSize(header) + prg + chr <= fileSize;
+           int64_t(NES_HEADER_BYTES) + trainerSize(header) + prg + chr <= fileSize;
 }
 
 void release(std::vector<uint8_t>& image) {
@@ -31,11 +31,11 @@ FlashFileVerdict judgeFlashFile(const char* path, int64_t* size, uint8_t* header
         *size = length;
     if (length > MAX_FLASH_FILE)
         return FlashFileVerdict::TooLarge;
-    uint8_t ownHeader[INES_HEADER_SIZE];
+    uint8_t ownHeader[NES_HEADER_BYTES];
     if (header == nullptr)
         header = ownHeader;
-    const bool complete = length >= INES_HEADER_SIZE &&
-                          readFileAt(path, header, INES_HEADER_SIZE, 0) == INES_HEADER_SIZE &&
+    const bool complete = length >= NES_HEADER_BYTES &&
+                          readFileAt(path, header, NES_HEADER_BYTES, 0) == NES_HEADER_BYTES &&
                           holdsHeaderSizes(header, length);
     return complete ? FlashFileVerdict::Complete : FlashFileVerdict::Incomplete;
 }
@@ -60,7 +60,7 @@ bool loadFilePrefix(const char* path, uint32_t length, std::vector<uint8_t>& ima
 
 bool loadFlashImage(const char* path, std::vector<uint8_t>& image) {
     const int64_t size = localFileSize(path);
-    if (size < INES_HEADER_SIZE || size > MAX_FLASH_FILE) {
+    if (size < NES_HEADER_BYTES || size > MAX_FLASH_FILE) {
         release(image);
         return false;
     }

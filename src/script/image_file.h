@@ -5,12 +5,11 @@
 #include <cstdint>
 #include <vector>
 
-constexpr int INES_HEADER_SIZE = 16;
-constexpr int INES_PRG_UNIT = 16384;
-constexpr int INES_CHR_UNIT = 8192;
+#include "nes_header.h"
+
 constexpr int INES_TRAINER_SIZE = 512;
 // The largest image the settings can describe: a trainer, 2048 KiB of PRG, 1024 KiB of CHR.
-constexpr int64_t MAX_FLASH_FILE = INES_HEADER_SIZE + INES_TRAINER_SIZE + 2048 * 1024 + 1024 * 1024;
+constexpr int64_t MAX_FLASH_FILE = NES_HEADER_BYTES + INES_TRAINER_SIZE + 2048 * 1024 + 1024 * 1024;
 
 enum class FlashFileVerdict { Complete, Incomplete, TooLarge };
 

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "bus.h"
+#include "dumper_lines.h"
 #include "famicom_thread.h"
 #include "image_compare.h"
 #include "image_file.h"
@@ -557,8 +558,9 @@ void closeVM(HSQUIRRELVM vm) {
 bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
               bool chr, bool ram) {
     if (initDevice(worker->checkType ? 1 : 0) == 0) {
-        emit worker->log(QCoreApplication::translate(
-            "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error.")));
+        for (const QString& line : withFailureReason(QCoreApplication::translate(
+                 "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."))))
+            emit worker->log(line);
         return false;
     }
     HSQUIRRELVM vm = createScriptVM(worker);
@@ -678,7 +680,7 @@ bool verifyRamWrite(FamicomThread* worker) {
 }
 
 bool flashSentEverything(const FamicomThread* worker) {
-    const int filePrg = INES_HEADER_SIZE + trainerSize(worker->buffer.data());
+    const int filePrg = NES_HEADER_BYTES + trainerSize(worker->buffer.data());
     return worker->prgPos == filePrg + worker->prgSize &&
            worker->chrPos == filePrg + worker->prgSize + worker->chrSize;
 }
@@ -693,9 +695,9 @@ bool verifyFlash(FamicomThread* worker) {
     const int fileTotal = worker->totalSize;
     const int prgPos = worker->prgPos;
     const int chrPos = worker->chrPos;
-    const int filePrg = INES_HEADER_SIZE + trainerSize(file.data());
-    const ImageLayout layout{INES_HEADER_SIZE, INES_HEADER_SIZE + prg, INES_HEADER_SIZE + prg,
-                             INES_HEADER_SIZE + prg + chr};
+    const int filePrg = NES_HEADER_BYTES + trainerSize(file.data());
+    const ImageLayout layout{NES_HEADER_BYTES, NES_HEADER_BYTES + prg, NES_HEADER_BYTES + prg,
+                             NES_HEADER_BYTES + prg + chr};
     worker->buffer.assign(size_t(layout.chrEnd), 0);
     worker->totalSize = layout.chrEnd;
     worker->pass = 1;
@@ -707,7 +709,7 @@ bool verifyFlash(FamicomThread* worker) {
             break;
         const std::vector<size_t> banks = differingBanks(
             file.data() + filePrg + area.start,
-            worker->buffer.data() + INES_HEADER_SIZE + area.start, size_t(area.length));
+            worker->buffer.data() + NES_HEADER_BYTES + area.start, size_t(area.length));
         if (!banks.empty()) {
             logText(worker, QCoreApplication::translate(
                                 "QObject", "The cartridge does not hold the file: %1 bank %2 "

@@ -33,8 +33,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (!loaded)
         return 0;
     const size_t prgEnd =
-        INES_HEADER_SIZE + size_t(trainerSize(image.data())) + size_t(image[4]) * INES_PRG_UNIT;
-    const size_t chrEnd = prgEnd + size_t(image[5]) * INES_CHR_UNIT;
+        NES_HEADER_BYTES + size_t(trainerSize(image.data())) + size_t(image[4]) * NES_PRG_UNIT;
+    const size_t chrEnd = prgEnd + size_t(image[5]) * NES_CHR_UNIT;
     if (image[4] == 0 || image.size() != size || chrEnd > image.size() ||
         std::memcmp(image.data(), data, size))
         std::abort();

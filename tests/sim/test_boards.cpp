@@ -64,6 +64,7 @@ const std::vector<BankCase>& bankCases() {
         {"MMC3 PRG mode 1 swaps $8000 and $C000", 4, 256, 128, {{0x8000, 0x46}, {0x8001, 5}}, {{'C', 0x8000, 240}, {'C', 0xC000, 40}, {'C', 0xE000, 248}}},
         {"MMC3 2 KiB CHR banks ignore bit 0", 4, 256, 128, {{0x8000, 0}, {0x8001, 11}, {0x8000, 5}, {0x8001, 33}}, {{'P', 0x0000, 10}, {'P', 0x0400, 11}, {'P', 0x1C00, 33}}},
         {"MMC3 CHR A12 inversion", 4, 256, 128, {{0x8000, 0x80}, {0x8001, 10}, {0x8000, 0x82}, {0x8001, 20}}, {{'P', 0x1000, 10}, {'P', 0x1400, 11}, {'P', 0x0000, 20}}},
+        {"MMC3 384 KiB: the fixed banks are the ROM's last two", 4, 384, 128, {{0x8000, 0x46}, {0x8001, 5}}, {{'C', 0x8000, 368}, {'C', 0xC000, 40}, {'C', 0xE000, 376}}},
         {"MMC3 IRQ registers change no bank", 4, 256, 128, {{0xC000, 3}, {0xC001, 3}, {0xE000, 3}, {0xE001, 3}}, {{'C', 0x8000, 0}, {'C', 0xC000, 240}, {'P', 0x0000, 0}}},
         {"AxROM power-on", 7, 256, 0, {}, {{'C', 0x8000, 0}, {'C', 0xE000, 24}}},
         {"AxROM 32 KiB bank", 7, 256, 0, {{0x8000, 0x13}}, {{'C', 0x8000, 96}, {'C', 0xE000, 120}}},
@@ -181,6 +182,56 @@ TEST_CASE("nametable RAM follows the board's mirroring") {
         {"MMC3 $A000 = 0 vertical", 4, Mirroring::Horizontal, {{0xA000, 0}}, {3, 4, 3, 4}},
         {"MMC3 four-screen ignores $A000", 4, Mirroring::FourScreen, {{0xA000, 1}}, {1, 2, 3, 4}},
         {"AxROM one-screen", 7, Mirroring::Vertical, {{0x8000, 0x10}}, {4, 4, 4, 4}},
+        // CHR lines that drive CIRAM A10, one page bit per nametable
+        {"TxSROM vertical",
+         118,
+         Mirroring::Horizontal,
+         {{0x8000, 0x82},
+          {0x8001, 0x00},
+          {0x8000, 0x83},
+          {0x8001, 0x80},
+          {0x8000, 0x84},
+          {0x8001, 0x00},
+          {0x8000, 0x85},
+          {0x8001, 0x80}},
+         {3, 4, 3, 4}},
+        {"TxSROM pages 1, 0, 0, 1",
+         118,
+         Mirroring::Horizontal,
+         {{0x8000, 0x82},
+          {0x8001, 0x80},
+          {0x8000, 0x83},
+          {0x8001, 0x00},
+          {0x8000, 0x84},
+          {0x8001, 0x00},
+          {0x8000, 0x85},
+          {0x8001, 0x80}},
+         {4, 3, 3, 4}},
+        {"NAMCOT-3425 upper half on page 0",
+         95,
+         Mirroring::Vertical,
+         {{0x8000, 0}, {0x8001, 0x20}, {0x8000, 1}, {0x8001, 0x00}},
+         {2, 2, 4, 4}},
+        {"NAMCOT-3425 horizontal",
+         95,
+         Mirroring::Vertical,
+         {{0x8000, 0}, {0x8001, 0x00}, {0x8000, 1}, {0x8001, 0x20}},
+         {2, 2, 4, 4}},
+        {"Namco 163 vertical",
+         19,
+         Mirroring::Horizontal,
+         {{0xC000, 0xE0}, {0xC800, 0xE1}, {0xD000, 0xE0}, {0xD800, 0xE1}},
+         {3, 4, 3, 4}},
+        {"Namco 163 pages 0, 0, 1, 0",
+         19,
+         Mirroring::Horizontal,
+         {{0xC000, 0xE0}, {0xC800, 0xE0}, {0xD000, 0xE1}, {0xD800, 0xE0}},
+         {4, 4, 3, 4}},
+        {"Namco 163 one-screen high",
+         19,
+         Mirroring::Horizontal,
+         {{0xC000, 0xE1}, {0xC800, 0xE1}, {0xD000, 0xE1}, {0xD800, 0xE1}},
+         {4, 4, 4, 4}},
     };
     for (const MirrorCase& c : cases) {
         FakeClock clock;
@@ -667,6 +718,22 @@ TEST_CASE("MMC5 RAM takes writes only with both protect registers unlocked") {
     board->cpuWrite(0x5206, 34);
     CHECK_EQ(board->cpuRead(0x5205), 408 & 0xFF);
     CHECK_EQ(board->cpuRead(0x5206), 408 >> 8);
+}
+
+TEST_CASE("MMC5 $5113 pages 8 KiB of the save RAM into $6000-$7FFF, wrapping at its size") {
+    FakeClock clock;
+    Cartridge cart = makeCart(5, 128, 128, true);
+    cart.saveSize = 32 * 1024;
+    auto board = createBoard(cart, clock, EraseTiming{});
+    board->cpuWrite(0x5102, 0x02);
+    board->cpuWrite(0x5103, 0x01);
+    board->cpuWrite(0x5113, 2);
+    board->cpuWrite(0x7FFF, 0x5A);
+    CHECK_EQ(board->saveRam()[2 * 8192 + 0x1FFF], 0x5A);
+    board->cpuWrite(0x5113, 6); // past 32 KiB: page 2 again
+    CHECK_EQ(board->cpuRead(0x7FFF), 0x5A);
+    board->cpuWrite(0x5113, 0);
+    CHECK_EQ(board->cpuRead(0x7FFF), 0);
 }
 
 // 547: the adapter's 128 KiB, then the cartridge's PRG; the kanji ROM as CHR in its own order.

@@ -86,7 +86,7 @@ TEST_CASE("--id-crc forges the CRC-32 of the 8 KiB at $E000 after power-on") {
                           Case{2, 128, 0, 0xFFFFFFFF}, Case{3, 32, 32, 0x12345678},
                           Case{4, 256, 128, 0x89ABCDEF}, Case{7, 256, 0, 0x0BADF00D}}) {
         Cartridge cart = makeCart(c.mapper, c.prgKib, c.chrKib);
-        forgeIdCrc(cart, c.target);
+        CHECK(forgeIdCrc(cart, c.target));
         FakeClock clock;
         auto board = createBoard(cart, clock, EraseTiming{});
         uint8_t window[8192];

@@ -164,13 +164,13 @@ TEST_CASE("an unstable contact changes reads with the given probability") {
 
 struct FlashSetup {
     FakeClock clock;
-    Cartridge cart = makeCart(4, 128, 128, false, true);
+    Cartridge cart;
     std::vector<std::string> lines;
     Dumper dumper{&cart, clock, DumperSettings{},
                   [this](const std::string& l) { lines.push_back(l); }};
     Blowfish cipher;
 
-    FlashSetup() {
+    explicit FlashSetup(Cartridge c = makeCart(4, 128, 128, false, true)) : cart(std::move(c)) {
         const Bytes keyRequest = block(CMD_FLASH_KEY, 0, 0, {}, CMD_CLASS_KEY);
         dumper.executeCommandFile(keyRequest.data(), keyRequest.size());
         uint8_t key[16];
@@ -239,6 +239,43 @@ TEST_CASE("flash command addresses that miss 0x555/0x2AA program nothing") {
     s.run(flashConfig(0x8556, 0x82AA, 0x0555, 0x02AA) +
           s.flashBlock(CMD_PRG_FLASH, 0x8000, pattern(8, 3)));
     CHECK_EQ(s.dumper.board()->cpuRead(0x8000), 0xFF);
+}
+
+TEST_CASE("the check after programming reads what the bus would: RAM where routed, nothing where "
+          "undriven") {
+    struct Case {
+        const char* name;
+        Cartridge cart;
+        Bytes setup;
+        uint8_t operation;
+        uint16_t address;
+        const char* result;
+    };
+    const Case cases[] = {
+        {"93: CHR RAM enabled", makeCart(93, 128, 0, false, true), cpuWrite(0x8000, 0x01),
+         CMD_CHR_FLASH, 0x0400, ": ok"},
+        {"93: CHR RAM disabled", makeCart(93, 128, 0, false, true), cpuWrite(0x8000, 0x00),
+         CMD_CHR_FLASH, 0x0400, ": 5 bytes differ after programming"},
+        {"185: CHR chip not selected", makeCart(185, 32, 8, false, true), cpuWrite(0x8000, 0x01),
+         CMD_CHR_FLASH, 0x0400, ": 5 bytes differ after programming"},
+        {"77: SRAM beside the CHR chip", makeCart(77, 128, 8, false, true), cpuWrite(0x8000, 0x00),
+         CMD_CHR_FLASH, 0x0800, ": ok"},
+        {"188: expansion side empty", makeCart(188, 128, 8, false, true), cpuWrite(0x8000, 0x00),
+         CMD_PRG_FLASH, 0x8000, ": 5 bytes differ after programming"},
+    };
+    for (const Case& c : cases) {
+        FlashSetup s(c.cart);
+        const Bytes data = pattern(5, 0x21);
+        s.run(c.setup + flashConfig(0xC555, 0xC2AA, 0x0555, 0x02AA) +
+              s.flashBlock(c.operation, c.address, data));
+        const std::string& last = s.lines.back();
+        CHECK_ROW(c.name, last.size() >= std::strlen(c.result) &&
+                              last.compare(last.size() - std::strlen(c.result), std::string::npos,
+                                           c.result) == 0);
+        if (std::strcmp(c.result, ": ok") == 0)
+            for (uint16_t i = 0; i < data.size(); ++i)
+                CHECK_ROW(c.name, s.dumper.board()->ppuRead(uint16_t(c.address + i)) == data[i]);
+    }
 }
 
 TEST_CASE("a key request serves fresh bytes at offset 0") {
