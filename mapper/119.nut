@@ -6,8 +6,6 @@
 
 load_helper("mmc3.nut");
 
-const RAM_PROTECT = 0xA001;
-
 function board_sizes(d, prg_size, chr_size)
 {
     if (prg_size < 0x8000 || prg_size > 0x20000 || prg_size % 0x4000 != 0)

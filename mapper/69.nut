@@ -28,10 +28,12 @@ function command(d, number, value)
 
 function select_chr(d, bank)
 {
-    cpu_write(d, COMMAND, 0, PARAMETER, bank, COMMAND, 1, PARAMETER, bank + 1,
-                 COMMAND, 2, PARAMETER, bank + 2, COMMAND, 3, PARAMETER, bank + 3);
-    cpu_write(d, COMMAND, 4, PARAMETER, bank + 4, COMMAND, 5, PARAMETER, bank + 5,
-                 COMMAND, 6, PARAMETER, bank + 6, COMMAND, 7, PARAMETER, bank + 7);
+    // Commands 0-7 are the eight 1 KiB CHR banks.
+    for (local half = 0; half < 8; half += 4)
+        cpu_write(d, COMMAND, CMD_CHR0 + half, PARAMETER, bank + half,
+                     COMMAND, CMD_CHR0 + half + 1, PARAMETER, bank + half + 1,
+                     COMMAND, CMD_CHR0 + half + 2, PARAMETER, bank + half + 2,
+                     COMMAND, CMD_CHR0 + half + 3, PARAMETER, bank + half + 3);
 }
 
 function cpu_dump(d, prg_size, id_crc)

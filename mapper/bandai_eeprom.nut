@@ -1,8 +1,8 @@
-// Shared by the Bandai LZ93D50 scripts (16.nut, 159.nut), loaded with load_helper: the serial
-// EEPROM spoken to bit by bit (I²C) through $800D. Bit 5 is SCL, bit 6 the reader's SDA, bit 7
-// = 1 releases SDA so the chip can drive it; the chip's SDA comes back in bit 4 of any read of
-// $6000-$7FFF. Every line level is one CPU write; the writes are gathered into commands of
-// eight and sent before each look at SDA.
+// Shared by the Bandai EEPROM scripts (16.nut, 157.nut, 159.nut), loaded with load_helper: the
+// serial EEPROM spoken to bit by bit (I²C) through $800D. Bit 5 is SCL, bit 6 the reader's SDA, bit
+// 7 = 1 releases SDA so the chip can drive it; the chip's SDA comes back in bit 4 of any read of
+// $6000-$7FFF. Every line level is one CPU write; the writes are gathered into commands of eight
+// and sent before each look at SDA.
 // 24C02 (256 bytes, mapper 16): device byte $A0/$A1, a word address, sequential reads.
 // X24C01 (128 bytes, mapper 159): the first byte is the address and R/W, no device code;
 // Bandai's code clocks address and data least significant bit first, so these helpers do too
