@@ -33,6 +33,21 @@ if(UNIX AND NOT APPLE)
     endif()
 endif()
 
+if(WIN32)
+    # The zip (scripts/package-windows.sh): the documents and every licence beside the programs.
+    install(FILES ${PROJECT_SOURCE_DIR}/README.md ${PROJECT_SOURCE_DIR}/LICENSE
+            DESTINATION ${CMAKE_INSTALL_BINDIR})
+    install(FILES ${PROJECT_SOURCE_DIR}/mapper/README.md DESTINATION ${CMAKE_INSTALL_BINDIR}
+            RENAME script-authors-guide.md)
+    if(VEXA_WIN_PREFIX)
+        # Qt's own texts (file dialogs, context menus) in Japanese and Chinese.
+        file(GLOB VEXA_QT_CATALOGUES ${VEXA_WIN_PREFIX}/translations/*.qm)
+        install(FILES ${VEXA_QT_CATALOGUES} DESTINATION ${CMAKE_INSTALL_BINDIR}/translations)
+        # Qt and Squirrel are linked into the programs: their licences travel with them.
+        install(DIRECTORY ${VEXA_WIN_PREFIX}/share/doc/ DESTINATION ${CMAKE_INSTALL_BINDIR}/licenses)
+    endif()
+endif()
+
 option(VEXA_PRIVATE_SQUIRREL
        "Install a private copy of the Squirrel 3.1 libraries in lib/vexa3 (for systems without it, such as Debian 12)"
        ${UNIX})

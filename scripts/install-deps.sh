@@ -31,7 +31,8 @@ debian_packages=(
 )
 # The fuzz targets (scripts/fuzz.sh, .ci/run): clang and its libFuzzer runtime.
 debian_packages+=(clang libclang-rt-14-dev)
-windows_packages=(g++-mingw-w64-x86-64-posix wine64 wine)
+# Wine takes its code page from the C library's locale: the tests run it in Japanese and Chinese.
+windows_packages=(g++-mingw-w64-x86-64-posix wine64 wine locales)
 
 missing() {
     local out=()
@@ -51,6 +52,12 @@ if [ -n "$need" ]; then
     $SUDO apt-get update -qq
     # shellcheck disable=SC2086
     $SUDO apt-get install -y -qq --no-install-recommends $need
+fi
+
+if [ "$want_windows" = 1 ]; then
+    for l in ja_JP zh_CN; do
+        locale -a | grep -qix "$l.utf8" || $SUDO localedef -i "$l" -f UTF-8 "$l.UTF-8"
+    done
 fi
 
 # Squirrel 3.1 is not in Debian 12; take Debian 11's packages from the machine's own Debian
