@@ -1,5 +1,6 @@
 #include "cli_runner.h"
 #include "command_line.h"
+#include "terminal_output.h"
 
 #include "catalogue.h"
 #include "data_folder.h"
@@ -9,14 +10,6 @@
 #include <QTranslator>
 
 #include <cstdio>
-
-namespace {
-
-void print(std::FILE* stream, const QString& text) {
-    std::fputs(text.toUtf8().constData(), stream);
-}
-
-} // namespace
 
 int main(int argc, char* argv[]) {
     QCoreApplication app(argc, argv);
@@ -35,13 +28,13 @@ int main(int argc, char* argv[]) {
                                                     QStringLiteral("/mapper"));
     switch (parsed.outcome) {
     case ParsedCommandLine::Help:
-        print(stdout, usageText());
+        writeText(stdout, usageText());
         return EXIT_OK;
     case ParsedCommandLine::Version:
-        print(stdout, QStringLiteral("vexa3-cli %1\n").arg(QCoreApplication::applicationVersion()));
+        writeText(stdout, QStringLiteral("vexa3-cli %1\n").arg(QCoreApplication::applicationVersion()));
         return EXIT_OK;
     case ParsedCommandLine::UsageError:
-        print(stderr, QStringLiteral("vexa3-cli: %1\n").arg(parsed.error) + shortUsageText());
+        writeText(stderr, QStringLiteral("vexa3-cli: %1\n").arg(parsed.error) + shortUsageText());
         return EXIT_USAGE;
     case ParsedCommandLine::Run:
         break;

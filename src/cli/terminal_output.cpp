@@ -5,39 +5,12 @@
 #include <QCoreApplication>
 #include <QStringList>
 
-#include <cstdio>
-#ifdef _WIN32
-#define NOMINMAX
-#include <windows.h>
-#else
-#include <unistd.h>
-#endif
-
 namespace {
 
 constexpr int64_t REDRAW_MS = 100;
 const QString RULE_LINE = QStringLiteral("<hr><br>");
 
-void writeTo(std::FILE* stream, const QString& text) {
-    const QByteArray bytes = text.toUtf8();
-    std::fwrite(bytes.constData(), 1, size_t(bytes.size()), stream);
-    std::fflush(stream);
-}
-
 } // namespace
-
-bool standardErrorIsTerminal() {
-#ifdef _WIN32
-    const HANDLE console = GetStdHandle(STD_ERROR_HANDLE);
-    DWORD mode = 0;
-    if (console == INVALID_HANDLE_VALUE || !GetConsoleMode(console, &mode))
-        return false;
-    return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
-           SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
-#else
-    return ::isatty(STDERR_FILENO) == 1;
-#endif
-}
 
 QStringList plainLines(const QString& text) {
     if (text == RULE_LINE)
@@ -70,13 +43,13 @@ void TerminalOutput::logLine(const QString& text) {
     QString lines;
     for (const QString& line : plainLines(text))
         lines += line + QLatin1Char('\n');
-    writeTo(stdout, lines);
+    writeText(stdout, lines);
     drawProgress();
 }
 
 void TerminalOutput::errorLine(const QString& text) {
     eraseProgress();
-    writeTo(stderr, text + QLatin1Char('\n'));
+    writeText(stderr, text + QLatin1Char('\n'));
     drawProgress();
 }
 
@@ -104,14 +77,14 @@ void TerminalOutput::endProgress() {
 void TerminalOutput::eraseProgress() {
     if (!drawn)
         return;
-    writeTo(stderr, QStringLiteral("\r\033[K"));
+    writeText(stderr, QStringLiteral("\r\033[K"));
     drawn = false;
 }
 
 void TerminalOutput::drawProgress() {
     if (!showProgress || total <= 0)
         return;
-    writeTo(stderr,
+    writeText(stderr,
             QStringLiteral("\r\033[K") + progressText(done, total, startedAt, clock.elapsed()));
     drawn = true;
     sinceDrawn.start();

@@ -7,6 +7,7 @@
 #include <QString>
 
 #include <cstdint>
+#include <cstdio>
 
 // " 42%  110592 / 262160 bytes  512.0 KiB/s  0:03 left". The rate counts the bytes moved since
 // `startedAt` (the first report) in `elapsedMs`; rate and time left show once measurable.
@@ -41,6 +42,10 @@ private:
 // Whether standard error is a terminal that can show the progress line (on Windows, a console
 // that takes the escape sequence clearing the line).
 bool standardErrorIsTerminal();
+
+// Writes `text` to stdout or stderr and flushes: UTF-8 into a file or pipe; on a Windows
+// console as wide characters, which it shows whatever its code page.
+void writeText(std::FILE* stream, const QString& text);
 
 // Plain lines of a log entry, as the window's log shows it.
 QStringList plainLines(const QString& text);
