@@ -22,8 +22,9 @@ std::string systemMessage(DWORD code) {
     return message.empty() ? "system error " + std::to_string(code) : message;
 }
 
-// The dumper's files fail this way when its volume has gone away.
-void noteDumperFailure() {
+// The dumper's files fail this way when its volume has gone away. Other failures name the file
+// when there is one, as the POSIX backend does.
+void noteDumperFailure(const char* path = nullptr) {
     const DWORD code = GetLastError();
     switch (code) {
     case ERROR_NOT_READY:
@@ -36,7 +37,8 @@ void noteDumperFailure() {
         noteFailure(DUMPER_DISCONNECTED_REASON);
         break;
     default:
-        noteFailure(systemMessage(code));
+        noteFailure(path != nullptr ? std::string(path) + ": " + systemMessage(code)
+                                    : systemMessage(code));
     }
 }
 
@@ -113,9 +115,15 @@ std::string win32VolumeKey(char letter) {
     return key;
 }
 
-// A vanished volume shows in the failing calls themselves.
-bool win32VolumeUnchanged(char, const std::string&) {
-    return true;
+// A removed volume takes its drive letter along, but a letter can also outlive the dumper in
+// front of something else (a reused letter, a folder mapped to it): the same serial number and
+// the answer file still in place, or no command may go there.
+bool win32VolumeUnchanged(char letter, const std::string& key) {
+    if (win32VolumeKey(letter) != key)
+        return false;
+    char answer[32];
+    snprintf(answer, sizeof answer, DUMPER_RESPONSE_FILE, letter);
+    return GetFileAttributesA(answer) != INVALID_FILE_ATTRIBUTES;
 }
 
 bool win32DriveRemovable(char letter) {
@@ -127,7 +135,7 @@ PlatformFile win32OpenUncached(const char* path) {
     const HANDLE file = CreateFileA(path, GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, nullptr,
                                     OPEN_EXISTING, FILE_FLAG_NO_BUFFERING, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        noteDumperFailure();
+        noteDumperFailure(path);
         return PLATFORM_NO_FILE;
     }
     return reinterpret_cast<PlatformFile>(file);
@@ -162,14 +170,14 @@ uint32_t win32WriteWholeFile(const char* path, const void* data, uint32_t length
     const HANDLE file =
         CreateFileA(path, GENERIC_WRITE, 0, nullptr, CREATE_ALWAYS, FILE_ATTRIBUTE_NORMAL, nullptr);
     if (file == INVALID_HANDLE_VALUE) {
-        noteDumperFailure();
+        noteDumperFailure(path);
         return 0;
     }
     bool ok = writeAndFlush(file, data, length);
     if (!ok)
-        noteDumperFailure();
+        noteDumperFailure(path);
     if (!CloseHandle(file) && ok) {
-        noteDumperFailure();
+        noteDumperFailure(path);
         ok = false;
     }
     return ok ? length : 0;
