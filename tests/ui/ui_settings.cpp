@@ -185,7 +185,10 @@ private slots:
     void verifyChoicesRemembered() {
         QTemporaryDir config;
         QVERIFY(config.isValid());
-        QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, config.path());
+        // A file in a folder of the test's own, also on Windows, where the native format is the
+        // user's registry.
+        QSettings::setDefaultFormat(QSettings::IniFormat);
+        QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, config.path());
         {
             Settings first;
             QVERIFY(!first.getVerify());
