@@ -18,7 +18,9 @@
 #include <vector>
 
 #include "bus.h"
+#include "channel.h"
 #include "dumper_lines.h"
+#include "empty_read.h"
 #include "famicom_thread.h"
 #include "image_compare.h"
 #include "image_file.h"
@@ -493,12 +495,19 @@ const PassTexts THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a third ti
                                QT_TRANSLATE_NOOP("QObject", "Third read of PRG finish."),
                                QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
                                QT_TRANSLATE_NOOP("QObject", "Third read of CHR finish.")};
+const PassTexts FOURTH_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a fourth time..."),
+                                QT_TRANSLATE_NOOP("QObject", "Fourth read of PRG finish."),
+                                QT_TRANSLATE_NOOP("QObject", "Read CHR a fourth time..."),
+                                QT_TRANSLATE_NOOP("QObject", "Fourth read of CHR finish.")};
 const PassTexts RAM_VERIFY_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."),
                                     QT_TRANSLATE_NOOP("QObject", "SRAM verify finish."), nullptr,
                                     nullptr};
 const PassTexts RAM_THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
                                    QT_TRANSLATE_NOOP("QObject", "Third read of SRAM finish."),
                                    nullptr, nullptr};
+const PassTexts RAM_FOURTH_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a fourth time..."),
+                                    QT_TRANSLATE_NOOP("QObject", "Fourth read of SRAM finish."),
+                                    nullptr, nullptr};
 
 // Where the areas of the image start and where a complete read leaves the cursors.
 struct ImageLayout {
@@ -507,6 +516,25 @@ struct ImageLayout {
     int chrStart = 0;
     int chrEnd = 0;
 };
+
+// Where the first pass of each area started in the dumper's count of reads; a later pass
+// starts its areas `phase` reads on from there (modulo READ_PHASE_CYCLE).
+struct ReadPhase {
+    uint64_t prgStart = 0;
+    uint64_t chrStart = 0;
+    unsigned phase = 0;
+};
+
+// Any read will do; $E000 is ROM on every board and reading it changes nothing.
+constexpr uint32_t PHASE_PAD_ADDRESS = 0xE000;
+
+// One-byte reads until the count of reads stands `phase` on from `start`.
+void alignReads(uint64_t start, unsigned phase) {
+    uint8_t byte = 0;
+    while ((dumpDataReads() - start) % READ_PHASE_CYCLE != phase % READ_PHASE_CYCLE)
+        if (DeviceHooks.cpuRead(PHASE_PAD_ADDRESS, &byte, 1) == 0)
+            return; // the call that follows meets the same failure and reports it
+}
 
 QString bankList(const std::vector<size_t>& banks) {
     QStringList names;
@@ -556,7 +584,7 @@ void closeVM(HSQUIRRELVM vm) {
 // One more read of the areas asked for, by a fresh machine on a freshly reset cartridge, so
 // that it starts as the first read did. It must move exactly what the first read moved.
 bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
-              bool chr, bool ram) {
+              bool chr, bool ram, const ReadPhase* phase = nullptr) {
     if (initDevice(worker->checkType ? 1 : 0) == 0) {
         for (const QString& line : withFailureReason(QCoreApplication::translate(
                  "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."))))
@@ -579,12 +607,16 @@ bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts&
     if (ok && prg) {
         worker->prgPos = layout.prgStart;
         const int32_t size = layout.prgEnd - layout.prgStart;
+        if (phase != nullptr)
+            alignReads(phase->prgStart, phase->phase);
         ok = callLogged(vm, worker, texts.startPrg, ram ? "ram_dump" : "cpu_dump", texts.finishPrg,
                         {size, ram ? size : id}) >= 0;
         whole = worker->prgPos == layout.prgEnd;
     }
     if (ok && whole && chr) {
         worker->chrPos = layout.chrStart;
+        if (phase != nullptr)
+            alignReads(phase->chrStart, phase->phase);
         ok = callLogged(vm, worker, texts.startChr, "ppu_dump", texts.finishChr,
                         {layout.chrEnd - layout.chrStart, id}) >= 0;
         whole = worker->chrPos == layout.chrEnd;
@@ -604,55 +636,99 @@ struct Area {
     int length;
 };
 
-// Reads the image a second time and settles banks that differ with a third read; the image
-// holds the agreed content afterwards. Fails when a bank reads differently three times.
-bool verifyReads(FamicomThread* worker, const ImageLayout& layout, bool ram) {
+// Logs the banks of `area` that `banks` names, with `text` (%1 the area, %2 the list).
+void logBanks(FamicomThread* worker, const char* text, const Area& area,
+              const std::vector<size_t>& banks) {
+    if (!banks.empty())
+        logText(worker, QCoreApplication::translate("QObject", text)
+                            .arg(QLatin1String(area.name), bankList(banks)));
+}
+
+// Reads the image a second time and settles banks that differ with more reads; the image holds
+// the agreed content afterwards. Each pass starts its areas at another phase of the dumper's
+// count of reads, and only reads whose phases a fault recurring every few reads cannot line up
+// may settle a bank: such a fault makes the run fail instead of agreeing with itself.
+bool verifyReads(FamicomThread* worker, const ImageLayout& layout, ReadPhase phase, bool ram) {
     const std::vector<Area> areas =
         ram ? std::vector<Area>{{"SRAM", layout.prgStart, layout.prgEnd - layout.prgStart}}
             : std::vector<Area>{{"PRG", layout.prgStart, layout.prgEnd - layout.prgStart},
                                 {"CHR", layout.chrStart, layout.chrEnd - layout.chrStart}};
     const bool hasChr = !ram && layout.chrEnd > layout.chrStart;
-    std::vector<uint8_t> first = worker->buffer;
+    // The phases of the passes: 1 and 2 lie one read from their neighbours, 61 one read from
+    // the first and the third.
+    const unsigned phases[] = {0, 1, 2, READ_PHASE_CYCLE + 1};
+    std::vector<std::vector<uint8_t>> reads{worker->buffer};
     worker->pass = 1;
-    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram))
+    phase.phase = phases[1];
+    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram,
+                  &phase))
         return false;
-    std::vector<std::vector<size_t>> differing;
-    bool anyDiffer = false;
-    for (const Area& area : areas) {
-        differing.push_back(differingBanks(
-            first.data() + area.start, worker->buffer.data() + area.start, size_t(area.length)));
-        anyDiffer = anyDiffer || !differing.back().empty();
-    }
-    if (!anyDiffer) {
+    reads.push_back(worker->buffer);
+    std::vector<std::vector<size_t>> open;
+    for (const Area& area : areas)
+        open.push_back(differingBanks(reads[0].data() + area.start, reads[1].data() + area.start,
+                                      size_t(area.length)));
+    if (std::all_of(open.begin(), open.end(), [](const auto& banks) { return banks.empty(); })) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Both reads agree."));
+        worker->buffer.swap(reads[0]);
         return true;
     }
-    std::vector<uint8_t> second = worker->buffer;
-    worker->pass = 2;
-    worker->passes = 3;
-    if (!readPass(worker, layout, ram ? RAM_THIRD_TEXTS : THIRD_TEXTS, !differing[0].empty(),
-                  hasChr && !differing[1].empty(), ram))
-        return false;
     bool settled = true;
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const Area& area = areas[i];
-        const BankVote vote =
-            voteBanks(first.data() + area.start, second.data() + area.start,
-                      worker->buffer.data() + area.start, size_t(area.length), differing[i]);
-        if (!vote.recovered.empty())
-            logText(worker, QCoreApplication::translate(
-                                "QObject", "Unstable %1 banks (8 KiB each), two of three reads "
-                                           "agree: %2")
-                                .arg(QLatin1String(area.name), bankList(vote.recovered)));
-        if (!vote.failed.empty()) {
-            logText(worker, QCoreApplication::translate(
-                                "QObject", "%1 banks (8 KiB each) read differently three times: "
-                                           "%2. Clean the cartridge's contacts and try again.")
-                                .arg(QLatin1String(area.name), bankList(vote.failed)));
-            settled = false;
+    for (int pass = 2; pass <= 3; ++pass) {
+        const bool prg = !open[0].empty();
+        const bool chr = hasChr && !open[1].empty();
+        if (!prg && !chr)
+            break;
+        worker->pass = pass;
+        worker->passes = pass + 1;
+        phase.phase = phases[pass];
+        const PassTexts& texts = pass == 2 ? (ram ? RAM_THIRD_TEXTS : THIRD_TEXTS)
+                                           : (ram ? RAM_FOURTH_TEXTS : FOURTH_TEXTS);
+        if (!readPass(worker, layout, texts, prg, chr, ram, &phase))
+            return false;
+        reads.push_back(worker->buffer);
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const Area& area = areas[i];
+            std::vector<PhasedRead> phased;
+            for (size_t k = 0; k < reads.size(); ++k)
+                phased.push_back({reads[k].data() + area.start, phases[k]});
+            const Settlement outcome = settleBanks(reads[0].data() + area.start, phased,
+                                                   size_t(area.length), open[i]);
+            if (pass == 2) {
+                logBanks(worker,
+                         QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), two of "
+                                                      "three reads agree: %2"),
+                         area, outcome.settled);
+                logBanks(worker,
+                         QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) read differently "
+                                                      "three times: %2. Clean the cartridge's "
+                                                      "contacts and try again."),
+                         area, outcome.failed);
+                settled = settled && outcome.failed.empty();
+                // Banks whose agreeing reads lie in step get a fourth read, apart from both.
+                open[i] = outcome.inStep;
+                continue;
+            }
+            logBanks(worker,
+                     QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by a "
+                                                  "fourth read: %2"),
+                     area, outcome.settled);
+            std::vector<size_t> lost = outcome.inStep;
+            lost.insert(lost.end(), outcome.failed.begin(), outcome.failed.end());
+            std::sort(lost.begin(), lost.end());
+            logBanks(worker,
+                     QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) read alike only in "
+                                                  "reads that a fault recurring every few reads "
+                                                  "lines up: %2. Clean the cartridge's contacts "
+                                                  "and try again."),
+                     area, lost);
+            settled = settled && lost.empty();
+            open[i].clear();
         }
+        if (!settled)
+            return false;
     }
-    worker->buffer.swap(first);
+    worker->buffer.swap(reads[0]);
     return settled;
 }
 
@@ -716,6 +792,14 @@ bool verifyFlash(FamicomThread* worker) {
                                            "(8 KiB) differs first.")
                                 .arg(QLatin1String(area.name))
                                 .arg(banks.front()));
+            const EmptyRead read =
+                judgeRead(worker->buffer.data() + NES_HEADER_BYTES + area.start,
+                          size_t(area.length));
+            if (read.kind == EmptyRead::OneByte)
+                logText(worker, QCoreApplication::translate(
+                                    "QObject", "It reads as the byte 0x%1 throughout: no "
+                                               "cartridge, or bad contact.")
+                                    .arg(read.byte, 2, 16, QChar('0')));
             ok = false;
         }
     }
@@ -784,21 +868,25 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     SQInteger result = -1;
     const bool verify = worker->verify;
     worker->pass = 0;
-    worker->passes = verify ? 2 : 1;
+    // A flash is always read back: a wrong board or a lost write shows only there.
+    worker->passes = verify || worker->operation == write_flash ? 2 : 1;
     switch (worker->operation) {
     case read_rom: {
         if (!readBoardMemory(vm, worker))
             return false;
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, worker->chrPos,
                                  worker->chrPos + chr};
+        ReadPhase phase;
+        phase.prgStart = dumpDataReads();
         result = callLogged(vm, worker, DUMP_TEXTS.startPrg, "cpu_dump", DUMP_TEXTS.finishPrg,
                             {prg, id});
+        phase.chrStart = dumpDataReads();
         if (chr != 0 && result >= 0)
             result = callLogged(vm, worker, DUMP_TEXTS.startChr, "ppu_dump", DUMP_TEXTS.finishChr,
                                 {chr, id});
         if (verify && result >= 0 && worker->prgPos == layout.prgEnd &&
             worker->chrPos == layout.chrEnd)
-            return verifyReads(worker, layout, false);
+            return verifyReads(worker, layout, phase, false);
         break;
     }
     case write_flash:
@@ -806,14 +894,16 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
             return false;
         // A flash that left part of the file unsent is reported missing after the run; a
         // read-back must not hide it.
-        return !verify || !flashSentEverything(worker) || verifyFlash(worker);
+        return !flashSentEverything(worker) || verifyFlash(worker);
     case read_ram: {
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, 0, 0};
+        ReadPhase phase;
+        phase.prgStart = dumpDataReads();
         result =
             callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
                        QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), {prg, prg});
         if (verify && result >= 0 && worker->prgPos == layout.prgEnd)
-            return verifyReads(worker, layout, true);
+            return verifyReads(worker, layout, phase, true);
         break;
     }
     case write_ram:
