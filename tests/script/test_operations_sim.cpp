@@ -45,6 +45,8 @@ private slots:
     void verifiedRuns_data();
     void verifiedRuns();
     void periodicFaultsCannotAgree_data();
+    void busConflictsWithoutTheBankByte_data();
+    void busConflictsWithoutTheBankByte();
     void periodicFaultsCannotAgree();
     void twoDumpersKeepApart_data();
     void twoDumpersKeepApart();
@@ -590,6 +592,44 @@ void TestOperationsSim::periodicFaultsCannotAgree() {
     QVERIFY2(readAll(path("earlier")) == (outcome.result == 1 ? truth : earlier), qPrintable(log));
     if (outcome.result == 0)
         QVERIFY2(log.contains("Clean the cartridge's contacts and try again."), qPrintable(log));
+}
+
+void TestOperationsSim::busConflictsWithoutTheBankByte_data() {
+    QTest::addColumn<QByteArray>("fixedBank"); // bytes repeated through UNROM's fixed bank
+    QTest::addColumn<QString>("failure");      // empty: the dump succeeds
+    QTest::newRow("no bank number, but a byte with all of their bits")
+        << QByteArray("\x00\x07\x80\x30", 4) << QString();
+    QTest::newRow("single bits only: banks 3, 5, 6 and 7 cannot be selected")
+        << QByteArray("\x00\x01\x02\x04\x08\x10\x20\x40", 8)
+        << "No ROM byte in view has every bit of bank value 3, so a write with the bus conflict "
+           "cannot select that bank: the dump would be wrong";
+}
+
+// Real ROMs need not hold every bank number in the bank that stays in view: UNROM with a fixed
+// bank that holds none of them switches through a byte that has all their bits, or fails.
+void TestOperationsSim::busConflictsWithoutTheBankByte() {
+    QFETCH(QByteArray, fixedBank);
+    QFETCH(QString, failure);
+    constexpr int prg = 128 * 1024;
+    constexpr int bank = 16 * 1024;
+    QByteArray image(16, 0);
+    image.replace(0, 4, "NES\x1A");
+    image[4] = char(prg / bank);
+    image[6] = char(0x20 | 0x01); // mapper 2, vertical
+    image += randomBytes(prg - bank, 41);
+    image += fixedBank.repeated(bank / fixedBank.size());
+    QVERIFY(writeAll(path("unrom.nes"), image));
+    QVERIFY(writeAll(path("earlier"), "earlier"));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", path("unrom.nes")}));
+    FamicomThread worker;
+    request(worker, read_rom, path("earlier"), 2, prg, 0, 0, MIR_VERTICAL);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    const QString log = outcome.log.join('|');
+    QCOMPARE(outcome.result, failure.isEmpty() ? 1 : 0);
+    QVERIFY2(log.contains(failure), qPrintable(log));
+    QCOMPARE(readAll(path("earlier")), failure.isEmpty() ? image : QByteArray("earlier"));
 }
 
 void TestOperationsSim::twoDumpersKeepApart_data() {
