@@ -201,6 +201,13 @@ int CliRunner::identifyForDump() {
         return EXIT_FAILURE_STATUS;
     }
     printReport(report);
+    if (report.kind == CartridgeReport::Ambiguous) {
+        fail(cliText(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The cartridge matches more than one database entry: give --mapper and the sizes "
+            "(--prg, --chr, --mirroring, --ram) of the one inserted to dump it.")));
+        return EXIT_NOT_FOUND;
+    }
     if (report.kind != CartridgeReport::Found) {
         fail(cliText(QT_TRANSLATE_NOOP(
             "CommandLine",

@@ -252,10 +252,17 @@ bool finishImage(FamicomThread& w) {
         if (w.hasExpectedPrgCrc && prgCrc == w.expectedPrgCrc)
             logLine(
                 w, QT_TRANSLATE_NOOP("FamicomThread", "The PRG CRC matches the database's entry."));
-        else if (w.hasExpectedPrgCrc)
+        else if (w.hasExpectedPrgCrc) {
             emit w.log(FamicomThread::tr("The PRG CRC differs from the database's entry "
                                          "(0x%1): a bad dump, or another version.")
                            .arg(w.expectedPrgCrc, 0, 16));
+            // The settings came from that entry, so the dump was made for another cartridge or
+            // went wrong; settings chosen by hand vouch for a version the database lacks.
+            logLine(w, QT_TRANSLATE_NOOP("FamicomThread",
+                                         "Nothing was saved: the settings came from that entry. "
+                                         "Set them by hand to keep a dump that differs from it."));
+            return false;
+        }
         if (!prgHoldsData(w))
             return false;
     }
