@@ -254,6 +254,7 @@ int CliRunner::runOperation() {
     worker->dumperFound = dumperFound;
     worker->ramSize = request.ramSize;
     worker->verify = request.verify;
+    worker->scriptIdleLimitMs = request.scriptTimeLimit * 1000;
     worker->nes2Header = request.nes2Header;
     worker->submapper = request.submapper;
     worker->hasExpectedPrgCrc = hasDatabasePrgCrc;

@@ -31,6 +31,7 @@ struct CliRequest {
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;
+    int scriptTimeLimit = 60; // seconds a script may run without touching the dumper
 };
 
 struct ParsedCommandLine {

@@ -12,6 +12,7 @@
 #include <sqstdio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
@@ -24,6 +25,7 @@
 #include "famicom_thread.h"
 #include "image_compare.h"
 #include "image_file.h"
+#include "script_limits.h"
 
 namespace {
 
@@ -42,6 +44,10 @@ constexpr int MAX_WRITE_PAIRS = 8;
 constexpr SQInteger MAX_TRANSFER = 0xFFFF;
 // One save-RAM write sends a 512-byte block per byte; the command's size must fit 32 bits.
 constexpr SQInteger MAX_SRAM_WRITE = 0x7FFFFF;
+
+// Every native that reaches the dumper says so: a script that does not for a long time is
+// stuck in a loop (see watchScript).
+void noteBusTraffic();
 
 void hostLog(FamicomThread* worker, const char* text) {
     emit worker->log(QCoreApplication::translate("QObject", text));
@@ -128,6 +134,7 @@ SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t a
         return 0;
     const uint32_t address = uint32_t(transfer.address) & addressMask;
     uint8_t* at = worker->buffer.data() + worker->*cursor;
+    noteBusTraffic();
     const uint32_t count = hook(address, at, length);
     if (count < length)
         return refuseShortRead(vm, bus, address, count, length);
@@ -149,6 +156,7 @@ SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t a
     if (length == 0)
         return 0;
     const uint32_t address = uint32_t(transfer.address) & addressMask;
+    noteBusTraffic();
     if (hook(address, worker->buffer.data() + worker->*cursor, length) == 0) {
         char text[128];
         std::snprintf(text, sizeof text, "%s of %u bytes at $%04X did not reach the dumper", what,
@@ -169,6 +177,7 @@ SQInteger peekBus(HSQUIRRELVM vm, ReadHook hook, uint32_t addressMask, const cha
         return refuseLength(vm, transfer.length, MAX_TRANSFER, 1);
     const uint32_t length = uint32_t(transfer.length);
     const uint32_t address = uint32_t(transfer.address) & addressMask;
+    noteBusTraffic();
     std::vector<uint8_t> bytes(length);
     const uint32_t count = hook(address, bytes.data(), length);
     if (count < length)
@@ -208,6 +217,7 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook) {
         values[count] = int32_t(value);
         ++count;
     }
+    noteBusTraffic();
     return hook(addresses, values, count) == 0 ? failWithoutText(vm) : 0;
 }
 
@@ -314,6 +324,147 @@ SQInteger readMemory(SQUserPointer stream, SQUserPointer buffer, SQInteger size)
     return count;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A script calling itself deeper than this is recursing without end; no board needs more.
+constexpr SQInteger MAX_CALL_DEPTH = 2000;
+// Cancel stops a script whose image has not moved for this long (a loop that waits for
+// nothing); one that is still transferring runs to its end, as the window says.
+constexpr int CANCEL_STALL_MS = 2000;
+// The clock is looked at every this many lines.
+constexpr unsigned WATCH_EVERY = 4096;
+// The most elements an array may be made or resized to.
+constexpr SQInteger MAX_ARRAY_SIZE = 1 << 22;
+
+// What the watch of the running script on this thread has seen.
+struct ScriptWatch {
+    Clock::time_point traffic;  // the last command or read sent to the dumper
+    Clock::time_point progress; // the last move of an image cursor
+    int64_t cursors = -1;
+    unsigned lines = 0;
+};
+thread_local ScriptWatch watch;
+// The machine a limit stopped on this thread, and the memory held before it was opened.
+thread_local HSQUIRRELVM stoppedVm = nullptr;
+thread_local std::size_t memoryBeforeVm = 0;
+
+void noteBusTraffic() {
+    watch.traffic = Clock::now();
+}
+
+int64_t msSince(Clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - then).count();
+}
+
+// Called by the interpreter at every line and call of a script (the scripts are compiled with
+// line information for it); unwinds the interpreter when a limit is hit.
+void watchScript(HSQUIRRELVM vm, SQInteger type, const SQChar*, SQInteger, const SQChar*) {
+    if (type == 'c') {
+        SQStackInfos frame;
+        if (SQ_SUCCEEDED(sq_stackinfos(vm, MAX_CALL_DEPTH, &frame)))
+            throw ScriptStopped{QT_TRANSLATE_NOOP("QObject", "The script calls functions more "
+                                                             "than %1 deep: recursion without "
+                                                             "end. It was stopped."),
+                                MAX_CALL_DEPTH};
+        return;
+    }
+    if (++watch.lines % WATCH_EVERY != 0)
+        return;
+    const auto* worker = static_cast<const FamicomThread*>(sq_getforeignptr(vm));
+    const int64_t cursors = int64_t(worker->prgPos) + worker->chrPos;
+    if (cursors != watch.cursors) {
+        watch.cursors = cursors;
+        watch.progress = Clock::now();
+    }
+    if (msSince(watch.traffic) >= worker->scriptIdleLimitMs)
+        throw ScriptStopped{QT_TRANSLATE_NOOP("QObject", "The script ran for %1 s without "
+                                                         "touching the dumper: a loop without "
+                                                         "end. It was stopped."),
+                            worker->scriptIdleLimitMs / 1000};
+    if (worker->cancelFlag.load() == 1 && msSince(watch.progress) >= CANCEL_STALL_MS)
+        throw ScriptStopped{
+            QT_TRANSLATE_NOOP("QObject", "Cancelled: the script was stopped in a loop."), 0};
+}
+
+// sq_call under the watch: a limit hit on the way is logged and fails the call. The machine is
+// not to be run again afterwards, only closed.
+SQRESULT callWithinLimits(HSQUIRRELVM vm, SQInteger params, SQBool keepResult) {
+    const ScriptWatch saved = watch;
+    watch.traffic = watch.progress = Clock::now();
+    watch.cursors = -1;
+    try {
+        const SQRESULT result = sq_call(vm, params, keepResult, SQTrue);
+        watch = saved;
+        return result;
+    } catch (const ScriptStopped& stop) {
+        watch = saved;
+        stoppedVm = vm;
+        auto* worker = static_cast<FamicomThread*>(sq_getforeignptr(vm));
+        QString line = QCoreApplication::translate("QObject", stop.text);
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(stop.number);
+        emit worker->log(line);
+        return SQ_ERROR;
+    }
+}
+
+// The size argument at `index` of array() or resize(), refused outside 0 to MAX_ARRAY_SIZE
+// before the interpreter sees it (it would take -1 for a size of 2^64 - 1 and crash).
+SQInteger refuseArraySize(HSQUIRRELVM vm, SQInteger index) {
+    SQInteger size = 0;
+    if (sq_gettype(vm, index) == OT_INTEGER) {
+        sq_getinteger(vm, index, &size);
+        if (size >= 0 && size <= MAX_ARRAY_SIZE)
+            return 0;
+        char text[96];
+        std::snprintf(text, sizeof text, "array size %lld is outside 0 to %lld",
+                      static_cast<long long>(size), static_cast<long long>(MAX_ARRAY_SIZE));
+        return sq_throwerror(vm, text);
+    }
+    return 0; // the interpreter's own function refuses what is no number
+}
+
+// Calls the free variable (the interpreter's own function) with this call's arguments.
+SQInteger callOriginal(HSQUIRRELVM vm) {
+    const SQInteger top = sq_gettop(vm); // the arguments, then the free variable
+    sq_push(vm, top);
+    for (SQInteger i = 1; i < top; ++i)
+        sq_push(vm, i);
+    if (SQ_FAILED(sq_call(vm, top - 1, SQTrue, SQFalse)))
+        return SQ_ERROR;
+    return 1;
+}
+
+SQInteger checkedArray(HSQUIRRELVM vm) {
+    if (SQInteger refused = refuseArraySize(vm, 2); refused < 0)
+        return refused;
+    return callOriginal(vm);
+}
+
+// Puts `wrapper` in place of the function `name` of the table on top of the stack, keeping
+// the original as its free variable.
+void wrapFunction(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION wrapper) {
+    sq_pushstring(vm, name, -1);
+    sq_pushstring(vm, name, -1);
+    if (SQ_FAILED(sq_get(vm, -3))) {
+        sq_pop(vm, 1);
+        return;
+    }
+    sq_newclosure(vm, wrapper, 1);
+    sq_set(vm, -3);
+}
+
+// array(n) and a.resize(n) with a size the interpreter would overflow on.
+void guardArraySizes(HSQUIRRELVM vm) {
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    wrapFunction(vm, "array", checkedArray);
+    sq_settop(vm, top);
+    if (SQ_SUCCEEDED(sq_getdefaultdelegate(vm, OT_ARRAY)))
+        wrapFunction(vm, "resize", checkedArray);
+    sq_settop(vm, top);
+}
+
 enum class Compiled { Done, Missing, Failed };
 
 // Read through Qt rather than the library's fopen, so that a folder Windows spells only in
@@ -344,7 +495,7 @@ Compiled compileFile(HSQUIRRELVM vm, const QString& path) {
 // Runs the closure compileFile left on the stack in the root table, and removes it.
 bool runCompiled(HSQUIRRELVM vm) {
     sq_pushroottable(vm);
-    const bool ran = SQ_SUCCEEDED(sq_call(vm, 1, SQFalse, SQTrue));
+    const bool ran = SQ_SUCCEEDED(callWithinLimits(vm, 1, SQFalse));
     sq_pop(vm, 1);
     return ran;
 }
@@ -432,7 +583,7 @@ SQInteger callEntryKeeping(HSQUIRRELVM vm, const SQChar* name, FamicomThread* wo
     sq_pushuserpointer(vm, worker);
     for (int32_t value : args)
         sq_pushinteger(vm, SQInteger(value));
-    return sq_call(vm, SQInteger(2 + args.size()), SQTrue, SQTrue);
+    return callWithinLimits(vm, SQInteger(2 + args.size()), SQTrue);
 }
 
 // A size from the table on top of the stack: the key's value, `absent` without the key, -2 for
@@ -576,7 +727,14 @@ void registerOperationNatives(HSQUIRRELVM vm, int operation) {
     }
 }
 
+// A machine that a limit unwound holds references its own code never dropped, and closing it
+// would trip the interpreter's checks: it is left as it is, and its memory no longer counted.
 void closeVM(HSQUIRRELVM vm) {
+    if (vm == stoppedVm) {
+        stoppedVm = nullptr;
+        forgetScriptMemory(memoryBeforeVm);
+        return;
+    }
     sq_pop(vm, 1);
     sq_close(vm);
 }
@@ -825,15 +983,19 @@ bool runMapperScript(FamicomThread* worker) {
     HSQUIRRELVM vm = createScriptVM(worker);
     registerOperationNatives(vm, operation);
     const bool result = runEntryFunctions(vm, worker);
-    sq_pop(vm, 1);
-    sq_close(vm);
+    closeVM(vm);
     return result;
 }
 
 HSQUIRRELVM createScriptVM(FamicomThread* worker) {
+    memoryBeforeVm = scriptMemoryInUse();
     HSQUIRRELVM vm = sq_open(1024);
     sq_setforeignptr(vm, worker);
     sq_setprintfunc(vm, scriptPrint, scriptPrint);
+    // Line information makes the interpreter call the watch at every line.
+    sq_enabledebuginfo(vm, SQTrue);
+    sq_setnativedebughook(vm, watchScript);
+    guardArraySizes(vm);
     sq_pushroottable(vm);
     sqstd_seterrorhandlers(vm);
     sqstd_register_iolib(vm);
@@ -922,8 +1084,7 @@ bool scriptAcceptsSizes(FamicomThread* worker, int prgSize, int chrSize) {
     bool ok = loadScript(vm, worker);
     if (ok && defined(vm, "board_sizes"))
         ok = callEntry(vm, "board_sizes", worker, {prgSize, chrSize}) >= 0;
-    sq_pop(vm, 1);
-    sq_close(vm);
+    closeVM(vm);
     return ok;
 }
 
@@ -997,6 +1158,7 @@ SQInteger nativeFlashConfigure(HSQUIRRELVM vm) {
             return sq_throwerror(vm, "argument type error");
         values[i] = int32_t(value);
     }
+    noteBusTraffic();
     return flashConfigure(values) == 0 ? failWithoutText(vm) : 0;
 }
 
