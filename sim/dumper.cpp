@@ -245,8 +245,8 @@ size_t Dumper::readData(uint64_t offset, uint8_t* out, size_t length) {
     }
     if (settings_.corruptEvery > 0 && dataReads_ % settings_.corruptEvery == 0 && length > 0) {
         out[length / 2] ^= 0xFF;
-        note = " (periodic fault: byte at " + hexAddress(uint32_t(offset + length / 2)) +
-               " inverted)";
+        note =
+            " (periodic fault: byte at " + hexAddress(uint32_t(offset + length / 2)) + " inverted)";
     }
     if (settings_.unstable > 0 && length > 0 &&
         std::uniform_real_distribution<double>(0, 1)(random_) < settings_.unstable) {

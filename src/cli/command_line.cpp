@@ -21,10 +21,13 @@ struct OptionSpec {
 };
 
 const OptionSpec OPTIONS[] = {
-    {"--scripts", true},   {"--quiet", false},  {"--old-adapter", false}, {"--mapper", true},
-    {"--prg", true},       {"--chr", true},     {"--mirroring", true},    {"--ram", true},
-    {"--dumper", true},    {"--verify", false}, {"--dat", true},          {"--header", true},
-    {"--submapper", true}, {"--script-time-limit", true},
+    {"--scripts", true},      {"--quiet", false},
+    {"--old-adapter", false}, {"--mapper", true},
+    {"--prg", true},          {"--chr", true},
+    {"--mirroring", true},    {"--ram", true},
+    {"--dumper", true},       {"--verify", false},
+    {"--dat", true},          {"--header", true},
+    {"--submapper", true},    {"--script-time-limit", true},
 };
 
 struct CommandSpec {
@@ -40,8 +43,8 @@ const CommandSpec* findCommand(const QString& name) {
         {"dump",
          CliCommand::Dump,
          true,
-         {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header",
-          "--submapper", "--script-time-limit"}},
+         {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header", "--submapper",
+          "--script-time-limit"}},
         {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"flash", CliCommand::Flash, true, {"--script-time-limit"}},
@@ -439,9 +442,8 @@ QString usageText() {
         "                       up to 4095 and any PRG size in steps of 16K\n"
         "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
     static const char limitHelp[] = QT_TRANSLATE_NOOP(
-        "CommandLine",
-        "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
-        "                       touching the dumper (default 60)\n");
+        "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
+                       "                       touching the dumper (default 60)\n");
     return cliText(help).arg(
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
                allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),

@@ -27,7 +27,7 @@ struct CliRequest {
     int mirType = 0;
     int ramSize = 0;
     bool verify = false;
-    QString datFile;         // a known-good list, empty when none
+    QString datFile; // a known-good list, empty when none
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;

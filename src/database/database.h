@@ -75,5 +75,5 @@ uint32_t lookupCartridgeIn(const RomEntry* roms, std::size_t romCount, const Rel
 // rows there are. Two of them mean the window does not tell the cartridges apart.
 std::size_t lookupCartridges(uint32_t key, CartridgeInfo* infos, std::size_t capacity);
 std::size_t lookupCartridgesIn(const RomEntry* roms, std::size_t romCount,
-                               const ReleaseEntry* releases, std::size_t releaseCount,
-                               uint32_t key, CartridgeInfo* infos, std::size_t capacity);
+                               const ReleaseEntry* releases, std::size_t releaseCount, uint32_t key,
+                               CartridgeInfo* infos, std::size_t capacity);

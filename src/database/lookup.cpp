@@ -43,8 +43,8 @@ uint32_t lookupCartridgeIn(const RomEntry* roms, std::size_t romCount, const Rel
 }
 
 std::size_t lookupCartridgesIn(const RomEntry* roms, std::size_t romCount,
-                               const ReleaseEntry* releases, std::size_t releaseCount,
-                               uint32_t key, CartridgeInfo* infos, std::size_t capacity) {
+                               const ReleaseEntry* releases, std::size_t releaseCount, uint32_t key,
+                               CartridgeInfo* infos, std::size_t capacity) {
     std::size_t found = 0;
     for (std::size_t i = 0; i < romCount; ++i) {
         if (roms[i].idCRC != key || roms[i].prgSize == 0)

@@ -11,11 +11,11 @@
 
 struct CartridgeReport {
     enum Kind {
-        Found,    // a database hit; `info` holds it
-        Black,    // nothing known, and the window read all 0xFF
-        NotFound, // nothing known
+        Found,     // a database hit; `info` holds it
+        Black,     // nothing known, and the window read all 0xFF
+        NotFound,  // nothing known
         Ambiguous, // several database rows share the window's checksum; `candidates` holds them
-        Failure,  // no dumper, no initialisation, a short read or unstable reads
+        Failure,   // no dumper, no initialisation, a short read or unstable reads
     };
     Kind kind = Failure;
     // Translated (context "MainTab") lines in log order, without the closing rule line.

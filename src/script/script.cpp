@@ -818,8 +818,7 @@ bool verifyReads(FamicomThread* worker, const ImageLayout& layout, ReadPhase pha
     std::vector<std::vector<uint8_t>> reads{worker->buffer};
     worker->pass = 1;
     phase.phase = phases[1];
-    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram,
-                  &phase))
+    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram, &phase))
         return false;
     reads.push_back(worker->buffer);
     std::vector<std::vector<size_t>> open;
@@ -850,8 +849,8 @@ bool verifyReads(FamicomThread* worker, const ImageLayout& layout, ReadPhase pha
             std::vector<PhasedRead> phased;
             for (size_t k = 0; k < reads.size(); ++k)
                 phased.push_back({reads[k].data() + area.start, phases[k]});
-            const Settlement outcome = settleBanks(reads[0].data() + area.start, phased,
-                                                   size_t(area.length), open[i]);
+            const Settlement outcome =
+                settleBanks(reads[0].data() + area.start, phased, size_t(area.length), open[i]);
             if (pass == 2) {
                 logBanks(worker,
                          QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), two of "
@@ -950,9 +949,8 @@ bool verifyFlash(FamicomThread* worker) {
                                            "(8 KiB) differs first.")
                                 .arg(QLatin1String(area.name))
                                 .arg(banks.front()));
-            const EmptyRead read =
-                judgeRead(worker->buffer.data() + NES_HEADER_BYTES + area.start,
-                          size_t(area.length));
+            const EmptyRead read = judgeRead(worker->buffer.data() + NES_HEADER_BYTES + area.start,
+                                             size_t(area.length));
             if (read.kind == EmptyRead::OneByte)
                 logText(worker, QCoreApplication::translate(
                                     "QObject", "It reads as the byte 0x%1 throughout: no "

@@ -20,9 +20,11 @@ namespace {
 thread_local std::size_t inUse = 0;
 
 [[noreturn]] void refuse() {
-    throw ScriptStopped{QT_TRANSLATE_NOOP("QObject", "The script needs more than %1 MiB of memory: an array that large, or "
-                        "recursion without end. It was stopped."),
-                        static_cast<long long>(SCRIPT_MEMORY_LIMIT >> 20)};
+    throw ScriptStopped{
+        QT_TRANSLATE_NOOP("QObject",
+                          "The script needs more than %1 MiB of memory: an array that large, or "
+                          "recursion without end. It was stopped."),
+        static_cast<long long>(SCRIPT_MEMORY_LIMIT >> 20)};
 }
 
 // Also refuses sizes that wrapped around in the library's arithmetic (an array of -1 entries).

@@ -324,9 +324,8 @@ private slots:
         QTest::newRow("info") << QStringList{"--cart", cart("smb.nes")} << QStringList{"info"};
         // The forged cartridge's PRG is not Super Mario Bros.': a PRG size given by hand keeps
         // its dump.
-        QTest::newRow("dump from the database")
-            << QStringList{"--cart", cart("smb.nes")}
-            << QStringList{"dump", "out.nes", "--prg", "32K"};
+        QTest::newRow("dump from the database") << QStringList{"--cart", cart("smb.nes")}
+                                                << QStringList{"dump", "out.nes", "--prg", "32K"};
         QTest::newRow("dump with the mapper given")
             << QStringList{"--demo"}
             << QStringList{"dump", "out.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"};

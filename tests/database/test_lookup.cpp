@@ -146,7 +146,10 @@ void everyCandidate() {
         uint32_t prgSizes[2];
     };
     const Case cases[] = {
-        {"two rows of one key, both usable", 0x22, 2, {u"first of two", u"second of two"},
+        {"two rows of one key, both usable",
+         0x22,
+         2,
+         {u"first of two", u"second of two"},
          {32768, 65536}},
         {"a placeholder is no candidate", 0x11, 1, {u"full row after it", nullptr}, {16384, 0}},
         {"one row", 0x33, 1, {u"no release", nullptr}, {131072, 0}},
@@ -169,9 +172,9 @@ void everyCandidate() {
     CHECK_EQ(infos[1].mmcType, 11);
     CHECK_TEXT(infos[1].ramNote, u"EEP 2Kb");
     check::currentCase = "the count goes past the capacity";
-    CHECK_EQ(lookupCartridgesIn(fixtureRoms, romCount, fixtureReleases, releaseCount, 0x22, infos,
-                                1),
-             2);
+    CHECK_EQ(
+        lookupCartridgesIn(fixtureRoms, romCount, fixtureReleases, releaseCount, 0x22, infos, 1),
+        2);
     check::currentCase = "the shipped sample: Super Mario Bros. beside a placeholder";
     CHECK_EQ(lookupCartridges(0xD79B6C3D, infos, 2), 1);
 }

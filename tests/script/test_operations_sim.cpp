@@ -235,12 +235,12 @@ void TestOperationsSim::cancelDuringStuckErase() {
 
 void TestOperationsSim::faultsFailTheOperation_data() {
     QTest::addColumn<int>("operation");
-    QTest::addColumn<QStringList>("cart");  // make-cart arguments
-    QTest::addColumn<int>("ram");           // the save size asked for
+    QTest::addColumn<QStringList>("cart"); // make-cart arguments
+    QTest::addColumn<int>("ram");          // the save size asked for
     QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<QStringList>("game");  // make-cart arguments of the file flashed; none: the
-                                            // cartridge's own image
-    QTest::addColumn<QString>("line");      // a log line that says why
+    QTest::addColumn<QStringList>("game"); // make-cart arguments of the file flashed; none: the
+                                           // cartridge's own image
+    QTest::addColumn<QString>("line");     // a log line that says why
     const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
     const QStringList mmc3{"--mapper", "4", "--prg", "65536", "--chr", "8192", "--battery"};
     const QStringList mmc3NoBattery{"--mapper", "4", "--prg", "65536", "--chr", "8192"};
@@ -250,15 +250,15 @@ void TestOperationsSim::faultsFailTheOperation_data() {
         "The save RAM reads as empty: wrong size, or no battery RAM on this board?";
     const QString nothingAnswers =
         "No cartridge answers: CPU $E000-$FFFF reads as the byte 0xff. Nothing was written.";
-    QTest::newRow("dump, a short read") << int(read_rom) << nrom << 0
-                                        << QStringList{"--short-read", "2"} << QStringList{}
-                                        << "delivered";
+    QTest::newRow("dump, a short read")
+        << int(read_rom) << nrom << 0 << QStringList{"--short-read", "2"} << QStringList{}
+        << "delivered";
     QTest::newRow("dump, no contact")
         << int(read_rom) << nrom << 0 << QStringList{"--no-contact"} << QStringList{}
         << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
-    QTest::newRow("read RAM, a short read") << int(read_ram) << mmc3 << SAVE_RAM
-                                            << QStringList{"--short-read", "1"} << QStringList{}
-                                            << "delivered";
+    QTest::newRow("read RAM, a short read")
+        << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--short-read", "1"} << QStringList{}
+        << "delivered";
     QTest::newRow("read RAM, an empty slot")
         << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--empty"} << QStringList{}
         << emptySave + "|Every byte reads 0xff; nothing was saved.";
@@ -276,12 +276,12 @@ void TestOperationsSim::faultsFailTheOperation_data() {
     QTest::newRow("write RAM, the write refused")
         << int(write_ram) << mmc3 << SAVE_RAM << QStringList{"--refuse-commands-after", "2"}
         << QStringList{} << "did not reach the dumper";
-    QTest::newRow("write RAM, an empty slot") << int(write_ram) << mmc3 << SAVE_RAM
-                                              << QStringList{"--empty"} << QStringList{}
-                                              << nothingAnswers;
-    QTest::newRow("write RAM, no contact") << int(write_ram) << mmc3 << SAVE_RAM
-                                           << QStringList{"--no-contact"} << QStringList{}
-                                           << nothingAnswers;
+    QTest::newRow("write RAM, an empty slot")
+        << int(write_ram) << mmc3 << SAVE_RAM << QStringList{"--empty"} << QStringList{}
+        << nothingAnswers;
+    QTest::newRow("write RAM, no contact")
+        << int(write_ram) << mmc3 << SAVE_RAM << QStringList{"--no-contact"} << QStringList{}
+        << nothingAnswers;
     QTest::newRow("flash, the key request refused")
         << int(write_flash) << flash << 0 << QStringList{"--refuse-commands-after", "1"}
         << QStringList{} << "The dumper did not answer the key request.";
@@ -290,8 +290,7 @@ void TestOperationsSim::faultsFailTheOperation_data() {
         << QStringList{"--refuse-commands-after", "5"} + quickErase << QStringList{}
         << "did not reach the dumper";
     QTest::newRow("flash, an empty slot")
-        << int(write_flash) << flash << 0 << QStringList{"--empty"} + quickErase
-        << QStringList{}
+        << int(write_flash) << flash << 0 << QStringList{"--empty"} + quickErase << QStringList{}
         << "The cartridge does not hold the file: PRG bank 0 (8 KiB) differs first.|It reads "
            "as the byte 0xff throughout: no cartridge, or bad contact.";
     QTest::newRow("flash, no contact")
@@ -304,8 +303,7 @@ void TestOperationsSim::faultsFailTheOperation_data() {
     QTest::newRow("flash an MMC1 image onto an MMC3 flash cartridge")
         << int(write_flash)
         << QStringList{"--mapper", "4", "--prg", "131072", "--chr", "131072", "--flash"} << 0
-        << quickErase
-        << QStringList{"--mapper", "1", "--prg", "131072", "--chr", "131072"}
+        << quickErase << QStringList{"--mapper", "1", "--prg", "131072", "--chr", "131072"}
         << "The cartridge does not hold the file: ";
 }
 
@@ -341,8 +339,8 @@ void TestOperationsSim::faultsFailTheOperation() {
         QVERIFY(writeAll(file, earlier));
     const QStringList& board = game.isEmpty() ? cart : game;
     FamicomThread worker;
-    request(worker, operation, file, board.at(1).toInt(), board.at(3).toInt(),
-            board.at(5).toInt(), ram, MIR_AUTO);
+    request(worker, operation, file, board.at(1).toInt(), board.at(3).toInt(), board.at(5).toInt(),
+            ram, MIR_AUTO);
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     QCOMPARE(outcome.result, 0);

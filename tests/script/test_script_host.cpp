@@ -922,8 +922,8 @@ void TestScriptHost::scriptsCannotTakeTheProgramDown() {
     worker_.cancelFlag = 0;
     QVERIFY(!stopped.ok);
     QVERIFY2(stopped.log.join("|").contains(line), qPrintable(stopped.log.join("|")));
-    const ScriptRun next = run("function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n",
-                               read_rom, 0x4000, 0);
+    const ScriptRun next =
+        run("function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n", read_rom, 0x4000, 0);
     QVERIFY2(next.ok, qPrintable(next.log.join('|')));
 }
 
