@@ -622,7 +622,11 @@ private slots:
                  qPrintable(run.out));
         QVERIFY2(run.out.section(QLatin1Char('\n'), 3, 3) == QStringLiteral("Start erase PRG..."),
                  qPrintable(run.out));
-        QVERIFY(run.out.contains(QStringLiteral("Flash CHR finish.\n>Success!\n\n>Success!\n")));
+        // Every flash is read back before its verdict.
+        QVERIFY2(run.out.contains(QStringLiteral("Flash CHR finish.\nVerify PRG...\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(
+            QStringLiteral("The cartridge holds the file.\n>Success!\n\n>Success!\n")));
         QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));
     }
 
