@@ -2,9 +2,9 @@
 // this file with load_helper (see mapper/README.md). Not a mapper script: no number, no entry
 // functions.
 
-// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, so the latch
-// takes the written byte only where the ROM holds that same byte.
-bc_warned <- false;
+// Bus conflicts: during a write to $8000-$FFFF the ROM drives the data bus too, and zeros win,
+// so the latch takes the written byte AND the ROM's byte. A ROM byte that has every bit of the
+// value set lets it through unchanged; where the window holds none, no write can switch right.
 
 // The first address holding each byte value in the `length` bytes visible at `from`.
 function bc_table(d, from, length)
@@ -22,39 +22,44 @@ function bc_table(d, from, length)
     return table;
 }
 
-// Writes `value` where `table` says the ROM holds it; else where it holds $FF (zeros win the
-// conflict, so $FF lets every bit through); else at `fallback`, saying so once.
+function bc_refuse(value)
+{
+    throw "No ROM byte in view has every bit of bank value " + value + ", so a write with the "
+        + "bus conflict cannot select that bank: the dump would be wrong";
+}
+
+// Writes `value` where `table` says the ROM holds it; else where the ROM holds a byte with every
+// bit of it ($FF is one); else raises an error, since the latch could not take the value.
+// `fallback` is no longer written to: a plain write there would select another bank.
 function bc_write(d, table, value, fallback)
 {
     local at = table[value];
-    if (at < 0)
-        at = table[0xFF];
-    if (at < 0) {
-        at = fallback;
-        if (!::bc_warned)
-            print("No ROM byte matches bank value " + value + ": the board may mis-bank");
-        ::bc_warned = true;
+    for (local b = value; at < 0 && b <= 0xFF; b++) {
+        if ((b & value) == value)
+            at = table[b];
     }
+    if (at < 0)
+        bc_refuse(value);
     cpu_write(d, at, value);
 }
 
 // Writes `value` at the first address in the `length` bytes at `from` that holds the same
 // byte, reading only as far as needed (the visible bank changes with every switch, so a table
-// would be built anew each time); without one, as bc_write does.
+// would be built anew each time); without one, where the first byte with every bit of it sits.
 function bc_write_scan(d, from, length, value)
 {
-    local ff = -1;
+    local cover = -1;
     for (local start = from; start < from + length; start += 0x1000) {
         foreach (i, b in cpu_peek(d, start, 0x1000)) {
             if (b == value) {
                 cpu_write(d, start + i, value);
                 return;
             }
-            if (ff < 0 && b == 0xFF)
-                ff = start + i;
+            if (cover < 0 && (b & value) == value)
+                cover = start + i;
         }
     }
-    local table = array(256, -1);
-    table[0xFF] = ff;
-    bc_write(d, table, value, from);
+    if (cover < 0)
+        bc_refuse(value);
+    cpu_write(d, cover, value);
 }

@@ -56,7 +56,7 @@ Dumper::Dumper(const Cartridge* cart, const Clock& clock, DumperSettings setting
     present_ = board_ != nullptr;
     // Without contact the dumper still sees a cartridge in the slot, but reaches none of it.
     if (settings.noContact)
-        board_.reset();
+        unreached_ = std::move(board_);
     for (uint32_t i = 0; i < KEY_BLOCK_SIZE; ++i)
         response_[i] = uint8_t(random_());
     writeDeviceInfo();
@@ -242,6 +242,11 @@ size_t Dumper::readData(uint64_t offset, uint8_t* out, size_t length) {
     if (++dataReads_ == settings_.shortReadAt && length > 0) {
         --length;
         note = " (short read)";
+    }
+    if (settings_.corruptEvery > 0 && dataReads_ % settings_.corruptEvery == 0 && length > 0) {
+        out[length / 2] ^= 0xFF;
+        note =
+            " (periodic fault: byte at " + hexAddress(uint32_t(offset + length / 2)) + " inverted)";
     }
     if (settings_.unstable > 0 && length > 0 &&
         std::uniform_real_distribution<double>(0, 1)(random_) < settings_.unstable) {

@@ -29,6 +29,9 @@ struct DumperSettings {
     // The Nth data write (a CPU write to save RAM at $6000-$7FFF, or a PRG_FLASH/CHR_FLASH
     // block), counted from 1, runs as if it had worked but the cartridge does not take it.
     uint64_t dropWriteAt = 0;
+    // Every Nth read of DUMP.ROM (from 1) comes back with its middle byte inverted: a contact
+    // that fails in step with the reads, the same way each time.
+    uint64_t corruptEvery = 0;
 };
 
 class Dumper {
@@ -50,7 +53,9 @@ public:
     size_t readData(uint64_t offset, uint8_t* out, size_t length);
     size_t readResponse(uint64_t offset, uint8_t* out, size_t length);
 
-    Board* board() { return board_.get(); }
+    // The cartridge in the slot, also when its contacts touch nothing (its battery keeps the
+    // save); null for an empty slot.
+    Board* board() { return board_ ? board_.get() : unreached_.get(); }
     bool oldAdapter() const { return oldAdapter_; }
 
 private:
@@ -61,7 +66,8 @@ private:
     void writeDeviceInfo();
     bool dropsThisWrite();
 
-    std::unique_ptr<Board> board_;
+    std::unique_ptr<Board> board_; // null when nothing is reached
+    std::unique_ptr<Board> unreached_;
     DumperSettings settings_;
     TraceSink trace_;
     std::array<uint8_t, RESPONSE_FILE_SIZE> response_{};

@@ -30,7 +30,7 @@ const char* const USAGE =
     "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
     "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
     "                       [--no-contact] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
-    "                       [--power-on-seed N] [--drop-write N] [--seed N]\n"
+    "                       [--power-on-seed N] [--drop-write N] [--corrupt-every N] [--seed N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
     "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--save SIZE]\n"
     "                       [--variant NAME] [--flash] [--mirroring h|v|4] [--id-crc HEX]\n"
@@ -265,6 +265,8 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
             o.dumper.noContact = true;
         } else if (a == "--drop-write") {
             o.dumper.dropWriteAt = parsePositive(takeValue(args, i), a, "count writes from 1");
+        } else if (a == "--corrupt-every") {
+            o.dumper.corruptEvery = parsePositive(takeValue(args, i), a, "count reads from 1");
         } else if (a == "--seed") {
             o.dumper.seed = parsePositive(takeValue(args, i), a, "give a number above 0");
         } else if (a == "--no-bus-conflicts") {

@@ -247,6 +247,22 @@ Verified dumps:
   --submapper N        NES 2.0 子映射器，0 到 15（否则在匹配时取列表中的值）
 </translation>
     </message>
+    <message>
+        <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
+        <translation>该卡带与数据库中的多个条目相符：请给出所插卡带的 --mapper 和各项大小（--prg、--chr、--mirroring、--ram）后再转储。</translation>
+    </message>
+    <message>
+        <source>--script-time-limit: &quot;%1&quot; is not a number of seconds (1 to 86400)</source>
+        <translation>--script-time-limit：“%1”不是秒数（1 到 86400）</translation>
+    </message>
+    <message>
+        <source>  --script-time-limit S  stop a mapper script that runs S seconds without
+                       touching the dumper (default 60)
+</source>
+        <translation>  --script-time-limit S  映射器脚本运行 S 秒而未访问转储器时将其停止
+                       （默认 60）
+</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -313,6 +329,34 @@ Verified dumps:
     <message>
         <source>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</source>
         <translation>PRG CRC 与数据库条目（0x%1）不同：转储有误，或是另一个版本。</translation>
+    </message>
+    <message>
+        <source>The save RAM reads as empty: wrong size, or no battery RAM on this board?</source>
+        <translation>存档 RAM 读出为空：大小不对，还是这块基板没有电池存档 RAM？</translation>
+    </message>
+    <message>
+        <source>Every byte reads 0x%1; nothing was saved.</source>
+        <translation>每个字节都读出 0x%1；未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Each 256-byte page reads as the high byte of its address (open bus); nothing was saved.</source>
+        <translation>每个 256 字节页都读出其地址的高字节（开路总线）；未保存任何内容。</translation>
+    </message>
+    <message>
+        <source>Read cartridge error.</source>
+        <translation>读取卡带出错。</translation>
+    </message>
+    <message>
+        <source>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</source>
+        <translation>没有卡带应答：CPU $E000-$FFFF 读出为字节 0x%1。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>No cartridge answers: CPU $E000-$FFFF reads as the open bus. Nothing was written.</source>
+        <translation>没有卡带应答：CPU $E000-$FFFF 读出为开路总线。未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
+        <translation>未保存任何内容：设置来自该条目。若要保留与之不同的转储，请手动设置。</translation>
     </message>
 </context>
 <context>
@@ -667,6 +711,30 @@ Do you want to replace it?</source>
         <source>Verify</source>
         <translation>校验</translation>
     </message>
+    <message>
+        <source>Which cartridge?</source>
+        <translation>是哪一个卡带？</translation>
+    </message>
+    <message>
+        <source>The window checksum belongs to several cartridges. Which one is inserted?</source>
+        <translation>该窗口校验和属于多个卡带。插入的是哪一个？</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>已选择：%1</translation>
+    </message>
+    <message>
+        <source>None chosen: set the cartridge&apos;s settings by hand.</source>
+        <translation>未选择：请手动设置卡带参数。</translation>
+    </message>
+    <message>
+        <source>%1: mapper %2, PRG %3KB, CHR %4KB</source>
+        <translation>%1：映射器 %2，PRG %3KB，CHR %4KB</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
+        <translation>卡带的窗口校验和（%1）属于数据库中的 %2 个卡带：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -851,6 +919,58 @@ Do you want to replace it?</source>
     <message>
         <source>The script has no %1 function, so it cannot flash this file; nothing was erased.</source>
         <translation>脚本没有 %1 函数，无法烧写此文件；未擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The script calls functions more than %1 deep: recursion without end. It was stopped.</source>
+        <translation>脚本的函数调用深度超过 %1 层：无尽递归。已将其停止。</translation>
+    </message>
+    <message>
+        <source>The script ran for %1 s without touching the dumper: a loop without end. It was stopped.</source>
+        <translation>脚本运行了 %1 秒而未访问转储器：无尽循环。已将其停止。</translation>
+    </message>
+    <message>
+        <source>Cancelled: the script was stopped in a loop.</source>
+        <translation>已取消：脚本在循环中被停止。</translation>
+    </message>
+    <message>
+        <source>Read PRG a fourth time...</source>
+        <translation>第四次读取 PRG...</translation>
+    </message>
+    <message>
+        <source>Fourth read of PRG finish.</source>
+        <translation>第四次读取 PRG 完成。</translation>
+    </message>
+    <message>
+        <source>Read CHR a fourth time...</source>
+        <translation>第四次读取 CHR...</translation>
+    </message>
+    <message>
+        <source>Fourth read of CHR finish.</source>
+        <translation>第四次读取 CHR 完成。</translation>
+    </message>
+    <message>
+        <source>Read SRAM a fourth time...</source>
+        <translation>第四次读取 SRAM...</translation>
+    </message>
+    <message>
+        <source>Fourth read of SRAM finish.</source>
+        <translation>第四次读取 SRAM 完成。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
+        <translation>不稳定的 %1 存储体（每个 8 KiB），由第四次读取确定：%2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 存储体（每个 8 KiB）只在每隔几次读取重复出现的故障会对齐的读取之间一致：%2。请清洁卡带触点后重试。</translation>
+    </message>
+    <message>
+        <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
+        <translation>全部读出为字节 0x%1：没有卡带，或接触不良。</translation>
+    </message>
+    <message>
+        <source>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</source>
+        <translation>脚本需要超过 %1 MiB 的内存：数组过大，或无尽递归。已将其停止。</translation>
     </message>
 </context>
 <context>

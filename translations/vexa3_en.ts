@@ -249,6 +249,22 @@ Verified dumps:
   --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
 </translation>
     </message>
+    <message>
+        <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
+        <translation>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</translation>
+    </message>
+    <message>
+        <source>--script-time-limit: &quot;%1&quot; is not a number of seconds (1 to 86400)</source>
+        <translation>--script-time-limit: &quot;%1&quot; is not a number of seconds (1 to 86400)</translation>
+    </message>
+    <message>
+        <source>  --script-time-limit S  stop a mapper script that runs S seconds without
+                       touching the dumper (default 60)
+</source>
+        <translation>  --script-time-limit S  stop a mapper script that runs S seconds without
+                       touching the dumper (default 60)
+</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -315,6 +331,34 @@ Verified dumps:
     <message>
         <source>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</source>
         <translation>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</translation>
+    </message>
+    <message>
+        <source>The save RAM reads as empty: wrong size, or no battery RAM on this board?</source>
+        <translation>The save RAM reads as empty: wrong size, or no battery RAM on this board?</translation>
+    </message>
+    <message>
+        <source>Every byte reads 0x%1; nothing was saved.</source>
+        <translation>Every byte reads 0x%1; nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Each 256-byte page reads as the high byte of its address (open bus); nothing was saved.</source>
+        <translation>Each 256-byte page reads as the high byte of its address (open bus); nothing was saved.</translation>
+    </message>
+    <message>
+        <source>Read cartridge error.</source>
+        <translation>Read cartridge error.</translation>
+    </message>
+    <message>
+        <source>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</source>
+        <translation>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>No cartridge answers: CPU $E000-$FFFF reads as the open bus. Nothing was written.</source>
+        <translation>No cartridge answers: CPU $E000-$FFFF reads as the open bus. Nothing was written.</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
+        <translation>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</translation>
     </message>
 </context>
 <context>
@@ -669,6 +713,30 @@ Do you want to replace it?</translation>
         <source>Verify</source>
         <translation>Verify</translation>
     </message>
+    <message>
+        <source>Which cartridge?</source>
+        <translation>Which cartridge?</translation>
+    </message>
+    <message>
+        <source>The window checksum belongs to several cartridges. Which one is inserted?</source>
+        <translation>The window checksum belongs to several cartridges. Which one is inserted?</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>Chosen: %1</translation>
+    </message>
+    <message>
+        <source>None chosen: set the cartridge&apos;s settings by hand.</source>
+        <translation>None chosen: set the cartridge&apos;s settings by hand.</translation>
+    </message>
+    <message>
+        <source>%1: mapper %2, PRG %3KB, CHR %4KB</source>
+        <translation>%1: mapper %2, PRG %3KB, CHR %4KB</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
+        <translation>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -853,6 +921,58 @@ Do you want to replace it?</translation>
     <message>
         <source>The script has no %1 function, so it cannot flash this file; nothing was erased.</source>
         <translation>The script has no %1 function, so it cannot flash this file; nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The script calls functions more than %1 deep: recursion without end. It was stopped.</source>
+        <translation>The script calls functions more than %1 deep: recursion without end. It was stopped.</translation>
+    </message>
+    <message>
+        <source>The script ran for %1 s without touching the dumper: a loop without end. It was stopped.</source>
+        <translation>The script ran for %1 s without touching the dumper: a loop without end. It was stopped.</translation>
+    </message>
+    <message>
+        <source>Cancelled: the script was stopped in a loop.</source>
+        <translation>Cancelled: the script was stopped in a loop.</translation>
+    </message>
+    <message>
+        <source>Read PRG a fourth time...</source>
+        <translation>Read PRG a fourth time...</translation>
+    </message>
+    <message>
+        <source>Fourth read of PRG finish.</source>
+        <translation>Fourth read of PRG finish.</translation>
+    </message>
+    <message>
+        <source>Read CHR a fourth time...</source>
+        <translation>Read CHR a fourth time...</translation>
+    </message>
+    <message>
+        <source>Fourth read of CHR finish.</source>
+        <translation>Fourth read of CHR finish.</translation>
+    </message>
+    <message>
+        <source>Read SRAM a fourth time...</source>
+        <translation>Read SRAM a fourth time...</translation>
+    </message>
+    <message>
+        <source>Fourth read of SRAM finish.</source>
+        <translation>Fourth read of SRAM finish.</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
+        <translation>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</translation>
+    </message>
+    <message>
+        <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
+        <translation>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</translation>
+    </message>
+    <message>
+        <source>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</source>
+        <translation>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</translation>
     </message>
 </context>
 <context>

@@ -249,6 +249,22 @@ Verified dumps:
   --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
 </translation>
     </message>
+    <message>
+        <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
+        <translation>このカートリッジはデータベースの複数の項目に一致します。ダンプするには、挿入したものの --mapper とサイズ（--prg、--chr、--mirroring、--ram）を指定してください。</translation>
+    </message>
+    <message>
+        <source>--script-time-limit: &quot;%1&quot; is not a number of seconds (1 to 86400)</source>
+        <translation>--script-time-limit：「%1」は秒数（1～86400）ではありません</translation>
+    </message>
+    <message>
+        <source>  --script-time-limit S  stop a mapper script that runs S seconds without
+                       touching the dumper (default 60)
+</source>
+        <translation>  --script-time-limit S  ダンパーに触れずに S 秒動き続けたマッパースクリプトを
+                       止めます（既定値 60）
+</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -315,6 +331,34 @@ Verified dumps:
     <message>
         <source>The PRG CRC differs from the database&apos;s entry (0x%1): a bad dump, or another version.</source>
         <translation>PRG CRC がデータベースの項目（0x%1）と異なります: 不良ダンプか、別のバージョンです。</translation>
+    </message>
+    <message>
+        <source>The save RAM reads as empty: wrong size, or no battery RAM on this board?</source>
+        <translation>セーブ RAM が空として読めました：サイズが違うか、この基板にはバッテリーバックアップ RAM がないのでは？</translation>
+    </message>
+    <message>
+        <source>Every byte reads 0x%1; nothing was saved.</source>
+        <translation>すべてのバイトが 0x%1 です。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>Each 256-byte page reads as the high byte of its address (open bus); nothing was saved.</source>
+        <translation>256 バイトの各ページがそのアドレスの上位バイトとして読めます（オープンバス）。何も保存していません。</translation>
+    </message>
+    <message>
+        <source>Read cartridge error.</source>
+        <translation>カートリッジの読み込みに失敗しました。</translation>
+    </message>
+    <message>
+        <source>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</source>
+        <translation>カートリッジが応答しません：CPU $E000-$FFFF がバイト 0x%1 として読めます。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>No cartridge answers: CPU $E000-$FFFF reads as the open bus. Nothing was written.</source>
+        <translation>カートリッジが応答しません：CPU $E000-$FFFF がオープンバスとして読めます。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
+        <translation>何も保存していません：設定はその項目から取ったものです。項目と異なるダンプを残すには、設定を手動で選んでください。</translation>
     </message>
 </context>
 <context>
@@ -669,6 +713,30 @@ Do you want to replace it?</source>
         <source>Verify</source>
         <translation>検証</translation>
     </message>
+    <message>
+        <source>Which cartridge?</source>
+        <translation>どのカートリッジですか？</translation>
+    </message>
+    <message>
+        <source>The window checksum belongs to several cartridges. Which one is inserted?</source>
+        <translation>このウィンドウのチェックサムは複数のカートリッジに該当します。挿入されているのはどれですか？</translation>
+    </message>
+    <message>
+        <source>Chosen: %1</source>
+        <translation>選択：%1</translation>
+    </message>
+    <message>
+        <source>None chosen: set the cartridge&apos;s settings by hand.</source>
+        <translation>選択されませんでした：カートリッジの設定を手動で選んでください。</translation>
+    </message>
+    <message>
+        <source>%1: mapper %2, PRG %3KB, CHR %4KB</source>
+        <translation>%1：マッパー %2、PRG %3KB、CHR %4KB</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
+        <translation>カートリッジのウィンドウのチェックサム（%1）はデータベースの %2 本のカートリッジに該当します：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -853,6 +921,58 @@ Do you want to replace it?</source>
     <message>
         <source>The script has no %1 function, so it cannot flash this file; nothing was erased.</source>
         <translation>スクリプトに %1 関数がないため、このファイルは書き込めません。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The script calls functions more than %1 deep: recursion without end. It was stopped.</source>
+        <translation>スクリプトの関数呼び出しが %1 段を超えました：終わらない再帰です。停止しました。</translation>
+    </message>
+    <message>
+        <source>The script ran for %1 s without touching the dumper: a loop without end. It was stopped.</source>
+        <translation>スクリプトがダンパーに触れずに %1 秒動き続けました：終わらないループです。停止しました。</translation>
+    </message>
+    <message>
+        <source>Cancelled: the script was stopped in a loop.</source>
+        <translation>キャンセル：ループ中のスクリプトを停止しました。</translation>
+    </message>
+    <message>
+        <source>Read PRG a fourth time...</source>
+        <translation>PRG を 4 回目に読み込み中...</translation>
+    </message>
+    <message>
+        <source>Fourth read of PRG finish.</source>
+        <translation>PRG の 4 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>Read CHR a fourth time...</source>
+        <translation>CHR を 4 回目に読み込み中...</translation>
+    </message>
+    <message>
+        <source>Fourth read of CHR finish.</source>
+        <translation>CHR の 4 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>Read SRAM a fourth time...</source>
+        <translation>SRAM を 4 回目に読み込み中...</translation>
+    </message>
+    <message>
+        <source>Fourth read of SRAM finish.</source>
+        <translation>SRAM の 4 回目の読み込み完了。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
+        <translation>不安定な %1 バンク（各 8 KiB）、4 回目の読み込みで確定: %2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 バンク（各 8 KiB）は、数回ごとに繰り返す障害が同じ位置に重なる読み込み同士でしか一致しません: %2。カートリッジの端子を清掃してやり直してください。</translation>
+    </message>
+    <message>
+        <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
+        <translation>全体がバイト 0x%1 として読めます：カートリッジが挿さっていないか、接触不良です。</translation>
+    </message>
+    <message>
+        <source>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</source>
+        <translation>スクリプトが %1 MiB を超えるメモリを必要としました：大きすぎる配列か、終わらない再帰です。停止しました。</translation>
     </message>
 </context>
 <context>

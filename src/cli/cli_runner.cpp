@@ -201,6 +201,13 @@ int CliRunner::identifyForDump() {
         return EXIT_FAILURE_STATUS;
     }
     printReport(report);
+    if (report.kind == CartridgeReport::Ambiguous) {
+        fail(cliText(QT_TRANSLATE_NOOP(
+            "CommandLine",
+            "The cartridge matches more than one database entry: give --mapper and the sizes "
+            "(--prg, --chr, --mirroring, --ram) of the one inserted to dump it.")));
+        return EXIT_NOT_FOUND;
+    }
     if (report.kind != CartridgeReport::Found) {
         fail(cliText(QT_TRANSLATE_NOOP(
             "CommandLine",
@@ -247,6 +254,7 @@ int CliRunner::runOperation() {
     worker->dumperFound = dumperFound;
     worker->ramSize = request.ramSize;
     worker->verify = request.verify;
+    worker->scriptIdleLimitMs = request.scriptTimeLimit * 1000;
     worker->nes2Header = request.nes2Header;
     worker->submapper = request.submapper;
     worker->hasExpectedPrgCrc = hasDatabasePrgCrc;

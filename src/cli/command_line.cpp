@@ -21,10 +21,13 @@ struct OptionSpec {
 };
 
 const OptionSpec OPTIONS[] = {
-    {"--scripts", true},   {"--quiet", false},  {"--old-adapter", false}, {"--mapper", true},
-    {"--prg", true},       {"--chr", true},     {"--mirroring", true},    {"--ram", true},
-    {"--dumper", true},    {"--verify", false}, {"--dat", true},          {"--header", true},
-    {"--submapper", true},
+    {"--scripts", true},      {"--quiet", false},
+    {"--old-adapter", false}, {"--mapper", true},
+    {"--prg", true},          {"--chr", true},
+    {"--mirroring", true},    {"--ram", true},
+    {"--dumper", true},       {"--verify", false},
+    {"--dat", true},          {"--header", true},
+    {"--submapper", true},    {"--script-time-limit", true},
 };
 
 struct CommandSpec {
@@ -40,11 +43,11 @@ const CommandSpec* findCommand(const QString& name) {
         {"dump",
          CliCommand::Dump,
          true,
-         {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header",
-          "--submapper"}},
-        {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram"}},
-        {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram"}},
-        {"flash", CliCommand::Flash, true, {}},
+         {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header", "--submapper",
+          "--script-time-limit"}},
+        {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram", "--script-time-limit"}},
+        {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram", "--script-time-limit"}},
+        {"flash", CliCommand::Flash, true, {"--script-time-limit"}},
         {"check", CliCommand::Check, true, {"--dat"}},
     };
     for (const CommandSpec& spec : commands) {
@@ -159,6 +162,15 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
             return false;
         }
         request.nes2Header = value == QLatin1String("nes2");
+    } else if (name == QLatin1String("--script-time-limit")) {
+        bool ok = false;
+        request.scriptTimeLimit = value.toInt(&ok, 10);
+        if (!ok || request.scriptTimeLimit < 1 || request.scriptTimeLimit > 86400) {
+            *error = cliText(QT_TRANSLATE_NOOP("CommandLine", "--script-time-limit: \"%1\" is not "
+                                                              "a number of seconds (1 to 86400)"))
+                         .arg(value);
+            return false;
+        }
     } else if (name == QLatin1String("--submapper")) {
         bool ok = false;
         request.submapper = value.toInt(&ok, 10);
@@ -429,11 +441,14 @@ QString usageText() {
         "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"
         "                       up to 4095 and any PRG size in steps of 16K\n"
         "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
+    static const char limitHelp[] = QT_TRANSLATE_NOOP(
+        "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
+                       "                       touching the dumper (default 60)\n");
     return cliText(help).arg(
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
                allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
                allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value)) +
-           cliText(verifyHelp);
+           cliText(verifyHelp) + cliText(limitHelp);
 }
 
 QByteArray rawFileName(const QString& file, int argc, const char* const* argv) {

@@ -27,10 +27,11 @@ struct CliRequest {
     int mirType = 0;
     int ramSize = 0;
     bool verify = false;
-    QString datFile;         // a known-good list, empty when none
+    QString datFile; // a known-good list, empty when none
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;
+    int scriptTimeLimit = 60; // seconds a script may run without touching the dumper
 };
 
 struct ParsedCommandLine {

@@ -69,3 +69,11 @@ uint32_t lookupCartridge(uint32_t key, CartridgeInfo* info);
 // The same lookup over any pair of tables; the built-in one calls it with the shipped tables.
 uint32_t lookupCartridgeIn(const RomEntry* roms, std::size_t romCount, const ReleaseEntry* releases,
                            std::size_t releaseCount, uint32_t key, CartridgeInfo* info);
+
+// Every usable row keyed `key` (placeholder rows left out), in table order, each filled as
+// lookupCartridge fills its one: writes at most `capacity` into `infos` and returns how many
+// rows there are. Two of them mean the window does not tell the cartridges apart.
+std::size_t lookupCartridges(uint32_t key, CartridgeInfo* infos, std::size_t capacity);
+std::size_t lookupCartridgesIn(const RomEntry* roms, std::size_t romCount,
+                               const ReleaseEntry* releases, std::size_t releaseCount, uint32_t key,
+                               CartridgeInfo* infos, std::size_t capacity);

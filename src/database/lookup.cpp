@@ -1,26 +1,19 @@
 #include "database.h"
 
-uint32_t lookupCartridgeIn(const RomEntry* roms, std::size_t romCount, const ReleaseEntry* releases,
-                           std::size_t releaseCount, uint32_t key, CartridgeInfo* info) {
-    // Linear scans: the first matching row wins, so the row order is the tie-break.
-    const RomEntry* rom = nullptr;
-    for (std::size_t i = 0; i < romCount && !rom; ++i) {
-        if (roms[i].idCRC == key)
-            rom = &roms[i];
-    }
-    if (!rom)
-        return 0;
+namespace {
 
-    info->title = rom->title;
-    info->mirType = rom->mirType;
-    info->prgCRC = rom->prgCRC;
-    info->prgSize = rom->prgSize;
-    info->chrCRC = rom->chrCRC;
-    info->chrSize = rom->chrSize;
-    info->mmcType = rom->mmcType;
-    if (rom->prgSize == 0)
-        return 0; // placeholder row: known key, no usable data
-
+// The row's own fields, then those of the first release row with the same PRG checksum.
+void fillFromRow(const RomEntry& rom, const ReleaseEntry* releases, std::size_t releaseCount,
+                 CartridgeInfo* info) {
+    info->title = rom.title;
+    info->mirType = rom.mirType;
+    info->prgCRC = rom.prgCRC;
+    info->prgSize = rom.prgSize;
+    info->chrCRC = rom.chrCRC;
+    info->chrSize = rom.chrSize;
+    info->mmcType = rom.mmcType;
+    if (rom.prgSize == 0)
+        return; // placeholder row: known key, no usable data
     for (std::size_t i = 0; i < releaseCount; ++i) {
         const ReleaseEntry& release = releases[i];
         if (release.prgCRC != info->prgCRC)
@@ -33,9 +26,43 @@ uint32_t lookupCartridgeIn(const RomEntry* roms, std::size_t romCount, const Rel
         info->mmcType = release.mmcType;
         break;
     }
-    return rom->prgSize;
+}
+
+} // namespace
+
+uint32_t lookupCartridgeIn(const RomEntry* roms, std::size_t romCount, const ReleaseEntry* releases,
+                           std::size_t releaseCount, uint32_t key, CartridgeInfo* info) {
+    // Linear scans: the first matching row wins, so the row order is the tie-break.
+    for (std::size_t i = 0; i < romCount; ++i) {
+        if (roms[i].idCRC == key) {
+            fillFromRow(roms[i], releases, releaseCount, info);
+            return roms[i].prgSize;
+        }
+    }
+    return 0;
+}
+
+std::size_t lookupCartridgesIn(const RomEntry* roms, std::size_t romCount,
+                               const ReleaseEntry* releases, std::size_t releaseCount, uint32_t key,
+                               CartridgeInfo* infos, std::size_t capacity) {
+    std::size_t found = 0;
+    for (std::size_t i = 0; i < romCount; ++i) {
+        if (roms[i].idCRC != key || roms[i].prgSize == 0)
+            continue;
+        if (found < capacity) {
+            infos[found] = CartridgeInfo{};
+            fillFromRow(roms[i], releases, releaseCount, &infos[found]);
+        }
+        ++found;
+    }
+    return found;
 }
 
 uint32_t lookupCartridge(uint32_t key, CartridgeInfo* info) {
     return lookupCartridgeIn(romTable, romTableSize, releaseTable, releaseTableSize, key, info);
+}
+
+std::size_t lookupCartridges(uint32_t key, CartridgeInfo* infos, std::size_t capacity) {
+    return lookupCartridgesIn(romTable, romTableSize, releaseTable, releaseTableSize, key, infos,
+                              capacity);
 }

@@ -1,5 +1,6 @@
 #include "channel.h"
 
+#include <atomic>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -286,10 +287,19 @@ uint32_t readResponse(uint32_t offset, void* buffer, uint32_t length) {
     return readUnbuffered(DumperPath(DUMPER_RESPONSE_FILE).text, buffer, length, offset);
 }
 
+namespace {
+std::atomic<uint64_t> dataReads{0};
+} // namespace
+
+uint64_t dumpDataReads() {
+    return dataReads.load();
+}
+
 uint32_t readDumpData(uint32_t offset, void* buffer, uint32_t length) {
     clearFailure();
     if (!dumperStillThere())
         return 0;
+    ++dataReads;
     return readUnbuffered(DumperPath(DUMPER_DATA_FILE).text, buffer, length, offset);
 }
 

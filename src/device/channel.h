@@ -40,6 +40,9 @@ bool requestFlashKey(uint8_t* buffer, uint32_t length);
 
 uint32_t readResponse(uint32_t offset, void* buffer, uint32_t length);
 uint32_t readDumpData(uint32_t offset, void* buffer, uint32_t length);
+// How many reads of the data file this process has asked of the dumper: a fault that
+// recurs every few reads strikes by this count.
+uint64_t dumpDataReads();
 
 // Uncached read at a byte offset; short requests go through a 2048-byte window at the
 // 1024-aligned position below `offset`.

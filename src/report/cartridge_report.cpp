@@ -6,6 +6,7 @@
 
 #include <QCoreApplication>
 
+#include <algorithm>
 #include <vector>
 
 namespace {
@@ -37,7 +38,36 @@ int ramSizeForNote(const char16_t* ramNote) {
     return (ramNote != nullptr && ramNote[0] != u'-') ? 8192 : 0;
 }
 
+QString candidateText(const CartridgeInfo& info) {
+    return QCoreApplication::translate("MainTab", "%1: mapper %2, PRG %3KB, CHR %4KB")
+        .arg(info.title != nullptr ? fromDatabase(info.title) : QString())
+        .arg(info.mmcType)
+        .arg(info.prgSize / 1024)
+        .arg(info.chrSize / 1024);
+}
+
+CartridgeReport ambiguousReport(uint32_t checksum, std::vector<CartridgeInfo> candidates) {
+    CartridgeReport report;
+    report.kind = CartridgeReport::Ambiguous;
+    report.checksum = checksum;
+    report.lines << QCoreApplication::translate(
+                        "MainTab", "The cartridge's window checksum (%1) belongs to %2 cartridges "
+                                   "of the database:")
+                        .arg(checksum, 8, 16, QChar('0'))
+                        .arg(candidates.size());
+    for (const CartridgeInfo& info : candidates)
+        report.lines << candidateText(info);
+    report.candidates = std::move(candidates);
+    return report;
+}
+
 CartridgeReport reportForChecksum(uint32_t checksum) {
+    // More than two rows of one checksum are not known; two are enough to refuse a silent pick.
+    std::vector<CartridgeInfo> candidates(4);
+    candidates.resize(std::min<std::size_t>(
+        lookupCartridges(checksum, candidates.data(), candidates.size()), candidates.size()));
+    if (candidates.size() > 1)
+        return ambiguousReport(checksum, std::move(candidates));
     CartridgeReport report;
     report.checksum = checksum;
     CartridgeInfo info{};

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <cstring>
 #include <new>
+#include <vector>
 
 #include <QByteArray>
 
@@ -12,6 +13,7 @@
 #include "database.h"
 #include "dumper_claim.h"
 #include "dumper_lines.h"
+#include "empty_read.h"
 #include "flash_cipher.h"
 #include "image_file.h"
 #include "nes_header.h"
@@ -173,6 +175,52 @@ bool prgHoldsData(FamicomThread& w) {
     return false;
 }
 
+// A save that reads as nothing is no backup: it must not replace the one the user has.
+bool saveHoldsData(FamicomThread& w) {
+    const EmptyRead read = judgeRead(w.buffer.data(), size_t(w.ramSize));
+    if (read.kind == EmptyRead::Data)
+        return true;
+    logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "The save RAM reads as empty: wrong size, or no "
+                                                  "battery RAM on this board?"));
+    if (read.kind == EmptyRead::OneByte)
+        emit w.log(FamicomThread::tr("Every byte reads 0x%1; nothing was saved.")
+                       .arg(read.byte, 2, 16, QChar('0')));
+    else
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Each 256-byte page reads as the high byte "
+                                                      "of its address (open bus); nothing was "
+                                                      "saved."));
+    return false;
+}
+
+constexpr uint32_t ANSWER_WINDOW_ADDRESS = 0xE000;
+constexpr uint32_t ANSWER_WINDOW_SIZE = 0x2000;
+
+// Before anything is written: a slot that reads one byte everywhere or the open bus at $E000
+// holds no cartridge that could take the data. A blank flash chip reads 0xFF there too, so a
+// flash goes on past 0xFF and its read-back tells.
+bool cartridgeAnswers(FamicomThread& w) {
+    std::vector<uint8_t> window(ANSWER_WINDOW_SIZE);
+    if (DeviceHooks.cpuRead(ANSWER_WINDOW_ADDRESS, window.data(), ANSWER_WINDOW_SIZE) !=
+        ANSWER_WINDOW_SIZE) {
+        logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Read cartridge error."));
+        return false;
+    }
+    const EmptyRead read = judgeRead(window.data(), window.size());
+    const bool blankFlash =
+        w.operation == write_flash && read.kind == EmptyRead::OneByte && read.byte == 0xFF;
+    if (read.kind == EmptyRead::Data || blankFlash)
+        return true;
+    if (read.kind == EmptyRead::OneByte)
+        emit w.log(FamicomThread::tr("No cartridge answers: CPU $E000-$FFFF reads as the byte "
+                                     "0x%1. Nothing was written.")
+                       .arg(read.byte, 2, 16, QChar('0')));
+    else
+        logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "No cartridge answers: CPU $E000-$FFFF "
+                                                      "reads as the open bus. Nothing was "
+                                                      "written."));
+    return false;
+}
+
 // The output's temporary file is made (and filled once) before the cartridge is touched, so a
 // folder that cannot take the file fails the run now rather than after a long dump.
 bool outputWritable(FamicomThread& w, int64_t length) {
@@ -204,13 +252,22 @@ bool finishImage(FamicomThread& w) {
         if (w.hasExpectedPrgCrc && prgCrc == w.expectedPrgCrc)
             logLine(
                 w, QT_TRANSLATE_NOOP("FamicomThread", "The PRG CRC matches the database's entry."));
-        else if (w.hasExpectedPrgCrc)
+        else if (w.hasExpectedPrgCrc) {
             emit w.log(FamicomThread::tr("The PRG CRC differs from the database's entry "
                                          "(0x%1): a bad dump, or another version.")
                            .arg(w.expectedPrgCrc, 0, 16));
+            // The settings came from that entry, so the dump was made for another cartridge or
+            // went wrong; settings chosen by hand vouch for a version the database lacks.
+            logLine(w, QT_TRANSLATE_NOOP("FamicomThread",
+                                         "Nothing was saved: the settings came from that entry. "
+                                         "Set them by hand to keep a dump that differs from it."));
+            return false;
+        }
         if (!prgHoldsData(w))
             return false;
     }
+    if (w.operation == read_ram && !saveHoldsData(w))
+        return false;
     if (w.operation == read_rom || w.operation == read_ram) {
         const QByteArray path = localPath(w);
         const uint32_t length = uint32_t(w.totalSize);
@@ -243,6 +300,8 @@ bool runOperation(FamicomThread& w) {
         logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
         return false;
     }
+    if ((w.operation == write_ram || w.operation == write_flash) && !cartridgeAnswers(w))
+        return false;
     return prepareImage(w) && runMapperScript(&w) && finishImage(w);
 }
 

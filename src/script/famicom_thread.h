@@ -52,6 +52,8 @@ public:
     // script's board_memory gives it for NES 2.0 headers; -1 where the script says nothing.
     int boardPrgRam = -1;
     int boardChrRam = -1;
+    // A script that runs this long without touching the dumper is stopped.
+    int scriptIdleLimitMs = 60000;
     // The PRG checksum of the database row that Info identified, compared after a dump.
     bool hasExpectedPrgCrc = false;
     uint32_t expectedPrgCrc = 0;

@@ -13,15 +13,30 @@ constexpr size_t VERIFY_BANK_SIZE = 8192;
 std::vector<size_t> differingBanks(const uint8_t* a, const uint8_t* b, size_t length,
                                    size_t bank = VERIFY_BANK_SIZE);
 
-struct BankVote {
-    std::vector<size_t> recovered; // two of the three reads agree; that content is in `first`
-    std::vector<size_t> failed;    // all three reads differ
+// The dumper's reads are counted; a fault that recurs every Nth read strikes the same places in
+// two passes whose starts lie a multiple of N reads apart. Phases are taken modulo this cycle,
+// which every period from 2 to 6 divides.
+constexpr unsigned READ_PHASE_CYCLE = 60;
+
+// True when no fault recurring every 2nd to 60th read can strike two reads started at these
+// phases in step.
+bool phasesApart(unsigned a, unsigned b);
+
+// One read of an area, with the phase its pass started at.
+struct PhasedRead {
+    const uint8_t* data;
+    unsigned phase;
 };
 
-// Settles each bank of `banks` (where `first` and `second` differ) with a third read: the
-// content two reads agree on ends up in `first`.
-BankVote voteBanks(uint8_t* first, const uint8_t* second, const uint8_t* third, size_t length,
-                   const std::vector<size_t>& banks, size_t bank = VERIFY_BANK_SIZE);
+struct Settlement {
+    std::vector<size_t> settled; // two phase-apart reads agree; `first` now holds that content
+    std::vector<size_t> inStep;  // only reads in step with each other agree
+    std::vector<size_t> failed;  // no two reads agree
+};
+
+// Settles each bank of `banks` over `reads` (the first read is `first`, at phase 0).
+Settlement settleBanks(uint8_t* first, const std::vector<PhasedRead>& reads, size_t length,
+                       const std::vector<size_t>& banks, size_t bank = VERIFY_BANK_SIZE);
 
 // Offset of the first byte in which `a` and `b` differ, or -1 when they are equal.
 int64_t firstDifference(const uint8_t* a, const uint8_t* b, size_t length);

@@ -12,16 +12,20 @@
 #include <sqstdio.h>
 
 #include <algorithm>
+#include <chrono>
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
 #include <vector>
 
 #include "bus.h"
+#include "channel.h"
 #include "dumper_lines.h"
+#include "empty_read.h"
 #include "famicom_thread.h"
 #include "image_compare.h"
 #include "image_file.h"
+#include "script_limits.h"
 
 namespace {
 
@@ -40,6 +44,10 @@ constexpr int MAX_WRITE_PAIRS = 8;
 constexpr SQInteger MAX_TRANSFER = 0xFFFF;
 // One save-RAM write sends a 512-byte block per byte; the command's size must fit 32 bits.
 constexpr SQInteger MAX_SRAM_WRITE = 0x7FFFFF;
+
+// Every native that reaches the dumper says so: a script that does not for a long time is
+// stuck in a loop (see watchScript).
+void noteBusTraffic();
 
 void hostLog(FamicomThread* worker, const char* text) {
     emit worker->log(QCoreApplication::translate("QObject", text));
@@ -126,6 +134,7 @@ SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t a
         return 0;
     const uint32_t address = uint32_t(transfer.address) & addressMask;
     uint8_t* at = worker->buffer.data() + worker->*cursor;
+    noteBusTraffic();
     const uint32_t count = hook(address, at, length);
     if (count < length)
         return refuseShortRead(vm, bus, address, count, length);
@@ -147,6 +156,7 @@ SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t a
     if (length == 0)
         return 0;
     const uint32_t address = uint32_t(transfer.address) & addressMask;
+    noteBusTraffic();
     if (hook(address, worker->buffer.data() + worker->*cursor, length) == 0) {
         char text[128];
         std::snprintf(text, sizeof text, "%s of %u bytes at $%04X did not reach the dumper", what,
@@ -167,6 +177,7 @@ SQInteger peekBus(HSQUIRRELVM vm, ReadHook hook, uint32_t addressMask, const cha
         return refuseLength(vm, transfer.length, MAX_TRANSFER, 1);
     const uint32_t length = uint32_t(transfer.length);
     const uint32_t address = uint32_t(transfer.address) & addressMask;
+    noteBusTraffic();
     std::vector<uint8_t> bytes(length);
     const uint32_t count = hook(address, bytes.data(), length);
     if (count < length)
@@ -206,6 +217,7 @@ SQInteger writeList(HSQUIRRELVM vm, ListHook hook) {
         values[count] = int32_t(value);
         ++count;
     }
+    noteBusTraffic();
     return hook(addresses, values, count) == 0 ? failWithoutText(vm) : 0;
 }
 
@@ -312,6 +324,147 @@ SQInteger readMemory(SQUserPointer stream, SQUserPointer buffer, SQInteger size)
     return count;
 }
 
+using Clock = std::chrono::steady_clock;
+
+// A script calling itself deeper than this is recursing without end; no board needs more.
+constexpr SQInteger MAX_CALL_DEPTH = 2000;
+// Cancel stops a script whose image has not moved for this long (a loop that waits for
+// nothing); one that is still transferring runs to its end, as the window says.
+constexpr int CANCEL_STALL_MS = 2000;
+// The clock is looked at every this many lines.
+constexpr unsigned WATCH_EVERY = 4096;
+// The most elements an array may be made or resized to.
+constexpr SQInteger MAX_ARRAY_SIZE = 1 << 22;
+
+// What the watch of the running script on this thread has seen.
+struct ScriptWatch {
+    Clock::time_point traffic;  // the last command or read sent to the dumper
+    Clock::time_point progress; // the last move of an image cursor
+    int64_t cursors = -1;
+    unsigned lines = 0;
+};
+thread_local ScriptWatch watch;
+// The machine a limit stopped on this thread, and the memory held before it was opened.
+thread_local HSQUIRRELVM stoppedVm = nullptr;
+thread_local std::size_t memoryBeforeVm = 0;
+
+void noteBusTraffic() {
+    watch.traffic = Clock::now();
+}
+
+int64_t msSince(Clock::time_point then) {
+    return std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - then).count();
+}
+
+// Called by the interpreter at every line and call of a script (the scripts are compiled with
+// line information for it); unwinds the interpreter when a limit is hit.
+void watchScript(HSQUIRRELVM vm, SQInteger type, const SQChar*, SQInteger, const SQChar*) {
+    if (type == 'c') {
+        SQStackInfos frame;
+        if (SQ_SUCCEEDED(sq_stackinfos(vm, MAX_CALL_DEPTH, &frame)))
+            throw ScriptStopped{QT_TRANSLATE_NOOP("QObject", "The script calls functions more "
+                                                             "than %1 deep: recursion without "
+                                                             "end. It was stopped."),
+                                MAX_CALL_DEPTH};
+        return;
+    }
+    if (++watch.lines % WATCH_EVERY != 0)
+        return;
+    const auto* worker = static_cast<const FamicomThread*>(sq_getforeignptr(vm));
+    const int64_t cursors = int64_t(worker->prgPos) + worker->chrPos;
+    if (cursors != watch.cursors) {
+        watch.cursors = cursors;
+        watch.progress = Clock::now();
+    }
+    if (msSince(watch.traffic) >= worker->scriptIdleLimitMs)
+        throw ScriptStopped{QT_TRANSLATE_NOOP("QObject", "The script ran for %1 s without "
+                                                         "touching the dumper: a loop without "
+                                                         "end. It was stopped."),
+                            worker->scriptIdleLimitMs / 1000};
+    if (worker->cancelFlag.load() == 1 && msSince(watch.progress) >= CANCEL_STALL_MS)
+        throw ScriptStopped{
+            QT_TRANSLATE_NOOP("QObject", "Cancelled: the script was stopped in a loop."), 0};
+}
+
+// sq_call under the watch: a limit hit on the way is logged and fails the call. The machine is
+// not to be run again afterwards, only closed.
+SQRESULT callWithinLimits(HSQUIRRELVM vm, SQInteger params, SQBool keepResult) {
+    const ScriptWatch saved = watch;
+    watch.traffic = watch.progress = Clock::now();
+    watch.cursors = -1;
+    try {
+        const SQRESULT result = sq_call(vm, params, keepResult, SQTrue);
+        watch = saved;
+        return result;
+    } catch (const ScriptStopped& stop) {
+        watch = saved;
+        stoppedVm = vm;
+        auto* worker = static_cast<FamicomThread*>(sq_getforeignptr(vm));
+        QString line = QCoreApplication::translate("QObject", stop.text);
+        if (line.contains(QLatin1String("%1")))
+            line = line.arg(stop.number);
+        emit worker->log(line);
+        return SQ_ERROR;
+    }
+}
+
+// The size argument at `index` of array() or resize(), refused outside 0 to MAX_ARRAY_SIZE
+// before the interpreter sees it (it would take -1 for a size of 2^64 - 1 and crash).
+SQInteger refuseArraySize(HSQUIRRELVM vm, SQInteger index) {
+    SQInteger size = 0;
+    if (sq_gettype(vm, index) == OT_INTEGER) {
+        sq_getinteger(vm, index, &size);
+        if (size >= 0 && size <= MAX_ARRAY_SIZE)
+            return 0;
+        char text[96];
+        std::snprintf(text, sizeof text, "array size %lld is outside 0 to %lld",
+                      static_cast<long long>(size), static_cast<long long>(MAX_ARRAY_SIZE));
+        return sq_throwerror(vm, text);
+    }
+    return 0; // the interpreter's own function refuses what is no number
+}
+
+// Calls the free variable (the interpreter's own function) with this call's arguments.
+SQInteger callOriginal(HSQUIRRELVM vm) {
+    const SQInteger top = sq_gettop(vm); // the arguments, then the free variable
+    sq_push(vm, top);
+    for (SQInteger i = 1; i < top; ++i)
+        sq_push(vm, i);
+    if (SQ_FAILED(sq_call(vm, top - 1, SQTrue, SQFalse)))
+        return SQ_ERROR;
+    return 1;
+}
+
+SQInteger checkedArray(HSQUIRRELVM vm) {
+    if (SQInteger refused = refuseArraySize(vm, 2); refused < 0)
+        return refused;
+    return callOriginal(vm);
+}
+
+// Puts `wrapper` in place of the function `name` of the table on top of the stack, keeping
+// the original as its free variable.
+void wrapFunction(HSQUIRRELVM vm, const SQChar* name, SQFUNCTION wrapper) {
+    sq_pushstring(vm, name, -1);
+    sq_pushstring(vm, name, -1);
+    if (SQ_FAILED(sq_get(vm, -3))) {
+        sq_pop(vm, 1);
+        return;
+    }
+    sq_newclosure(vm, wrapper, 1);
+    sq_set(vm, -3);
+}
+
+// array(n) and a.resize(n) with a size the interpreter would overflow on.
+void guardArraySizes(HSQUIRRELVM vm) {
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    wrapFunction(vm, "array", checkedArray);
+    sq_settop(vm, top);
+    if (SQ_SUCCEEDED(sq_getdefaultdelegate(vm, OT_ARRAY)))
+        wrapFunction(vm, "resize", checkedArray);
+    sq_settop(vm, top);
+}
+
 enum class Compiled { Done, Missing, Failed };
 
 // Read through Qt rather than the library's fopen, so that a folder Windows spells only in
@@ -342,7 +495,7 @@ Compiled compileFile(HSQUIRRELVM vm, const QString& path) {
 // Runs the closure compileFile left on the stack in the root table, and removes it.
 bool runCompiled(HSQUIRRELVM vm) {
     sq_pushroottable(vm);
-    const bool ran = SQ_SUCCEEDED(sq_call(vm, 1, SQFalse, SQTrue));
+    const bool ran = SQ_SUCCEEDED(callWithinLimits(vm, 1, SQFalse));
     sq_pop(vm, 1);
     return ran;
 }
@@ -430,7 +583,7 @@ SQInteger callEntryKeeping(HSQUIRRELVM vm, const SQChar* name, FamicomThread* wo
     sq_pushuserpointer(vm, worker);
     for (int32_t value : args)
         sq_pushinteger(vm, SQInteger(value));
-    return sq_call(vm, SQInteger(2 + args.size()), SQTrue, SQTrue);
+    return callWithinLimits(vm, SQInteger(2 + args.size()), SQTrue);
 }
 
 // A size from the table on top of the stack: the key's value, `absent` without the key, -2 for
@@ -493,12 +646,19 @@ const PassTexts THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a third ti
                                QT_TRANSLATE_NOOP("QObject", "Third read of PRG finish."),
                                QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
                                QT_TRANSLATE_NOOP("QObject", "Third read of CHR finish.")};
+const PassTexts FOURTH_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a fourth time..."),
+                                QT_TRANSLATE_NOOP("QObject", "Fourth read of PRG finish."),
+                                QT_TRANSLATE_NOOP("QObject", "Read CHR a fourth time..."),
+                                QT_TRANSLATE_NOOP("QObject", "Fourth read of CHR finish.")};
 const PassTexts RAM_VERIFY_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."),
                                     QT_TRANSLATE_NOOP("QObject", "SRAM verify finish."), nullptr,
                                     nullptr};
 const PassTexts RAM_THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
                                    QT_TRANSLATE_NOOP("QObject", "Third read of SRAM finish."),
                                    nullptr, nullptr};
+const PassTexts RAM_FOURTH_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a fourth time..."),
+                                    QT_TRANSLATE_NOOP("QObject", "Fourth read of SRAM finish."),
+                                    nullptr, nullptr};
 
 // Where the areas of the image start and where a complete read leaves the cursors.
 struct ImageLayout {
@@ -507,6 +667,25 @@ struct ImageLayout {
     int chrStart = 0;
     int chrEnd = 0;
 };
+
+// Where the first pass of each area started in the dumper's count of reads; a later pass
+// starts its areas `phase` reads on from there (modulo READ_PHASE_CYCLE).
+struct ReadPhase {
+    uint64_t prgStart = 0;
+    uint64_t chrStart = 0;
+    unsigned phase = 0;
+};
+
+// Any read will do; $E000 is ROM on every board and reading it changes nothing.
+constexpr uint32_t PHASE_PAD_ADDRESS = 0xE000;
+
+// One-byte reads until the count of reads stands `phase` on from `start`.
+void alignReads(uint64_t start, unsigned phase) {
+    uint8_t byte = 0;
+    while ((dumpDataReads() - start) % READ_PHASE_CYCLE != phase % READ_PHASE_CYCLE)
+        if (DeviceHooks.cpuRead(PHASE_PAD_ADDRESS, &byte, 1) == 0)
+            return; // the call that follows meets the same failure and reports it
+}
 
 QString bankList(const std::vector<size_t>& banks) {
     QStringList names;
@@ -548,7 +727,14 @@ void registerOperationNatives(HSQUIRRELVM vm, int operation) {
     }
 }
 
+// A machine that a limit unwound holds references its own code never dropped, and closing it
+// would trip the interpreter's checks: it is left as it is, and its memory no longer counted.
 void closeVM(HSQUIRRELVM vm) {
+    if (vm == stoppedVm) {
+        stoppedVm = nullptr;
+        forgetScriptMemory(memoryBeforeVm);
+        return;
+    }
     sq_pop(vm, 1);
     sq_close(vm);
 }
@@ -556,7 +742,7 @@ void closeVM(HSQUIRRELVM vm) {
 // One more read of the areas asked for, by a fresh machine on a freshly reset cartridge, so
 // that it starts as the first read did. It must move exactly what the first read moved.
 bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
-              bool chr, bool ram) {
+              bool chr, bool ram, const ReadPhase* phase = nullptr) {
     if (initDevice(worker->checkType ? 1 : 0) == 0) {
         for (const QString& line : withFailureReason(QCoreApplication::translate(
                  "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."))))
@@ -579,12 +765,16 @@ bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts&
     if (ok && prg) {
         worker->prgPos = layout.prgStart;
         const int32_t size = layout.prgEnd - layout.prgStart;
+        if (phase != nullptr)
+            alignReads(phase->prgStart, phase->phase);
         ok = callLogged(vm, worker, texts.startPrg, ram ? "ram_dump" : "cpu_dump", texts.finishPrg,
                         {size, ram ? size : id}) >= 0;
         whole = worker->prgPos == layout.prgEnd;
     }
     if (ok && whole && chr) {
         worker->chrPos = layout.chrStart;
+        if (phase != nullptr)
+            alignReads(phase->chrStart, phase->phase);
         ok = callLogged(vm, worker, texts.startChr, "ppu_dump", texts.finishChr,
                         {layout.chrEnd - layout.chrStart, id}) >= 0;
         whole = worker->chrPos == layout.chrEnd;
@@ -604,55 +794,98 @@ struct Area {
     int length;
 };
 
-// Reads the image a second time and settles banks that differ with a third read; the image
-// holds the agreed content afterwards. Fails when a bank reads differently three times.
-bool verifyReads(FamicomThread* worker, const ImageLayout& layout, bool ram) {
+// Logs the banks of `area` that `banks` names, with `text` (%1 the area, %2 the list).
+void logBanks(FamicomThread* worker, const char* text, const Area& area,
+              const std::vector<size_t>& banks) {
+    if (!banks.empty())
+        logText(worker, QCoreApplication::translate("QObject", text)
+                            .arg(QLatin1String(area.name), bankList(banks)));
+}
+
+// Reads the image a second time and settles banks that differ with more reads; the image holds
+// the agreed content afterwards. Each pass starts its areas at another phase of the dumper's
+// count of reads, and only reads whose phases a fault recurring every few reads cannot line up
+// may settle a bank: such a fault makes the run fail instead of agreeing with itself.
+bool verifyReads(FamicomThread* worker, const ImageLayout& layout, ReadPhase phase, bool ram) {
     const std::vector<Area> areas =
         ram ? std::vector<Area>{{"SRAM", layout.prgStart, layout.prgEnd - layout.prgStart}}
             : std::vector<Area>{{"PRG", layout.prgStart, layout.prgEnd - layout.prgStart},
                                 {"CHR", layout.chrStart, layout.chrEnd - layout.chrStart}};
     const bool hasChr = !ram && layout.chrEnd > layout.chrStart;
-    std::vector<uint8_t> first = worker->buffer;
+    // The phases of the passes: 1 and 2 lie one read from their neighbours, 61 one read from
+    // the first and the third.
+    const unsigned phases[] = {0, 1, 2, READ_PHASE_CYCLE + 1};
+    std::vector<std::vector<uint8_t>> reads{worker->buffer};
     worker->pass = 1;
-    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram))
+    phase.phase = phases[1];
+    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram, &phase))
         return false;
-    std::vector<std::vector<size_t>> differing;
-    bool anyDiffer = false;
-    for (const Area& area : areas) {
-        differing.push_back(differingBanks(
-            first.data() + area.start, worker->buffer.data() + area.start, size_t(area.length)));
-        anyDiffer = anyDiffer || !differing.back().empty();
-    }
-    if (!anyDiffer) {
+    reads.push_back(worker->buffer);
+    std::vector<std::vector<size_t>> open;
+    for (const Area& area : areas)
+        open.push_back(differingBanks(reads[0].data() + area.start, reads[1].data() + area.start,
+                                      size_t(area.length)));
+    if (std::all_of(open.begin(), open.end(), [](const auto& banks) { return banks.empty(); })) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Both reads agree."));
+        worker->buffer.swap(reads[0]);
         return true;
     }
-    std::vector<uint8_t> second = worker->buffer;
-    worker->pass = 2;
-    worker->passes = 3;
-    if (!readPass(worker, layout, ram ? RAM_THIRD_TEXTS : THIRD_TEXTS, !differing[0].empty(),
-                  hasChr && !differing[1].empty(), ram))
-        return false;
     bool settled = true;
-    for (size_t i = 0; i < areas.size(); ++i) {
-        const Area& area = areas[i];
-        const BankVote vote =
-            voteBanks(first.data() + area.start, second.data() + area.start,
-                      worker->buffer.data() + area.start, size_t(area.length), differing[i]);
-        if (!vote.recovered.empty())
-            logText(worker, QCoreApplication::translate(
-                                "QObject", "Unstable %1 banks (8 KiB each), two of three reads "
-                                           "agree: %2")
-                                .arg(QLatin1String(area.name), bankList(vote.recovered)));
-        if (!vote.failed.empty()) {
-            logText(worker, QCoreApplication::translate(
-                                "QObject", "%1 banks (8 KiB each) read differently three times: "
-                                           "%2. Clean the cartridge's contacts and try again.")
-                                .arg(QLatin1String(area.name), bankList(vote.failed)));
-            settled = false;
+    for (int pass = 2; pass <= 3; ++pass) {
+        const bool prg = !open[0].empty();
+        const bool chr = hasChr && !open[1].empty();
+        if (!prg && !chr)
+            break;
+        worker->pass = pass;
+        worker->passes = pass + 1;
+        phase.phase = phases[pass];
+        const PassTexts& texts = pass == 2 ? (ram ? RAM_THIRD_TEXTS : THIRD_TEXTS)
+                                           : (ram ? RAM_FOURTH_TEXTS : FOURTH_TEXTS);
+        if (!readPass(worker, layout, texts, prg, chr, ram, &phase))
+            return false;
+        reads.push_back(worker->buffer);
+        for (size_t i = 0; i < areas.size(); ++i) {
+            const Area& area = areas[i];
+            std::vector<PhasedRead> phased;
+            for (size_t k = 0; k < reads.size(); ++k)
+                phased.push_back({reads[k].data() + area.start, phases[k]});
+            const Settlement outcome =
+                settleBanks(reads[0].data() + area.start, phased, size_t(area.length), open[i]);
+            if (pass == 2) {
+                logBanks(worker,
+                         QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), two of "
+                                                      "three reads agree: %2"),
+                         area, outcome.settled);
+                logBanks(worker,
+                         QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) read differently "
+                                                      "three times: %2. Clean the cartridge's "
+                                                      "contacts and try again."),
+                         area, outcome.failed);
+                settled = settled && outcome.failed.empty();
+                // Banks whose agreeing reads lie in step get a fourth read, apart from both.
+                open[i] = outcome.inStep;
+                continue;
+            }
+            logBanks(worker,
+                     QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by a "
+                                                  "fourth read: %2"),
+                     area, outcome.settled);
+            std::vector<size_t> lost = outcome.inStep;
+            lost.insert(lost.end(), outcome.failed.begin(), outcome.failed.end());
+            std::sort(lost.begin(), lost.end());
+            logBanks(worker,
+                     QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) read alike only in "
+                                                  "reads that a fault recurring every few reads "
+                                                  "lines up: %2. Clean the cartridge's contacts "
+                                                  "and try again."),
+                     area, lost);
+            settled = settled && lost.empty();
+            open[i].clear();
         }
+        if (!settled)
+            return false;
     }
-    worker->buffer.swap(first);
+    worker->buffer.swap(reads[0]);
     return settled;
 }
 
@@ -716,6 +949,13 @@ bool verifyFlash(FamicomThread* worker) {
                                            "(8 KiB) differs first.")
                                 .arg(QLatin1String(area.name))
                                 .arg(banks.front()));
+            const EmptyRead read = judgeRead(worker->buffer.data() + NES_HEADER_BYTES + area.start,
+                                             size_t(area.length));
+            if (read.kind == EmptyRead::OneByte)
+                logText(worker, QCoreApplication::translate(
+                                    "QObject", "It reads as the byte 0x%1 throughout: no "
+                                               "cartridge, or bad contact.")
+                                    .arg(read.byte, 2, 16, QChar('0')));
             ok = false;
         }
     }
@@ -741,15 +981,19 @@ bool runMapperScript(FamicomThread* worker) {
     HSQUIRRELVM vm = createScriptVM(worker);
     registerOperationNatives(vm, operation);
     const bool result = runEntryFunctions(vm, worker);
-    sq_pop(vm, 1);
-    sq_close(vm);
+    closeVM(vm);
     return result;
 }
 
 HSQUIRRELVM createScriptVM(FamicomThread* worker) {
+    memoryBeforeVm = scriptMemoryInUse();
     HSQUIRRELVM vm = sq_open(1024);
     sq_setforeignptr(vm, worker);
     sq_setprintfunc(vm, scriptPrint, scriptPrint);
+    // Line information makes the interpreter call the watch at every line.
+    sq_enabledebuginfo(vm, SQTrue);
+    sq_setnativedebughook(vm, watchScript);
+    guardArraySizes(vm);
     sq_pushroottable(vm);
     sqstd_seterrorhandlers(vm);
     sqstd_register_iolib(vm);
@@ -784,21 +1028,25 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     SQInteger result = -1;
     const bool verify = worker->verify;
     worker->pass = 0;
-    worker->passes = verify ? 2 : 1;
+    // A flash is always read back: a wrong board or a lost write shows only there.
+    worker->passes = verify || worker->operation == write_flash ? 2 : 1;
     switch (worker->operation) {
     case read_rom: {
         if (!readBoardMemory(vm, worker))
             return false;
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, worker->chrPos,
                                  worker->chrPos + chr};
+        ReadPhase phase;
+        phase.prgStart = dumpDataReads();
         result = callLogged(vm, worker, DUMP_TEXTS.startPrg, "cpu_dump", DUMP_TEXTS.finishPrg,
                             {prg, id});
+        phase.chrStart = dumpDataReads();
         if (chr != 0 && result >= 0)
             result = callLogged(vm, worker, DUMP_TEXTS.startChr, "ppu_dump", DUMP_TEXTS.finishChr,
                                 {chr, id});
         if (verify && result >= 0 && worker->prgPos == layout.prgEnd &&
             worker->chrPos == layout.chrEnd)
-            return verifyReads(worker, layout, false);
+            return verifyReads(worker, layout, phase, false);
         break;
     }
     case write_flash:
@@ -806,14 +1054,16 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
             return false;
         // A flash that left part of the file unsent is reported missing after the run; a
         // read-back must not hide it.
-        return !verify || !flashSentEverything(worker) || verifyFlash(worker);
+        return !flashSentEverything(worker) || verifyFlash(worker);
     case read_ram: {
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, 0, 0};
+        ReadPhase phase;
+        phase.prgStart = dumpDataReads();
         result =
             callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
                        QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), {prg, prg});
         if (verify && result >= 0 && worker->prgPos == layout.prgEnd)
-            return verifyReads(worker, layout, true);
+            return verifyReads(worker, layout, phase, true);
         break;
     }
     case write_ram:
@@ -832,8 +1082,7 @@ bool scriptAcceptsSizes(FamicomThread* worker, int prgSize, int chrSize) {
     bool ok = loadScript(vm, worker);
     if (ok && defined(vm, "board_sizes"))
         ok = callEntry(vm, "board_sizes", worker, {prgSize, chrSize}) >= 0;
-    sq_pop(vm, 1);
-    sq_close(vm);
+    closeVM(vm);
     return ok;
 }
 
@@ -907,6 +1156,7 @@ SQInteger nativeFlashConfigure(HSQUIRRELVM vm) {
             return sq_throwerror(vm, "argument type error");
         values[i] = int32_t(value);
     }
+    noteBusTraffic();
     return flashConfigure(values) == 0 ? failWithoutText(vm) : 0;
 }
 

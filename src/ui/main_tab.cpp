@@ -15,6 +15,7 @@
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
+#include <QInputDialog>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProgressBar>
@@ -316,8 +317,28 @@ void MainTab::push_info() {
         info(line);
     if (report.kind == CartridgeReport::Failure)
         return;
-    if (report.kind == CartridgeReport::Found) {
-        const CartridgeInfo& cart = report.info;
+    CartridgeInfo chosen = report.info;
+    bool identified = report.kind == CartridgeReport::Found;
+    if (report.kind == CartridgeReport::Ambiguous) {
+        QStringList names;
+        for (const CartridgeInfo& candidate : report.candidates)
+            names << candidateText(candidate);
+        bool ok = false;
+        const QString name = QInputDialog::getItem(
+            this, tr("Which cartridge?"),
+            tr("The window checksum belongs to several cartridges. Which one is inserted?"), names,
+            0, false, &ok);
+        const int index = ok ? int(names.indexOf(name)) : -1;
+        identified = index >= 0;
+        if (identified) {
+            chosen = report.candidates[size_t(index)];
+            info(tr("Chosen: %1").arg(name));
+        } else {
+            info(tr("None chosen: set the cartridge's settings by hand."));
+        }
+    }
+    if (identified) {
+        const CartridgeInfo& cart = chosen;
         settings->selectMmcType(cart.mmcType);
         settings->selectPrgSize(static_cast<int>(cart.prgSize));
         settings->selectChrSize(static_cast<int>(cart.chrSize));

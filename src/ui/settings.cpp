@@ -205,17 +205,22 @@ void Settings::setPrgCRC(int crc) {
     prgCRC = crc;
 }
 
+// A board or size chosen by hand is the user's, not the identified row's: its PRG checksum no
+// longer says whether the dump is right.
 void Settings::setMmcType(int type) {
     mmcType = type;
+    prgCRC = 0;
 }
 void Settings::setMirType(int type) {
     mirType = mirroringTable[type].value;
 }
 void Settings::setChrSize(int index) {
     chrSize = chrSizeTable[index].value;
+    prgCRC = 0;
 }
 void Settings::setPrgSize(int index) {
     prgSize = prgSizeTable[index].value;
+    prgCRC = 0;
 }
 void Settings::setRamSize(int index) {
     ramSize = ramSizeTable[index].value;

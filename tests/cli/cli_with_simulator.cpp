@@ -157,6 +157,8 @@ private slots:
             makeCart("demo.nes", {"--mapper", "4", "--prg", "256K", "--chr", "128K", "--battery"}));
         QVERIFY(
             makeCart("flash.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K", "--flash"}));
+        // A battery that holds a game's save, not the cleared RAM that reads as no save at all.
+        QVERIFY(writeAll(cart("demo.sav"), randomBytes(8192, 23)));
         // An image to flash that differs from the flash cartridge in every byte.
         QVERIFY(makeCart("plain.nes", {"--mapper", "4", "--prg", "128K", "--chr", "128K"}));
         QByteArray image = readAll(cart("plain.nes"));
@@ -320,12 +322,14 @@ private slots:
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QStringList>("arguments");
         QTest::newRow("info") << QStringList{"--cart", cart("smb.nes")} << QStringList{"info"};
-        QTest::newRow("dump from the database")
-            << QStringList{"--cart", cart("smb.nes")} << QStringList{"dump", "out.nes"};
+        // The forged cartridge's PRG is not Super Mario Bros.': a PRG size given by hand keeps
+        // its dump.
+        QTest::newRow("dump from the database") << QStringList{"--cart", cart("smb.nes")}
+                                                << QStringList{"dump", "out.nes", "--prg", "32K"};
         QTest::newRow("dump with the mapper given")
             << QStringList{"--demo"}
             << QStringList{"dump", "out.nes", "--mapper", "4", "--prg", "256K", "--chr", "128K"};
-        QTest::newRow("read RAM") << QStringList{"--demo"}
+        QTest::newRow("read RAM") << QStringList{"--demo", "--sram", cart("demo.sav")}
                                   << QStringList{"read-ram", "out.sav", "--mapper",
                                                  "4",        "--ram",   "8K"};
     }
@@ -340,16 +344,32 @@ private slots:
         QCOMPARE(probes, 1 + run.out.count("Using dumper"));
     }
 
-    // Without --mapper the database gives what the user left out.
+    // Without --mapper the database gives what the user left out. (The forged cartridge's PRG
+    // is not the entry's, so the PRG size is given by hand: see dumpUnlikeTheEntry.)
     void dumpFromDatabase_data() {
         QTest::addColumn<QStringList>("options");
         QTest::addColumn<QByteArray>("header"); // first 8 bytes, hexadecimal
         QTest::addColumn<int>("chrSize");
-        QTest::newRow("all from the database")
-            << QStringList{} << QByteArray("4e45531a02010100") << 8192;
+        QTest::newRow("all but the PRG size from the database")
+            << QStringList{"--prg", "32K"} << QByteArray("4e45531a02010100") << 8192;
         QTest::newRow("CHR and mirroring given")
-            << QStringList{"--chr", "none", "--mirroring", "horizontal"}
+            << QStringList{"--prg", "32K", "--chr", "none", "--mirroring", "horizontal"}
             << QByteArray("4e45531a02000000") << 0;
+    }
+
+    // A dump made entirely with an entry's settings whose PRG does not match the entry is a
+    // dump of another cartridge, or a bad one: no success, and the old file stays.
+    void dumpUnlikeTheEntry() {
+        QVERIFY(writeAll(file("keep.nes"), "OLD"));
+        const Finished run = cliOnSim({"--cart", cart("smb.nes")}, {"dump", "keep.nes"});
+        QCOMPARE(run.status, 1);
+        QVERIFY2(run.out.contains(QStringLiteral("The PRG CRC differs from the database's entry "
+                                                 "(0x5cf548d3): a bad dump, or another version.\n"
+                                                 "Nothing was saved: the settings came from that "
+                                                 "entry. Set them by hand to keep a dump that "
+                                                 "differs from it.")),
+                 qPrintable(run.out));
+        QCOMPARE(readAll(file("keep.nes")), QByteArray("OLD"));
     }
 
     void dumpFromDatabase() {
@@ -602,7 +622,11 @@ private slots:
                  qPrintable(run.out));
         QVERIFY2(run.out.section(QLatin1Char('\n'), 3, 3) == QStringLiteral("Start erase PRG..."),
                  qPrintable(run.out));
-        QVERIFY(run.out.contains(QStringLiteral("Flash CHR finish.\n>Success!\n\n>Success!\n")));
+        // Every flash is read back before its verdict.
+        QVERIFY2(run.out.contains(QStringLiteral("Flash CHR finish.\nVerify PRG...\n")),
+                 qPrintable(run.out));
+        QVERIFY(run.out.contains(
+            QStringLiteral("The cartridge holds the file.\n>Success!\n\n>Success!\n")));
         QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));
     }
 

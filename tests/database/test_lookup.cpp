@@ -134,10 +134,56 @@ void orderRules() {
     CHECK(isCleared(empty));
 }
 
+// A window checksum shared by cartridges of different boards must not pick one silently.
+void everyCandidate() {
+    const std::size_t romCount = sizeof fixtureRoms / sizeof fixtureRoms[0];
+    const std::size_t releaseCount = sizeof fixtureReleases / sizeof fixtureReleases[0];
+    struct Case {
+        const char* name;
+        uint32_t key;
+        std::size_t count;
+        const char16_t* titles[2];
+        uint32_t prgSizes[2];
+    };
+    const Case cases[] = {
+        {"two rows of one key, both usable",
+         0x22,
+         2,
+         {u"first of two", u"second of two"},
+         {32768, 65536}},
+        {"a placeholder is no candidate", 0x11, 1, {u"full row after it", nullptr}, {16384, 0}},
+        {"one row", 0x33, 1, {u"no release", nullptr}, {131072, 0}},
+        {"no row", 0x44, 0, {nullptr, nullptr}, {0, 0}},
+    };
+    for (const Case& c : cases) {
+        check::currentCase = c.name;
+        CartridgeInfo infos[2] = {};
+        CHECK_EQ(lookupCartridgesIn(fixtureRoms, romCount, fixtureReleases, releaseCount, c.key,
+                                    infos, 2),
+                 c.count);
+        for (std::size_t i = 0; i < c.count; ++i) {
+            CHECK_TEXT(infos[i].title, c.titles[i]);
+            CHECK_EQ(infos[i].prgSize, c.prgSizes[i]);
+        }
+    }
+    check::currentCase = "the second row is completed from its own release row";
+    CartridgeInfo infos[2] = {};
+    lookupCartridgesIn(fixtureRoms, romCount, fixtureReleases, releaseCount, 0x22, infos, 2);
+    CHECK_EQ(infos[1].mmcType, 11);
+    CHECK_TEXT(infos[1].ramNote, u"EEP 2Kb");
+    check::currentCase = "the count goes past the capacity";
+    CHECK_EQ(
+        lookupCartridgesIn(fixtureRoms, romCount, fixtureReleases, releaseCount, 0x22, infos, 1),
+        2);
+    check::currentCase = "the shipped sample: Super Mario Bros. beside a placeholder";
+    CHECK_EQ(lookupCartridges(0xD79B6C3D, infos, 2), 1);
+}
+
 } // namespace
 
 int main() {
     shippedTables();
     orderRules();
+    everyCandidate();
     return check::report("test_lookup");
 }

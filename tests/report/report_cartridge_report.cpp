@@ -56,6 +56,29 @@ private slots:
         QCOMPARE(ramSizeForNote(report.info.ramNote), 8192);
     }
 
+    // Two rows of one window checksum: both are listed, none is taken.
+    void sharedChecksumListsEveryCandidate() {
+        CartridgeInfo nrom{};
+        nrom.title = u"Game A (Japan)";
+        nrom.mmcType = 0;
+        nrom.prgSize = 32768;
+        nrom.chrSize = 8192;
+        CartridgeInfo gxrom = nrom;
+        gxrom.title = u"Game A (Asia) (Unl)";
+        gxrom.mmcType = 66;
+        gxrom.prgSize = 65536;
+        gxrom.chrSize = 16384;
+        const CartridgeReport report = ambiguousReport(0x0012ABCDu, {nrom, gxrom});
+        QCOMPARE(int(report.kind), int(CartridgeReport::Ambiguous));
+        QCOMPARE(report.lines,
+                 (QStringList{"The cartridge's window checksum (0012abcd) belongs to 2 cartridges "
+                              "of the database:",
+                              "Game A (Japan): mapper 0, PRG 32KB, CHR 8KB",
+                              "Game A (Asia) (Unl): mapper 66, PRG 64KB, CHR 16KB"}));
+        QCOMPARE(report.candidates.size(), size_t(2));
+        QCOMPARE(report.candidates[1].mmcType, 66);
+    }
+
     void ramSizeFromNote_data() {
         QTest::addColumn<QString>("note");
         QTest::addColumn<bool>("present");

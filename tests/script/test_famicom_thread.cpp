@@ -173,10 +173,13 @@ void TestFamicomThread::databasePrgCrcCompared_data() {
     QTest::newRow("database differs")
         << true << false
         << QStringList{"The PRG CRC differs from the database's entry (0x1234abcd): a bad "
-                       "dump, or another version."};
+                       "dump, or another version.",
+                       "Nothing was saved: the settings came from that entry. Set them by hand "
+                       "to keep a dump that differs from it."};
 }
 
-// After Info found the cartridge, the dump's PRG checksum is held against the database's.
+// After Info found the cartridge, the dump's PRG checksum is held against the database's; a
+// dump made with the entry's settings that does not match it is no success.
 void TestFamicomThread::databasePrgCrcCompared() {
     QFETCH(bool, identified);
     QFETCH(bool, sameCrc);
@@ -185,9 +188,13 @@ void TestFamicomThread::databasePrgCrcCompared() {
     const QByteArray prg = bytesOf(patternBytes(0x10000)).mid(0x8000, 0x8000);
     worker_.hasExpectedPrgCrc = identified;
     worker_.expectedPrgCrc = sameCrc ? crc32(prg.constData(), uint32_t(prg.size())) : 0x1234ABCD;
+    writeFileBytes(worker_.fileName.toStdString(), {1, 2, 3});
     const WorkerOutcome outcome = runWorker(worker_);
     QVERIFY(endedProperly(outcome));
-    QCOMPARE(outcome.result, 1);
+    const bool kept = identified && !sameCrc;
+    QCOMPARE(outcome.result, kept ? 0 : 1);
+    QCOMPARE(readFileBytes(worker_.fileName.toStdString()).size(),
+             kept ? size_t(3) : size_t(16 + 0x8000 + 0x2000));
     const int chrLine = outcome.log.indexOf(QRegularExpression("CHR CRC: .*"));
     QVERIFY(chrLine > 0);
     QCOMPARE(outcome.log.mid(chrLine + 1), lines);

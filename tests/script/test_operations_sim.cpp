@@ -17,7 +17,10 @@ namespace {
 constexpr int SAVE_RAM = 8192;
 // A fixed fault sequence under which some banks of the first two reads differ and a third read
 // settles each of them.
-constexpr int VERIFY_SEED = 1;
+constexpr int VERIFY_SEED = 3;
+// One under which the third read agrees only with the first, a whole number of pairs of reads
+// before it, and a fourth read settles the banks.
+constexpr int IN_STEP_SEED = 1;
 
 int mirroringCode(const QString& flag) {
     return flag == "v" ? MIR_VERTICAL : flag == "4" ? MIR_4SCREEN : MIR_AUTO;
@@ -41,6 +44,10 @@ private slots:
     void badFlashFileTouchesNothing();
     void verifiedRuns_data();
     void verifiedRuns();
+    void periodicFaultsCannotAgree_data();
+    void busConflictsWithoutTheBankByte_data();
+    void busConflictsWithoutTheBankByte();
+    void periodicFaultsCannotAgree();
     void twoDumpersKeepApart_data();
     void twoDumpersKeepApart();
 
@@ -229,28 +236,75 @@ void TestOperationsSim::cancelDuringStuckErase() {
 void TestOperationsSim::faultsFailTheOperation_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QStringList>("cart"); // make-cart arguments
+    QTest::addColumn<int>("ram");          // the save size asked for
     QTest::addColumn<QStringList>("faults");
-    QTest::addColumn<QString>("line"); // a log line that says why
+    QTest::addColumn<QStringList>("game"); // make-cart arguments of the file flashed; none: the
+                                           // cartridge's own image
+    QTest::addColumn<QString>("line");     // a log line that says why
     const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
     const QStringList mmc3{"--mapper", "4", "--prg", "65536", "--chr", "8192", "--battery"};
+    const QStringList mmc3NoBattery{"--mapper", "4", "--prg", "65536", "--chr", "8192"};
+    const QStringList flash = nrom + QStringList{"--flash"};
+    const QStringList quickErase{"--erase-ms", "10"};
+    const QString emptySave =
+        "The save RAM reads as empty: wrong size, or no battery RAM on this board?";
+    const QString nothingAnswers =
+        "No cartridge answers: CPU $E000-$FFFF reads as the byte 0xff. Nothing was written.";
     QTest::newRow("dump, a short read")
-        << int(read_rom) << nrom << QStringList{"--short-read", "2"} << "delivered";
+        << int(read_rom) << nrom << 0 << QStringList{"--short-read", "2"} << QStringList{}
+        << "delivered";
     QTest::newRow("dump, no contact")
-        << int(read_rom) << nrom << QStringList{"--no-contact"}
+        << int(read_rom) << nrom << 0 << QStringList{"--no-contact"} << QStringList{}
         << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
     QTest::newRow("read RAM, a short read")
-        << int(read_ram) << mmc3 << QStringList{"--short-read", "1"} << "delivered";
+        << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--short-read", "1"} << QStringList{}
+        << "delivered";
+    QTest::newRow("read RAM, an empty slot")
+        << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--empty"} << QStringList{}
+        << emptySave + "|Every byte reads 0xff; nothing was saved.";
+    QTest::newRow("read RAM, no contact")
+        << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--no-contact"} << QStringList{}
+        << emptySave + "|Every byte reads 0xff; nothing was saved.";
+    QTest::newRow("read RAM, a board without save RAM")
+        << int(read_ram) << mmc3NoBattery << SAVE_RAM << QStringList{} << QStringList{}
+        << emptySave +
+               "|Each 256-byte page reads as the high byte of its address (open bus); nothing "
+               "was saved.";
+    QTest::newRow("read RAM, a board without save RAM, open bus 0xFF")
+        << int(read_ram) << mmc3NoBattery << SAVE_RAM << QStringList{"--open-bus", "ff"}
+        << QStringList{} << emptySave + "|Every byte reads 0xff; nothing was saved.";
     QTest::newRow("write RAM, the write refused")
-        << int(write_ram) << mmc3 << QStringList{"--refuse-commands-after", "2"}
-        << "did not reach the dumper";
+        << int(write_ram) << mmc3 << SAVE_RAM << QStringList{"--refuse-commands-after", "2"}
+        << QStringList{} << "did not reach the dumper";
+    QTest::newRow("write RAM, an empty slot")
+        << int(write_ram) << mmc3 << SAVE_RAM << QStringList{"--empty"} << QStringList{}
+        << nothingAnswers;
+    QTest::newRow("write RAM, no contact")
+        << int(write_ram) << mmc3 << SAVE_RAM << QStringList{"--no-contact"} << QStringList{}
+        << nothingAnswers;
     QTest::newRow("flash, the key request refused")
-        << int(write_flash) << nrom + QStringList{"--flash"}
-        << QStringList{"--refuse-commands-after", "1"}
-        << "The dumper did not answer the key request.";
+        << int(write_flash) << flash << 0 << QStringList{"--refuse-commands-after", "1"}
+        << QStringList{} << "The dumper did not answer the key request.";
     QTest::newRow("flash, programming refused")
-        << int(write_flash) << nrom + QStringList{"--flash"}
-        << QStringList{"--refuse-commands-after", "5", "--erase-ms", "10"}
+        << int(write_flash) << flash << 0
+        << QStringList{"--refuse-commands-after", "5"} + quickErase << QStringList{}
         << "did not reach the dumper";
+    QTest::newRow("flash, an empty slot")
+        << int(write_flash) << flash << 0 << QStringList{"--empty"} + quickErase << QStringList{}
+        << "The cartridge does not hold the file: PRG bank 0 (8 KiB) differs first.|It reads "
+           "as the byte 0xff throughout: no cartridge, or bad contact.";
+    QTest::newRow("flash, no contact")
+        << int(write_flash) << flash << 0 << QStringList{"--no-contact"} + quickErase
+        << QStringList{} << "It reads as the byte 0xff throughout: no cartridge, or bad contact.";
+    QTest::newRow("flash without Verify, a CHR block dropped")
+        << int(write_flash) << flash << 0 << QStringList{"--drop-write", "72"} + quickErase
+        << QStringList{}
+        << "The cartridge does not hold the file: CHR bank 0 (8 KiB) differs first.";
+    QTest::newRow("flash an MMC1 image onto an MMC3 flash cartridge")
+        << int(write_flash)
+        << QStringList{"--mapper", "4", "--prg", "131072", "--chr", "131072", "--flash"} << 0
+        << quickErase << QStringList{"--mapper", "1", "--prg", "131072", "--chr", "131072"}
+        << "The cartridge does not hold the file: ";
 }
 
 // What the dumper did not deliver or take fails the operation, and leaves earlier files (and the
@@ -258,34 +312,43 @@ void TestOperationsSim::faultsFailTheOperation_data() {
 void TestOperationsSim::faultsFailTheOperation() {
     QFETCH(int, operation);
     QFETCH(QStringList, cart);
+    QFETCH(int, ram);
     QFETCH(QStringList, faults);
+    QFETCH(QStringList, game);
     QFETCH(QString, line);
     QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
+    if (!game.isEmpty())
+        QVERIFY(makeCart(game + QStringList{"-o", path("game.nes")}));
     const QByteArray battery = randomBytes(SAVE_RAM, 5);
     QVERIFY(writeAll(path("battery.sav"), battery));
     QStringList options{"--cart", path("cart.nes")};
-    if (cart.contains("--battery"))
+    // An empty slot has no battery.
+    const bool hasBattery = cart.contains("--battery") && !faults.contains("--empty");
+    if (hasBattery)
         options << "--sram" << path("battery.sav");
     SimMount mount(path("mnt"));
     QVERIFY(mount.start(options + faults));
 
-    const QString file = path(operation == write_flash ? "cart.nes" : "earlier");
+    const QString file = path(operation != write_flash ? "earlier"
+                              : game.isEmpty()         ? "cart.nes"
+                                                       : "game.nes");
     const QByteArray earlier = operation == write_flash ? readAll(file)
                                : operation == write_ram ? randomBytes(SAVE_RAM, 9)
                                                         : QByteArray("earlier");
     if (operation != write_flash)
         QVERIFY(writeAll(file, earlier));
-    const int mapper = cart.at(1).toInt();
+    const QStringList& board = game.isEmpty() ? cart : game;
     FamicomThread worker;
-    request(worker, operation, file, mapper, cart.at(3).toInt(), cart.at(5).toInt(),
-            cart.contains("--battery") ? SAVE_RAM : 0, MIR_AUTO);
+    request(worker, operation, file, board.at(1).toInt(), board.at(3).toInt(), board.at(5).toInt(),
+            ram, MIR_AUTO);
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     QCOMPARE(outcome.result, 0);
     QVERIFY2(outcome.log.join('|').contains(line), qPrintable(outcome.log.join('|')));
     QCOMPARE(readAll(file), earlier);
     mount.stop();
-    QCOMPARE(readAll(path("battery.sav")), battery);
+    if (hasBattery)
+        QCOMPARE(readAll(path("battery.sav")), battery);
 }
 
 void TestOperationsSim::badFlashFileTouchesNothing_data() {
@@ -371,6 +434,13 @@ void TestOperationsSim::verifiedRuns_data() {
         << true
         << QStringList{"Verify CHR finish.", "Read ", "Unstable ", "two of three reads agree",
                        "PRG CRC: 0x"};
+    QTest::newRow("dump, banks settled by a fourth read")
+        << int(read_rom) << mmc3 << QStringList{"--unstable", "0.05", "--seed", "IN_STEP_SEED"}
+        << true
+        << QStringList{"Read PRG a third time...", "Read PRG a fourth time...",
+                       "Unstable PRG banks (8 KiB each), settled by a fourth read: 2",
+                       "Unstable CHR banks (8 KiB each), settled by a fourth read: 6",
+                       "PRG CRC: 0x"};
     // Every read changes one byte: the 8 KiB CHR reads never agree; a 16 KiB PRG read may
     // leave one of its two banks clean.
     QTest::newRow("dump, every read different")
@@ -381,6 +451,10 @@ void TestOperationsSim::verifiedRuns_data() {
     QTest::newRow("read RAM, clean") << int(read_ram) << mmc3 << QStringList{} << true
                                      << QStringList{"SRAM read finish.", "Verify SRAM...",
                                                     "SRAM verify finish.", "Both reads agree."};
+    QTest::newRow("read RAM, no contact")
+        << int(read_ram) << mmc3 << QStringList{"--no-contact"} << false
+        << QStringList{"Both reads agree.", "The save RAM reads as empty: wrong size, or no "
+                                            "battery RAM on this board?"};
     QTest::newRow("read RAM, every read different")
         << int(read_ram) << mmc3 << QStringList{"--unstable", "1", "--seed", "3"} << false
         << QStringList{"Read SRAM a third time...",
@@ -414,6 +488,7 @@ void TestOperationsSim::verifiedRuns() {
     QFETCH(bool, success);
     QFETCH(QStringList, lines);
     faults.replaceInStrings("VERIFY_SEED", QString::number(VERIFY_SEED));
+    faults.replaceInStrings("IN_STEP_SEED", QString::number(IN_STEP_SEED));
     QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
     const QByteArray battery = randomBytes(SAVE_RAM, 11);
     QVERIFY(writeAll(path("battery.sav"), battery));
@@ -448,7 +523,7 @@ void TestOperationsSim::verifiedRuns() {
         at = log.indexOf(line, at);
         QVERIFY2(at >= 0, qPrintable(line + " missing or out of order in " + log));
     }
-    // Progress runs over all passes: its total is two or three images.
+    // Progress runs over all passes: its total is two to four images.
     const int imageSize =
         operation == read_rom || operation == write_flash ? 16 + prg + chr : SAVE_RAM;
     int largestTotal = 0;
@@ -457,7 +532,8 @@ void TestOperationsSim::verifiedRuns() {
         QVERIFY2(parts[0].toInt() <= parts[1].toInt(), qPrintable(event));
         largestTotal = qMax(largestTotal, parts[1].toInt());
     }
-    QVERIFY2(largestTotal == 2 * imageSize || largestTotal == 3 * imageSize,
+    QVERIFY2(largestTotal >= 2 * imageSize && largestTotal <= 4 * imageSize &&
+                 largestTotal % imageSize == 0,
              qPrintable(QString::number(largestTotal)));
     const QByteArray image = readAll(path("cart.nes"));
     if (operation == read_rom)
@@ -467,6 +543,91 @@ void TestOperationsSim::verifiedRuns() {
     mount.stop();
     if (operation == write_ram && success)
         QCOMPARE(readAll(path("battery.sav")), earlier);
+}
+
+void TestOperationsSim::periodicFaultsCannotAgree_data() {
+    QTest::addColumn<int>("operation");
+    QTest::addColumn<QStringList>("cart"); // make-cart arguments
+    QTest::addColumn<int>("period");       // every Nth read of the dumper comes back wrong
+    const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
+    const QStringList mmc3{"--mapper", "4", "--prg", "131072", "--chr", "65536", "--battery"};
+    for (int period : {2, 3, 4, 6}) {
+        QTest::addRow("dump NROM, every %d. read", period) << int(read_rom) << nrom << period;
+        QTest::addRow("dump MMC3, every %d. read", period) << int(read_rom) << mmc3 << period;
+    }
+    for (int period : {2, 3})
+        QTest::addRow("read RAM, every %d. read", period) << int(read_ram) << mmc3 << period;
+}
+
+// A contact that fails in step with the reads corrupts the same bytes of two passes of the same
+// length: with Verify the run fails, or it settles on the cartridge's true content, and never
+// succeeds with the fault's bytes.
+void TestOperationsSim::periodicFaultsCannotAgree() {
+    QFETCH(int, operation);
+    QFETCH(QStringList, cart);
+    QFETCH(int, period);
+    QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
+    const QByteArray battery = randomBytes(SAVE_RAM, 17);
+    QVERIFY(writeAll(path("battery.sav"), battery));
+    const QByteArray earlier("earlier");
+    QVERIFY(writeAll(path("earlier"), earlier));
+    QStringList options{"--cart", path("cart.nes"), "--corrupt-every", QString::number(period)};
+    if (cart.contains("--battery"))
+        options << "--sram" << path("battery.sav");
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start(options));
+    const int prg = cart.at(3).toInt();
+    const int chr = cart.at(5).toInt();
+    FamicomThread worker;
+    request(worker, operation, path("earlier"), cart.at(1).toInt(), prg, chr,
+            cart.contains("--battery") ? SAVE_RAM : 0, MIR_AUTO);
+    worker.verify = true;
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    const QString log = outcome.log.join('|');
+    const QByteArray truth =
+        operation == read_rom ? readAll(path("cart.nes")).left(16 + prg + chr) : battery;
+    QVERIFY2(readAll(path("earlier")) == (outcome.result == 1 ? truth : earlier), qPrintable(log));
+    if (outcome.result == 0)
+        QVERIFY2(log.contains("Clean the cartridge's contacts and try again."), qPrintable(log));
+}
+
+void TestOperationsSim::busConflictsWithoutTheBankByte_data() {
+    QTest::addColumn<QByteArray>("fixedBank"); // bytes repeated through UNROM's fixed bank
+    QTest::addColumn<QString>("failure");      // empty: the dump succeeds
+    QTest::newRow("no bank number, but a byte with all of their bits")
+        << QByteArray("\x00\x07\x80\x30", 4) << QString();
+    QTest::newRow("single bits only: banks 3, 5, 6 and 7 cannot be selected")
+        << QByteArray("\x00\x01\x02\x04\x08\x10\x20\x40", 8)
+        << "No ROM byte in view has every bit of bank value 3, so a write with the bus conflict "
+           "cannot select that bank: the dump would be wrong";
+}
+
+// Real ROMs need not hold every bank number in the bank that stays in view: UNROM with a fixed
+// bank that holds none of them switches through a byte that has all their bits, or fails.
+void TestOperationsSim::busConflictsWithoutTheBankByte() {
+    QFETCH(QByteArray, fixedBank);
+    QFETCH(QString, failure);
+    constexpr int prg = 128 * 1024;
+    constexpr int bank = 16 * 1024;
+    QByteArray image(16, 0);
+    image.replace(0, 4, "NES\x1A");
+    image[4] = char(prg / bank);
+    image[6] = char(0x20 | 0x01); // mapper 2, vertical
+    image += randomBytes(prg - bank, 41);
+    image += fixedBank.repeated(bank / fixedBank.size());
+    QVERIFY(writeAll(path("unrom.nes"), image));
+    QVERIFY(writeAll(path("earlier"), "earlier"));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", path("unrom.nes")}));
+    FamicomThread worker;
+    request(worker, read_rom, path("earlier"), 2, prg, 0, 0, MIR_VERTICAL);
+    const WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
+    const QString log = outcome.log.join('|');
+    QCOMPARE(outcome.result, failure.isEmpty() ? 1 : 0);
+    QVERIFY2(log.contains(failure), qPrintable(log));
+    QCOMPARE(readAll(path("earlier")), failure.isEmpty() ? image : QByteArray("earlier"));
 }
 
 void TestOperationsSim::twoDumpersKeepApart_data() {

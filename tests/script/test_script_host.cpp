@@ -73,6 +73,8 @@ private slots:
     void brokenHelpers();
     void helperInBoardSizes();
     void compiledScriptAndHelper();
+    void scriptsCannotTakeTheProgramDown_data();
+    void scriptsCannotTakeTheProgramDown();
 
 private:
     // Lays the image out as a run would and runs `source` as the mapper script.
@@ -871,6 +873,58 @@ void TestScriptHost::compiledScriptAndHelper() {
     worker_.buffer.assign(size_t(worker_.totalSize), 0);
     QVERIFY(runMapperScript(&worker_));
     QCOMPARE(worker_.prgPos, 16 + 0x8000);
+}
+
+void TestScriptHost::scriptsCannotTakeTheProgramDown_data() {
+    QTest::addColumn<QByteArray>("body"); // of cpu_dump
+    QTest::addColumn<bool>("cancel");
+    QTest::addColumn<QString>("line");
+    const QString deep = "The script calls functions more than 2000 deep: recursion without end. "
+                         "It was stopped.";
+    QTest::newRow("an array of -1 entries")
+        << QByteArray("local a = array(-1, 0);") << false
+        << "AN ERROR HAS OCCURRED [array size -1 is outside 0 to 4194304]";
+    QTest::newRow("an array resized to -1")
+        << QByteArray("local a = [1, 2]; a.resize(-1);") << false
+        << "AN ERROR HAS OCCURRED [array size -1 is outside 0 to 4194304]";
+    QTest::newRow("an array of 2^62 entries")
+        << QByteArray("local a = array(1 << 62);") << false
+        << "AN ERROR HAS OCCURRED [array size 4611686018427387904 is outside 0 to 4194304]";
+    QTest::newRow("recursion without end")
+        << QByteArray("function f(n) { return f(n + 1) + 1; }\nf(0);") << false << deep;
+    QTest::newRow("a helper that loads itself")
+        << QByteArray("load_helper(\"self.nut\");") << false << deep;
+    QTest::newRow("memory without end")
+        << QByteArray("local all = [];\nwhile (true)\n    all.append(array(1 << 16, 0));") << false
+        << "The script needs more than 256 MiB of memory: an array that large, or recursion "
+           "without end. It was stopped.";
+    QTest::newRow("a loop that never touches the dumper")
+        << QByteArray("local n = 0;\nwhile (true)\n    n++;") << false
+        << "The script ran for 1 s without touching the dumper: a loop without end. It was "
+           "stopped.";
+    QTest::newRow("Cancel in a loop that polls the bus")
+        << QByteArray("while (cpu_peek(d, 0x8000, 1)[0] != 0x100)\n    ;") << true
+        << "Cancelled: the script was stopped in a loop.";
+}
+
+// A script cannot crash the program, eat its memory or hang it: each limit stops the script
+// with a line that says which, and the next script runs as usual.
+void TestScriptHost::scriptsCannotTakeTheProgramDown() {
+    QFETCH(QByteArray, body);
+    QFETCH(bool, cancel);
+    QFETCH(QString, line);
+    useScriptFolder("limits", {{"self.nut", "load_helper(\"self.nut\");\n"}});
+    worker_.scriptIdleLimitMs = 1000;
+    worker_.cancelFlag = cancel ? 1 : 0;
+    const ScriptRun stopped =
+        run("function cpu_dump(d, s, id) {\n" + body + "\n}\n", read_rom, 0x4000, 0);
+    worker_.scriptIdleLimitMs = 60000;
+    worker_.cancelFlag = 0;
+    QVERIFY(!stopped.ok);
+    QVERIFY2(stopped.log.join("|").contains(line), qPrintable(stopped.log.join("|")));
+    const ScriptRun next =
+        run("function cpu_dump(d, s, id) { cpu_read(d, 0x8000, s); }\n", read_rom, 0x4000, 0);
+    QVERIFY2(next.ok, qPrintable(next.log.join('|')));
 }
 
 QTEST_GUILESS_MAIN(TestScriptHost)

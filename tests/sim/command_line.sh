@@ -64,6 +64,22 @@ for slot in --empty "--cart $work/nrom.nes --empty" "--erase-ms 100"; do
 done
 no_mount_left
 
+# A cartridge without contact: its buses read 0xFF and its battery keeps the save untouched.
+run_sim --cart "$work/nrom.nes" --sram "$work/keep.sav" --no-contact -- \
+    sh -c 'od -An -tx1 -j 24576 -N 4 "$VEXA_SIM_MOUNT/DUMP.ROM"' >"$work/nocontact.txt"
+[ $? = 0 ] || fail "run --no-contact with a battery file did not exit 0"
+[ "$(tr -d ' \n' <"$work/nocontact.txt")" = ffffffff ] || fail "no contact does not read 0xFF"
+[ "$(tr -d 'Z' <"$work/keep.sav" | wc -c)" = 0 ] || fail "no contact changed the .sav"
+# --corrupt-every N inverts the middle byte of every Nth read of DUMP.ROM, and only that.
+run_sim --cart "$work/nrom.nes" --corrupt-every 2 -- sh -c 'for i in 1 2 3 4; do
+    dd if="$VEXA_SIM_MOUNT/DUMP.ROM" bs=4 skip=8192 count=1 status=none | od -An -tx1
+done' >"$work/periodic.txt"
+[ "$(sed -n 1p "$work/periodic.txt")" = "$(sed -n 3p "$work/periodic.txt")" ] &&
+    [ "$(sed -n 2p "$work/periodic.txt")" = "$(sed -n 4p "$work/periodic.txt")" ] &&
+    [ "$(sed -n 1p "$work/periodic.txt")" != "$(sed -n 2p "$work/periodic.txt")" ] ||
+    fail "--corrupt-every 2 does not fault every second read: $(cat "$work/periodic.txt")"
+no_mount_left
+
 # Ctrl-C and Ctrl-\ typed on a terminal reach the command once each, and run still unmounts.
 timeout -s KILL 60 python3 "$(dirname "$0")/terminal_keys.py" "$sim" || fail "terminal keys"
 no_mount_left
