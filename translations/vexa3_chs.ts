@@ -972,6 +972,10 @@ Do you want to replace it?</source>
         <source>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</source>
         <translation>脚本需要超过 %1 MiB 的内存：数组过大，或无尽递归。已将其停止。</translation>
     </message>
+    <message>
+        <source>The dumper was disconnected.</source>
+        <translation>转储器已断开连接。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

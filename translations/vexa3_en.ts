@@ -974,6 +974,10 @@ Do you want to replace it?</translation>
         <source>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</source>
         <translation>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</translation>
     </message>
+    <message>
+        <source>The dumper was disconnected.</source>
+        <translation>The dumper was disconnected.</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

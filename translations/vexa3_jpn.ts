@@ -974,6 +974,10 @@ Do you want to replace it?</source>
         <source>The script needs more than %1 MiB of memory: an array that large, or recursion without end. It was stopped.</source>
         <translation>スクリプトが %1 MiB を超えるメモリを必要としました：大きすぎる配列か、終わらない再帰です。停止しました。</translation>
     </message>
+    <message>
+        <source>The dumper was disconnected.</source>
+        <translation>ダンパーの接続が切れました。</translation>
+    </message>
 </context>
 <context>
     <name>Settings</name>

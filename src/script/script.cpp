@@ -60,9 +60,15 @@ bool takeInteger(HSQUIRRELVM vm, SQInteger index, SQInteger& value) {
     return true;
 }
 
-// A failed command raises an error without a message of its own; clearing the last error
-// keeps a stale one from an earlier, handled failure out of the report.
+bool dumperGone() {
+    return lastFailureReason() == DUMPER_DISCONNECTED_REASON;
+}
+
+// A failed command raises an error without a message of its own (clearing the last error keeps
+// a stale one from an earlier, handled failure out of the report), unless the dumper has gone.
 SQInteger failWithoutText(HSQUIRRELVM vm) {
+    if (dumperGone())
+        return sq_throwerror(vm, DUMPER_DISCONNECTED_REASON);
     sq_reseterror(vm);
     return SQ_ERROR;
 }
@@ -113,6 +119,8 @@ SQInteger refuseLength(HSQUIRRELVM vm, SQInteger length, SQInteger limit, SQInte
 // whatever the image held before.
 SQInteger refuseShortRead(HSQUIRRELVM vm, const char* bus, uint32_t address, uint32_t count,
                           uint32_t length) {
+    if (dumperGone())
+        return sq_throwerror(vm, DUMPER_DISCONNECTED_REASON);
     char text[160];
     std::snprintf(text, sizeof text, "%s read at $%04X delivered %u of %u bytes", bus,
                   unsigned(address), unsigned(count), unsigned(length));
@@ -252,6 +260,8 @@ SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, c
     hostLog(worker, start);
     const SQInteger result = callEntry(vm, name, worker, args);
     hostLog(worker, finish);
+    if (result < 0 && dumperGone())
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The dumper was disconnected."));
     return result;
 }
 

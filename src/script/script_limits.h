@@ -15,7 +15,7 @@ struct ScriptStopped {
 constexpr std::size_t SCRIPT_MEMORY_LIMIT = std::size_t(256) << 20;
 
 // Bytes the interpreter holds on this thread. Only counted where the platform lets the program
-// take over Squirrel's allocator (see squirrel_memory_posix.cpp); elsewhere 0.
+// take over Squirrel's allocator (see squirrel_memory_counted.cpp); elsewhere 0.
 std::size_t scriptMemoryInUse();
 
 // Sets this thread's count back to `bytes`, forgetting a machine that is abandoned, not freed.

@@ -1,6 +1,7 @@
-// Squirrel allocates through sq_vm_malloc, sq_vm_realloc and sq_vm_free, exported by its shared
-// library and called through the procedure linkage table: defined here, they take the place of
-// the library's own for the whole process, and count what each thread holds. The library does
+// Squirrel allocates through sq_vm_malloc, sq_vm_realloc and sq_vm_free. Defined here, they take
+// the place of the library's own for the whole process (a shared library calls them through the
+// procedure linkage table; from a static one the linker then never takes its own), and count
+// what each thread holds. The library does
 // not check for a failed allocation, so a request past the limit unwinds instead of returning
 // null.
 
