@@ -228,6 +228,8 @@ def case_identify(bench):
     """Info names the cartridge from the built-in database; check --dat finds a dump in a list
     and exits 1 for one that is not there, as on Linux."""
     cart = bench.make_cart("rad.nes", "--mapper", "4", "--prg", "64K", "--chr", "64K", "--id-crc", "7410338E")
+    subprocess.run([sys.executable, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pose_as_row.py"),
+                    cart, "Rad Racer II (USA)"], check=True, timeout=60)
     bench.mount("--cart", cart)
     win = bench.windows("info")
     lin = bench.linux("info")

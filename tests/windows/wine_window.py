@@ -26,6 +26,7 @@ TITLES = {
 # The cartridge poses as a row of the built-in database, so Info names it and Dump proposes
 # the title as the file name.
 TITLE_FILE = "Rad Racer II (USA).nes"
+POSE = os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "pose_as_row.py")
 
 
 def xdotool(*arguments, timeout=30):
@@ -57,6 +58,37 @@ def click(window, x, y):
     xdotool("mousemove", "--window", window, str(x), str(y), "click", "1")
 
 
+def right_column_buttons(window, width, work):
+    """Centres of the buttons in the column at the right of the settings panel, top to bottom
+    (Info, Dump, Read RAM, FLASH, Write RAM): the fonts Wine offers lay the window out otherwise
+    than on Linux, so they are found on a screenshot, by the one-pixel borders a column a few
+    pixels inside the buttons' left edge crosses."""
+    png = os.path.join(work, "column.png")
+    shot(window, png)
+    x = width - 98
+    text = subprocess.run(["convert", png, "-crop", "1x4000+%d+0" % x, "-depth", "8", "txt:-"],
+                          capture_output=True, check=True, timeout=30).stdout.decode()
+    dark = [int(m.group(1)) for m in re.finditer(r"^\d+,(\d+): \((\d+),(\d+),(\d+)", text, re.M)
+            if sum(int(m.group(i)) for i in (2, 3, 4)) < 3 * 190]
+    runs = []
+    for y in dark:
+        if runs and y == runs[-1][1] + 1:
+            runs[-1][1] = y
+        else:
+            runs.append([y, y])
+    edges = [a for a, b in runs if a == b]
+    buttons = []
+    i = 0
+    while i + 1 < len(edges):
+        if 30 < edges[i + 1] - edges[i] < 90:
+            buttons.append((x + 30, (edges[i] + edges[i + 1]) // 2))
+            i += 2
+        else:
+            i += 1
+    check(len(buttons) >= 5, "found %d buttons at the right, not 5: %r" % (len(buttons), runs))
+    return buttons
+
+
 def run_language(bench, lang, shots):
     locale, title = TITLES[lang]
     env = bench.env(locale)
@@ -75,10 +107,9 @@ def run_language(bench, lang, shots):
         geometry = xdotool("getwindowgeometry", window)
         width = int(re.search(r"Geometry: (\d+)x(\d+)", geometry).group(1))
 
-        # Info is the top button of the column at the right of the settings panel, Dump the next.
         xdotool("windowfocus", window)
-        info_x = width - 90
-        click(window, info_x, 73)
+        info, dump = right_column_buttons(window, width, bench.work)[:2]
+        click(window, *info)
         time.sleep(3)
         shot(window, os.path.join(shots, "%s-1-operations.png" % lang))
         for n, tab in ((2, "update"), (3, "about")):
@@ -92,7 +123,7 @@ def run_language(bench, lang, shots):
         if os.path.exists(out):
             os.remove(out)
         before_dialog = set(windows_named("."))
-        click(window, info_x, 116)
+        click(window, *dump)
         deadline = time.time() + 30
         dialog = None
         while time.time() < deadline and dialog is None:
@@ -140,6 +171,7 @@ def main():
     try:
         cart = bench.make_cart("rad.nes", "--mapper", "4", "--prg", "64K", "--chr", "64K",
                                "--id-crc", "7410338E")
+        subprocess.run([sys.executable, POSE, cart, "Rad Racer II (USA)"], check=True, timeout=60)
         bench.mount("--cart", cart, "--throughput", "32768")
         for lang in args.langs.split(","):
             out = run_language(bench, lang, args.shots)
