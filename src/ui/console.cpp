@@ -12,7 +12,11 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
     QPalette look = palette();
     look.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(112, 146, 190, 255)));
     setPalette(look);
-    setFont(QFont(QStringLiteral("Courier"), 9));
+    // Windows has "Courier" only as a bitmap font, which Qt does not use: without the hint the
+    // substitute can be anything, with line spacing to match.
+    QFont courier(QStringLiteral("Courier"), 9);
+    courier.setStyleHint(QFont::TypeWriter);
+    setFont(courier);
 }
 
 Console::~Console() = default;
