@@ -78,9 +78,8 @@ private:
     std::vector<uint8_t> workRam_;
 };
 
-// MMC3 (TxROM). Power-on: bank select 0, R0-R7 = 0, 2, 4, 5, 6, 7, 0, 1 (random with a
-// power-on seed), mirroring from the header, save RAM disabled ($A001 = 0) until a script
-// enables it. $E000-$FFFF always shows the last 8 KiB.
+// MMC3 (TxROM). Power-on: R0-R7 = 0, 2, 4, 5, 6, 7, 0, 1, bank select 0 and save RAM
+// disabled ($A001 = 0), all random with a power-on seed; mirroring from the header. $E000-$FFFF always shows the last 8 KiB.
 // MMC6 (submapper 1, HKROM): 1 KiB inside the chip at $7000-$73FF, mirrored to $7FFF, enabled
 // by $8000 bit 5; $A001 bits 7/6 read/write the upper 512 bytes, 5/4 the lower; one readable
 // half makes the other read $00.
@@ -95,8 +94,9 @@ protected:
         static const uint8_t start[8] = {0, 2, 4, 5, 6, 7, 0, 1};
         for (int i = 0; i < 8; ++i)
             regs_[i] = uint8_t(start[i] ^ undefinedValue());
-        select_ = 0;
-        ramControl_ = 0;
+        select_ = undefinedValue();
+        // The MMC6 holds $A001 at 0 while $8000 bit 5 is clear.
+        ramControl_ = mmc6() && !(select_ & 0x20) ? 0 : undefinedValue();
         mirror_ = headerMirroring_ == Mirroring::Horizontal;
     }
 
