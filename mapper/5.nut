@@ -5,7 +5,9 @@
 // is ETROM's two chips, picked by bit 2 (pages 0 and 4); 32 KiB EWROM's one chip (pages 0-3).
 // The MMC5 takes a pause of M2 for a reset and locks its RAM again: this script assumes a
 // dumper that keeps M2 running between its commands, as the unlock ($5102 = $02, $5103 = $01)
-// and the save writes go in separate commands. No rewritable version.
+// and the save writes go in separate commands (a cpu_write carries at most eight writes and
+// ram_read_write only the save's own bytes, so no one command can hold both). No rewritable
+// version.
 
 const PRG_MODE = 0x5100;
 const CHR_MODE = 0x5101;
