@@ -13,6 +13,8 @@ const ROM_SIZE = 0x20000;
 const TIMER_HELD = 0x10;
 const ROM1 = 0x08;
 
+load_helper("mmc1.nut");
+
 function board_sizes(d, prg_size, chr_size)
 {
     if (prg_size != 2 * ROM_SIZE)
@@ -20,8 +22,6 @@ function board_sizes(d, prg_size, chr_size)
     if (chr_size != 0)
         throw "NES-EVENT has CHR RAM, not " + chr_size + " bytes of CHR ROM";
 }
-
-load_helper("mmc1.nut");
 
 function same(a, b)
 {
@@ -33,8 +33,9 @@ function same(a, b)
     return true;
 }
 
-// ROM 0 in 32 KiB PRG mode, where the MMC1's PRG A14 is the CPU's own and $E000 plays no part;
-// each bank is read once and kept. A lock that never released shows the first 32 KiB for every
+// ROM 0 in 32 KiB PRG mode, where the MMC1's PRG A14 is the CPU's own whatever $E000 holds
+// (written all the same, as every register the dump runs under); each bank is read once and
+// kept. A lock that never released shows the first 32 KiB for every
 // bank; one bank equal to it may be a repeated bank, all three cannot.
 function cpu_dump(d, prg_size, id_crc)
 {

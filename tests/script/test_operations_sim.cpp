@@ -238,8 +238,9 @@ void TestOperationsSim::faultsFailTheOperation_data() {
     QTest::newRow("dump, no contact")
         << int(read_rom) << nrom << QStringList{"--no-contact"}
         << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
+    // The first read is the MMC3 script's look at $7000 for an MMC6; the second the save.
     QTest::newRow("read RAM, a short read")
-        << int(read_ram) << mmc3 << QStringList{"--short-read", "1"} << "delivered";
+        << int(read_ram) << mmc3 << QStringList{"--short-read", "2"} << "delivered";
     QTest::newRow("write RAM, the write refused")
         << int(write_ram) << mmc3 << QStringList{"--refuse-commands-after", "2"}
         << "did not reach the dumper";
