@@ -135,7 +135,7 @@ Cartridge synthesizeCartridge(int mapper, uint32_t prgSize, uint32_t chrSize) {
 }
 
 Cartridge synthesizeRealCartridge(int mapper, uint32_t prgSize, uint32_t chrSize,
-                                   uint32_t gameSize) {
+                                  uint32_t gameSize) {
     Cartridge cart;
     cart.mapper = mapper;
     cart.prg.resize(prgSize);

@@ -64,7 +64,7 @@ Cartridge synthesizeCartridge(int mapper, uint32_t prgSize, uint32_t chrSize);
 // through the rest of the PRG (0: no repeat). CHR tiles $0F00-$0FFF and $1F00-$1FFF of each
 // 8 KiB are blank, and so is the first 2 KiB.
 Cartridge synthesizeRealCartridge(int mapper, uint32_t prgSize, uint32_t chrSize,
-                                   uint32_t gameSize);
+                                  uint32_t gameSize);
 // MMC3, 256 KiB PRG, 128 KiB CHR, battery.
 Cartridge demoCartridge();
 

@@ -39,9 +39,7 @@ protected:
 
     uint32_t saveSize() const { return uint32_t(saveRam().size()); }
 
-    bool saveRamEnabled() const override {
-        return !(prg_ & 0x10) && (sorom() || !snromRamOff());
-    }
+    bool saveRamEnabled() const override { return !(prg_ & 0x10) && (sorom() || !snromRamOff()); }
 
     // SOROM with its battery memory alone (variant sorom): CHR bit 3 = 0 picks chip 0, work
     // RAM without a battery, which comes up in a power-on state of its own at every mount.
@@ -79,7 +77,8 @@ private:
 };
 
 // MMC3 (TxROM). Power-on: R0-R7 = 0, 2, 4, 5, 6, 7, 0, 1, bank select 0 and save RAM
-// disabled ($A001 = 0), all random with a power-on seed; mirroring from the header. $E000-$FFFF always shows the last 8 KiB.
+// disabled ($A001 = 0), all random with a power-on seed; mirroring from the header.
+// $E000-$FFFF always shows the last 8 KiB.
 // MMC6 (submapper 1, HKROM): 1 KiB inside the chip at $7000-$73FF, mirrored to $7FFF, enabled
 // by $8000 bit 5; $A001 bits 7/6 read/write the upper 512 bytes, 5/4 the lower; one readable
 // half makes the other read $00.
@@ -145,7 +144,7 @@ protected:
 } // namespace
 
 void addNintendoBoards(std::vector<BoardType>& table) {
-    table.push_back({1, "MMC1", makeBoard<Mmc1Board>, 0, 0, 0,
-                     {{"serom", 5}, {"sorom", Mmc1Board::SOROM, 8 * KIB}}});
+    const std::vector<BoardVariant> mmc1{{"serom", 5}, {"sorom", Mmc1Board::SOROM, 8 * KIB}};
+    table.push_back({1, "MMC1", makeBoard<Mmc1Board>, 0, 0, 0, mmc1});
     table.push_back({4, "MMC3", makeBoard<Mmc3Board>, 0, 0, 0, {{"mmc3", 0}, {"mmc6", 1, 1024}}});
 }

@@ -456,8 +456,8 @@ void TestBoardsSim::saveOfWrongSizeFails() {
     QVERIFY(writeAll(battery, randomBytes(boardSave, 4)));
     for (int seed : seeds(4)) {
         SimMount mount(path("mnt"));
-        QVERIFY(mount.start({"--cart", cart, "--power-on-seed", QString::number(seed),
-                             "--open-bus", openBus, "--sram", battery}));
+        QVERIFY(mount.start({"--cart", cart, "--power-on-seed", QString::number(seed), "--open-bus",
+                             openBus, "--sram", battery}));
         FamicomThread worker;
         QFile::remove(path("wrong.sav"));
         request(worker, read_ram, path("wrong.sav"), 4, 65536, 65536, asked);
@@ -479,13 +479,13 @@ void TestBoardsSim::boardSizes_data() {
     };
     // A size the board takes, a CHR size it cannot have and a PRG size it cannot have.
     const Board boards[] = {
-        {11, 128, 128, 256, 256}, {13, 32, 0, 8, 64},     {70, 256, 128, 256, 512},
-        {71, 256, 0, 8, 512},     {72, 128, 128, 256, 256}, {77, 512, 32, 64, 1024},
-        {78, 128, 128, 256, 256}, {79, 64, 64, 128, 128},   {86, 128, 64, 128, 256},
-        {87, 32, 32, 64, 64},     {89, 128, 128, 256, 256}, {92, 256, 128, 256, 512},
-        {93, 128, 0, 8, 256},     {94, 128, 0, 8, 256},     {97, 256, 8, 16, 512},
+        {11, 128, 128, 256, 256},  {13, 32, 0, 8, 64},        {70, 256, 128, 256, 512},
+        {71, 256, 0, 8, 512},      {72, 128, 128, 256, 256},  {77, 512, 32, 64, 1024},
+        {78, 128, 128, 256, 256},  {79, 64, 64, 128, 128},    {86, 128, 64, 128, 256},
+        {87, 32, 32, 64, 64},      {89, 128, 128, 256, 256},  {92, 256, 128, 256, 512},
+        {93, 128, 0, 8, 256},      {94, 128, 0, 8, 256},      {97, 256, 8, 16, 512},
         {140, 128, 128, 256, 256}, {152, 128, 128, 256, 256}, {180, 128, 0, 8, 256},
-        {184, 32, 32, 64, 64},    {185, 32, 8, 16, 64},
+        {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},
     };
     for (const Board& b : boards) {
         const QByteArray name = QByteArray::number(b.mapper);
