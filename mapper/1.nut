@@ -25,19 +25,7 @@ const PRG_CMD2 = 0x82AA;
 const CHR_CMD1 = 0x0555;
 const CHR_CMD2 = 0x02AA;
 
-// Shifts the five bits in, lowest first; the address of the fifth write selects the register.
-// The shift register must be empty: `mmc1_reset` first.
-function mmc1_write(d, register, value)
-{
-    cpu_write(d, register, value & 1, register, (value >> 1) & 1, register, (value >> 2) & 1,
-                 register, (value >> 3) & 1, register, (value >> 4) & 1);
-}
-
-// Empties the shift register. This also sets PRG mode 3, so it comes before the control write.
-function mmc1_reset(d)
-{
-    cpu_write(d, 0x8000, 0x80);
-}
+load_helper("mmc1.nut");
 
 // Hands the PRG, 32 KiB at a time in file order, to `transfer` (cpu_read or prg_flash) at
 // $8000; 16 KiB boards in one piece.
@@ -93,23 +81,24 @@ function ppu_dump(d, chr_size, id_crc)
     each_chr_bank(d, chr_size, ppu_read);
 }
 
-// Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation.
+// Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation. CHR bit 4
+// stays 0 (SNROM's RAM on). 8 KiB: CHR bit 3 = 1, SOROM's second chip, the one with the battery
+// (elsewhere bit 3 reaches no RAM line). 16 KiB: both 8 KiB pages in page order, SOROM's chip 0
+// (no battery) first, bit 3 or bit 4 picking the page (SOROM, SZROM). 32 KiB: SXROM's four
+// pages from bits 3-2.
 function ram_dump(d, ram_size, unused)
 {
     if (ram_size != 0x2000 && ram_size != 0x4000 && ram_size != 0x8000)
         throw "MMC1 save RAM must be 8, 16 or 32 KiB, not " + ram_size;
-    local banks = ram_size > 0x2000 ? ram_size / 0x2000 : 1;
-    local bank_size = ram_size > 0x2000 ? 0x2000 : ram_size;
+    local pages = ram_size / 0x2000;
     mmc1_reset(d);
     mmc1_write(d, CONTROL, CONTROL_4K_CHR);
     mmc1_write(d, PRG, 0);
-    for (local bank = 0; bank < banks; bank++) {
-        // SOROM selects its 8 KiB half with CHR bit 3, SZROM with bit 4, SXROM its quarter
-        // with bits 2-3; on 8 KiB boards bit 4 stays clear so SNROM keeps its RAM switched on.
-        local select = banks == 2 ? (bank << 3) | (bank << 4) : bank << 2;
+    for (local page = 0; page < pages; page++) {
+        local select = pages == 1 ? 0x08 : pages == 2 ? (page << 3) | (page << 4) : page << 2;
         mmc1_write(d, CHR0, select);
         mmc1_write(d, CHR1, select);
-        ram_read_write(d, 0x6000, bank_size);
+        ram_read_write(d, 0x6000, 0x2000);
     }
     mmc1_write(d, PRG, RAM_OFF);
 }

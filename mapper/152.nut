@@ -6,10 +6,18 @@
 // The shared bank-write helpers (bc_table, bc_write, bc_write_scan) beside this script.
 load_helper("bus_conflicts.nut");
 
-function cpu_dump(d, prg_size, id_crc)
+// Called before the dumper is touched: sizes this board cannot hold are refused before
+// anything is sent.
+function board_sizes(d, prg_size, chr_size)
 {
     if (prg_size < 0x4000 || prg_size > 0x20000 || prg_size % 0x4000 != 0)
         throw "Mapper 152 PRG must be 16 KiB to 128 KiB in steps of 16 KiB, not " + prg_size;
+    if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
+        throw "Mapper 152 CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
     // The last bank stays at $C000: the table comes from it, and it is read last through the
     // switchable window like any other bank.
     local table = bc_table(d, 0xC000, 0x4000);
@@ -21,8 +29,6 @@ function cpu_dump(d, prg_size, id_crc)
 
 function ppu_dump(d, chr_size, id_crc)
 {
-    if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
-        throw "Mapper 152 CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
     local table = bc_table(d, 0xC000, 0x4000);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         bc_write(d, table, bank, 0xC000);

@@ -3,17 +3,23 @@
 // 32 KiB, all read through the $0000 window. No bus conflicts, no save memory, no rewritable
 // version.
 
-function cpu_dump(d, prg_size, id_crc)
+// Called before the dumper is touched: sizes this board cannot hold are refused before
+// anything is sent.
+function board_sizes(d, prg_size, chr_size)
 {
     if (prg_size != 0x4000 && prg_size != 0x8000)
         throw "Sunsoft-1 PRG must be 16 or 32 KiB, not " + prg_size;
+    if (chr_size < 0x1000 || chr_size > 0x8000 || chr_size % 0x1000 != 0)
+        throw "Sunsoft-1 CHR must be 4 KiB to 32 KiB in steps of 4 KiB, not " + chr_size;
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
     cpu_read(d, 0x10000 - prg_size, prg_size);
 }
 
 function ppu_dump(d, chr_size, id_crc)
 {
-    if (chr_size < 0x1000 || chr_size > 0x8000 || chr_size % 0x1000 != 0)
-        throw "Sunsoft-1 CHR must be 4 KiB to 32 KiB in steps of 4 KiB, not " + chr_size;
     for (local bank = 0; bank < chr_size / 0x1000; bank++) {
         cpu_write(d, 0x6000, bank);
         ppu_read(d, 0x0000, 0x1000);

@@ -55,21 +55,61 @@ function ppu_dump(d, chr_size, id_crc)
     }
 }
 
+function all_zero(bytes)
+{
+    foreach (b in bytes)
+        if (b != 0)
+            return false;
+    return true;
+}
+
+// Whether the board is an MMC6; afterwards $8000 = $20 and $A001 = $80, which switches an
+// MMC3's RAM on. With $8000 bit 5 set and $A001 = $80 an MMC6 drives $00 on the lower half of
+// its RAM, which it keeps unreadable, so anything else there is an MMC3's RAM. Zeros may still
+// be an MMC3's blank RAM: with $A001 = $20 the MMC6 drives $00 on the upper half instead, while
+// the MMC3 switches its RAM off. Only on a dumper whose undriven bus reads $00 does that look
+// the same too: then a byte written at $7000 reads back on the MMC3 (and is cleared again),
+// while the MMC6 keeps that half unwritable.
+function is_mmc6(d)
+{
+    cpu_write(d, BANK_SELECT, 0x20, RAM_PROTECT, 0x80);
+    if (!all_zero(cpu_peek(d, 0x7000, 0x200)))
+        return false;
+    cpu_write(d, RAM_PROTECT, 0x20);
+    local upper = cpu_peek(d, 0x7200, 0x200);
+    cpu_write(d, RAM_PROTECT, 0x80);
+    if (!all_zero(upper))
+        return false;
+    cpu_write(d, 0x7000, 0xA5);
+    if (cpu_peek(d, 0x7000, 1)[0] == 0)
+        return true;
+    cpu_write(d, 0x7000, 0x00);
+    return false;
+}
+
 // Reads the save RAM in a Read RAM operation and writes it in a Write RAM operation; the RAM
-// is switched on only for the transfer, so a later power cut cannot scribble on it.
+// is switched on only for the transfer, so a later power cut cannot scribble on it. The size
+// must be the board's: 8 KiB read from an MMC6 would be a file of undriven bus, 1 KiB from an
+// MMC3 an eighth of its save.
 function ram_dump(d, ram_size, unused)
 {
-    if (ram_size == 0x400) {
-        // MMC6: $8000 bit 5 first (until it is set the chip ignores $A001), then both halves
-        // readable and writable; afterwards everything off again.
+    if (ram_size != 0x400 && ram_size != 0x2000)
+        throw "MMC3 save RAM is 8 KiB (1 KiB inside an MMC6), not " + ram_size;
+    local mmc6 = is_mmc6(d);
+    if (mmc6 != (ram_size == 0x400)) {
+        cpu_write(d, RAM_PROTECT, 0x00, BANK_SELECT, 0x00);
+        if (mmc6)
+            throw "This is an MMC6 (HKROM): its save is the 1 KiB inside the chip, not 8 KiB";
+        throw "No MMC6 answers: an MMC3 board's save RAM is 8 KiB, not 1 KiB";
+    }
+    if (mmc6) {
+        // Both halves readable and writable; afterwards everything off again, $8000 bit 5
+        // last (while it is set the chip heeds $A001).
         cpu_write(d, BANK_SELECT, 0x26, RAM_PROTECT, 0xF0);
         ram_read_write(d, 0x7000, ram_size);
         cpu_write(d, RAM_PROTECT, 0x00, BANK_SELECT, 0x06);
         return;
     }
-    if (ram_size != 0x2000)
-        throw "MMC3 save RAM is 8 KiB (1 KiB inside an MMC6), not " + ram_size;
-    cpu_write(d, RAM_PROTECT, 0x80);
     ram_read_write(d, 0x6000, ram_size);
     cpu_write(d, RAM_PROTECT, 0x00);
 }

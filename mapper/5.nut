@@ -1,10 +1,13 @@
 // Mapper 5, MMC5: ExROM (ELROM, EKROM, ETROM, EWROM).
 // PRG up to 1024 KiB read in PRG mode 3 through $5114/$5115 (8 KiB banks at $8000/$A000, ROM
 // bit 7 set), CHR ROM up to 1024 KiB in CHR mode 0 (one 8 KiB page from $5127 and $512B, both
-// register sets written alike). Battery RAM up to 64 KiB in 8 KiB pages at $6000 ($5113).
+// register sets written alike). Battery RAM up to 64 KiB in 8 KiB pages at $6000 ($5113): 16 KiB
+// is ETROM's two chips, picked by bit 2 (pages 0 and 4); 32 KiB EWROM's one chip (pages 0-3).
 // The MMC5 takes a pause of M2 for a reset and locks its RAM again: this script assumes a
 // dumper that keeps M2 running between its commands, as the unlock ($5102 = $02, $5103 = $01)
-// and the save writes go in separate commands. No rewritable version.
+// and the save writes go in separate commands (a cpu_write carries at most eight writes and
+// ram_read_write only the save's own bytes, so no one command can hold both). No rewritable
+// version.
 
 const PRG_MODE = 0x5100;
 const CHR_MODE = 0x5101;
@@ -52,7 +55,7 @@ function ram_dump(d, ram_size, unused)
     local page_size = ram_size > RAM_PAGE_SIZE ? RAM_PAGE_SIZE : ram_size;
     cpu_write(d, PROTECT1, 0x02, PROTECT2, 0x01);
     for (local page = 0; page < pages; page++) {
-        cpu_write(d, RAM_PAGE, page);
+        cpu_write(d, RAM_PAGE, pages == 2 ? page << 2 : page);
         ram_read_write(d, 0x6000, page_size);
     }
     cpu_write(d, PROTECT1, 0x00, PROTECT2, 0x00, RAM_PAGE, 0);

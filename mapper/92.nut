@@ -15,10 +15,18 @@ function load(d, table, command)
     bc_write(d, table, 0x00, 0x8000);
 }
 
-function cpu_dump(d, prg_size, id_crc)
+// Called before the dumper is touched: sizes this board cannot hold are refused before
+// anything is sent.
+function board_sizes(d, prg_size, chr_size)
 {
     if (prg_size < 0x4000 || prg_size > 0x40000 || prg_size % 0x4000 != 0)
         throw "JF-19 PRG must be 16 KiB to 256 KiB in steps of 16 KiB, not " + prg_size;
+    if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
+        throw "JF-19 CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
+}
+
+function cpu_dump(d, prg_size, id_crc)
+{
     local table = bc_table(d, 0x8000, 0x4000);
     for (local bank = 0; bank < prg_size / 0x4000; bank++) {
         load(d, table, 0x80 | bank);
@@ -28,8 +36,6 @@ function cpu_dump(d, prg_size, id_crc)
 
 function ppu_dump(d, chr_size, id_crc)
 {
-    if (chr_size < 0x2000 || chr_size > 0x20000 || chr_size % 0x2000 != 0)
-        throw "JF-19 CHR must be 8 KiB to 128 KiB in steps of 8 KiB, not " + chr_size;
     local table = bc_table(d, 0x8000, 0x4000);
     for (local bank = 0; bank < chr_size / 0x2000; bank++) {
         load(d, table, 0x40 | bank);

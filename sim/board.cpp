@@ -9,7 +9,9 @@ Board::Board(const Cartridge& cart, const Clock& clock, EraseTiming timing)
       flash_(cart.flash), chrRam_(cart.chr.empty()), busConflicts_(cart.busConflicts),
       openBusMode_(cart.openBus),
       powerOnRandom_(uint32_t(cart.powerOnSeed ^ (cart.powerOnSeed >> 32))),
-      randomPowerOn_(cart.powerOnSeed != 0), prg_(cart.prg), chr_(cart.chr) {
+      powerOnSeed_(uint32_t(cart.powerOnSeed ^ (cart.powerOnSeed >> 32))),
+      randomPowerOn_(cart.powerOnSeed != 0), newPowerOnEachInit_(cart.newPowerOnEachInit),
+      prg_(cart.prg), chr_(cart.chr) {
     const BoardType* type = findBoardType(cart.mapper);
     if (chrRam_)
         chr_.assign(type && type->chrRamSize ? type->chrRamSize : CHR_RAM_SIZE, 0);
@@ -33,6 +35,8 @@ Board::Board(const Cartridge& cart, const Clock& clock, EraseTiming timing)
 }
 
 void Board::powerOn() {
+    if (!newPowerOnEachInit_)
+        powerOnRandom_.seed(powerOnSeed_);
     resetRegisters();
     if (prgChip_)
         prgChip_->resetCommandState();

@@ -20,7 +20,8 @@ public:
     Board(const Board&) = delete;
     Board& operator=(const Board&) = delete;
 
-    // Power-on state of the registers; memories and a running erase are kept.
+    // Power-on state of the registers; memories and a running erase are kept. The same state
+    // every time, unless the slot asks for a new one at each power-on.
     void powerOn();
     // The console's lockout chip resets the board's logic (only some boards listen).
     void cicReset() { onCicReset(); }
@@ -134,7 +135,9 @@ private:
     OpenBus openBusMode_;
     uint8_t lastCpu_ = 0, lastPpu_ = 0;
     std::mt19937 powerOnRandom_;
+    uint32_t powerOnSeed_;
     bool randomPowerOn_;
+    bool newPowerOnEachInit_;
     std::vector<uint8_t> prg_;
     std::vector<uint8_t> chr_;
     std::vector<uint8_t> extraRam_; // CHR RAM beside CHR ROM, extra nametables

@@ -134,6 +134,51 @@ Cartridge synthesizeCartridge(int mapper, uint32_t prgSize, uint32_t chrSize) {
     return cart;
 }
 
+Cartridge synthesizeRealCartridge(int mapper, uint32_t prgSize, uint32_t chrSize,
+                                  uint32_t gameSize) {
+    Cartridge cart;
+    cart.mapper = mapper;
+    cart.prg.resize(prgSize);
+    cart.chr.resize(chrSize);
+    const uint64_t seed =
+        splitmix64((uint64_t(mapper) << 48) ^ (uint64_t(prgSize) << 20) ^ chrSize ^ 0x5EA1u);
+    uint64_t state = seed;
+    auto next = [&state] { return state = splitmix64(state); };
+
+    const uint32_t game = gameSize && gameSize < prgSize ? gameSize : prgSize;
+    const uint32_t fixed = std::min<uint32_t>(16 * 1024, game / 2);
+    for (uint32_t bank = 0; bank * 8 * 1024 < game; ++bank) {
+        uint8_t* data = cart.prg.data() + bank * 8 * 1024;
+        const uint32_t at = bank * 8 * 1024;
+        // The banks a board keeps fixed (first or last 16 KiB of the game) hold code that never
+        // happens to contain a small bank number; the others have a run of zeros.
+        const bool kept = at < fixed || at >= game - fixed;
+        for (uint32_t i = 0; i < 8 * 1024; ++i) {
+            const uint8_t r = uint8_t(next());
+            data[i] = kept ? uint8_t(0x40 + r % 0xBF) : r;
+        }
+        if (!kept)
+            std::memset(data + 0x800 + (next() % 4) * 0x400, 0x00, 0x200);
+        const uint32_t blank = 0x100 * uint32_t(1 + next() % 8);
+        std::memset(data + 8 * 1024 - blank, 0xFF, blank);
+    }
+    for (uint32_t at = game; at < prgSize; at += game)
+        std::copy(cart.prg.begin(), cart.prg.begin() + std::min(game, prgSize - at),
+                  cart.prg.begin() + at);
+
+    for (uint32_t i = 0; i < chrSize; ++i)
+        cart.chr[i] = uint8_t(next());
+    for (uint32_t bank = 0; bank * 8 * 1024 < chrSize; ++bank) {
+        uint8_t* data = cart.chr.data() + bank * 8 * 1024;
+        // Unused tiles at the end of each pattern table; the font's first 2 KiB left empty.
+        std::memset(data + 0x0F00, 0x00, 0x100);
+        std::memset(data + 0x1F00, 0x00, 0x100);
+        if (bank == 0)
+            std::memset(data, 0x00, 0x800);
+    }
+    return cart;
+}
+
 Cartridge demoCartridge() {
     Cartridge cart = synthesizeCartridge(4, 256 * 1024, 128 * 1024);
     cart.battery = true;

@@ -28,6 +28,9 @@ struct Cartridge {
     // How the slot behaves, set at mount; not part of the image.
     bool busConflicts = true; // where the board has them
     uint64_t powerOnSeed = 0; // 0: documented or zero power-on values; else seeds random ones
+    // Every CMD_INIT draws new random power-on values instead of restoring the mount's one
+    // power-on state.
+    bool newPowerOnEachInit = false;
     OpenBus openBus = OpenBus::AddressByte;
 };
 
@@ -55,6 +58,13 @@ std::vector<uint8_t> cartridgeImage(const Cartridge& cart);
 
 // Deterministic synthetic content for (mapper, sizes): tags plus pseudo-random filler.
 Cartridge synthesizeCartridge(int mapper, uint32_t prgSize, uint32_t chrSize);
+// Content shaped like a real game's: no tags; every 8 KiB of PRG ends in blank ($FF), the
+// banks between the first and last 16 KiB hold a run of $00, and those two hold no byte below
+// $40 (no bank number for a bus-conflict write to find); the first `gameSize` bytes repeat
+// through the rest of the PRG (0: no repeat). CHR tiles $0F00-$0FFF and $1F00-$1FFF of each
+// 8 KiB are blank, and so is the first 2 KiB.
+Cartridge synthesizeRealCartridge(int mapper, uint32_t prgSize, uint32_t chrSize,
+                                  uint32_t gameSize);
 // MMC3, 256 KiB PRG, 128 KiB CHR, battery.
 Cartridge demoCartridge();
 

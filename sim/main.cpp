@@ -30,11 +30,12 @@ const char* const USAGE =
     "                       [--unstable P] [--empty] [--stuck-erase] [--throughput BYTES_PER_S]\n"
     "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
     "                       [--no-contact] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
-    "                       [--power-on-seed N] [--drop-write N] [--corrupt-every N] [--seed N]\n"
+    "                       [--power-on-seed N] [--new-power-on-each-init] [--drop-write N]\n"
+    "                       [--corrupt-every N] [--seed N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
     "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--save SIZE]\n"
     "                       [--variant NAME] [--flash] [--mirroring h|v|4] [--id-crc HEX]\n"
-    "                       -o FILE.nes\n";
+    "                       [--real] [--game SIZE] -o FILE.nes\n";
 
 struct Failure {
     std::string message;
@@ -106,6 +107,8 @@ int makeCart(const std::vector<std::string>& args) {
     uint32_t prgSize = 0, chrSize = 0, saveSize = 0;
     std::string variant;
     bool prgGiven = false, chrGiven = false, battery = false, flash = false, idGiven = false;
+    bool real = false;
+    uint32_t gameSize = 0;
     Mirroring mirroring = Mirroring::Horizontal;
     uint32_t idCrc = 0;
     std::string output;
@@ -136,6 +139,11 @@ int makeCart(const std::vector<std::string>& args) {
             variant = takeValue(args, i);
         } else if (a == "--flash") {
             flash = true;
+        } else if (a == "--real") {
+            real = true;
+        } else if (a == "--game") {
+            gameSize = parseSize(takeValue(args, i), a);
+            real = true;
         } else if (a == "--mirroring") {
             const std::string m = takeValue(args, i);
             if (m == "h")
@@ -192,7 +200,10 @@ int makeCart(const std::vector<std::string>& args) {
             fail("--chr: mapper 547's CHR is its kanji ROM, 8 to 128 KiB (a power of two)");
     }
 
-    Cartridge cart = synthesizeCartridge(mapper, prgSize, chrSize);
+    if (gameSize && (gameSize % PRG_UNIT || gameSize > prgSize || prgSize % gameSize))
+        fail("--game: the game's PRG must be a multiple of 16 KiB that divides the PRG size");
+    Cartridge cart = real ? synthesizeRealCartridge(mapper, prgSize, chrSize, gameSize)
+                          : synthesizeCartridge(mapper, prgSize, chrSize);
     cart.battery = battery;
     cart.saveSize = saveSize;
     cart.submapper = submapper;
@@ -221,6 +232,7 @@ struct MountOptions {
     bool noBusConflicts = false;
     OpenBus openBus = OpenBus::AddressByte;
     uint64_t powerOnSeed = 0;
+    bool newPowerOnEachInit = false;
     std::vector<std::string> command; // run only
 };
 
@@ -283,6 +295,8 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
                 fail("--open-bus: \"" + v + "\" is not address, ff or last");
         } else if (a == "--power-on-seed") {
             o.powerOnSeed = parseNumber(takeValue(args, i), a);
+        } else if (a == "--new-power-on-each-init") {
+            o.newPowerOnEachInit = true;
         } else if (a == "--throughput") {
             o.throughput =
                 parsePositive(takeValue(args, i), a, "give a rate above 0 bytes per second");
@@ -316,6 +330,7 @@ Cartridge loadCartridge(const MountOptions& o) {
     cart.busConflicts = !o.noBusConflicts;
     cart.openBus = o.openBus;
     cart.powerOnSeed = o.powerOnSeed;
+    cart.newPowerOnEachInit = o.newPowerOnEachInit;
     return cart;
 }
 

@@ -57,6 +57,13 @@ protected:
         return (chr0_ & 0x1E) * 4 * KIB + (address & 0x1FFF);
     }
 
+    // SNROM wiring (8 KiB CHR RAM, 8 KiB RAM, PRG up to 256 KiB): CHR bit 4 = 1 switches the
+    // RAM off.
+    bool snromRamOff() const {
+        return prgSize() <= 256 * KIB && chrIsRam() && saveRam().size() <= 8 * KIB &&
+               (chr0_ & 0x10);
+    }
+
     Mirroring mirroring() const override {
         static const Mirroring modes[4] = {Mirroring::SingleLow, Mirroring::SingleHigh,
                                            Mirroring::Vertical, Mirroring::Horizontal};

@@ -140,9 +140,19 @@ protected:
         return false;
     }
 
-    bool saveRamWritable() const override { return (protect1_ & 3) == 2 && (protect2_ & 3) == 1; }
+    // The RAM chips the board fits, by the size of its battery memory: EKROM one 8 KiB chip for
+    // pages 0-3; ETROM two, page bit 2 picking the chip; EWROM one 32 KiB chip for pages 0-3.
+    // Pages past the chips read undriven. 64 KiB: pages 0-7 in order.
+    bool saveRamEnabled() const override {
+        const uint32_t size = uint32_t(saveRam().size());
+        return size == 16 * KIB || size > 32 * KIB || !(ramPage_ & 4);
+    }
+    bool saveRamWritable() const override {
+        return saveRamEnabled() && (protect1_ & 3) == 2 && (protect2_ & 3) == 1;
+    }
     uint32_t saveRamOffset(uint16_t address) const override {
-        return ramPage_ * 8 * KIB + (address & 0x1FFF);
+        const uint32_t page = saveRam().size() == 16 * KIB ? (ramPage_ >> 2) & 1 : ramPage_;
+        return page * 8 * KIB + (address & 0x1FFF);
     }
 
     uint32_t prgOffset(uint16_t address) const override {
@@ -263,13 +273,15 @@ private:
     uint8_t latch_ = 0;
 };
 
-// MMC1A (155): the RAM is always on; PRG register bit 4 makes bit 3 drive PRG A17 for the
-// whole $8000-$FFFF, past the fixed-bank logic.
+// MMC1A (155): the chip never switches the RAM off (SNROM wiring still does); PRG register
+// bit 4 makes bit 3 drive PRG A17 for the whole $8000-$FFFF, past the fixed-bank logic.
 class Mmc1aBoard final : public Mmc1Core {
 public:
     using Mmc1Core::Mmc1Core;
 
 protected:
+    bool saveRamEnabled() const override { return !snromRamOff(); }
+
     uint32_t prgOffset(uint16_t address) const override {
         uint32_t bank = mmc1PrgBank(address);
         if (prg_ & 0x10)

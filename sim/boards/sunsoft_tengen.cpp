@@ -66,7 +66,7 @@ protected:
         for (uint8_t& c : chr_)
             c = undefinedValue();
         prg_ = undefinedValue() & 0x0F;
-        control_ = 0;
+        control_ = undefinedValue();
     }
 
     void writeRegister(uint16_t address, uint8_t value) override {
@@ -116,7 +116,6 @@ protected:
     void resetRegisters() override {
         for (uint8_t& r : regs_)
             r = undefinedValue();
-        regs_[8] = 0;
         command_ = undefinedValue() & 0x0F;
     }
 

@@ -1,7 +1,7 @@
-// Every simulated board against its shipped mapper script, end to end: one mount per row, bus
-// conflicts on, random power-on register values. A row dumps the cartridge byte for byte, then
-// (with a save size) reads, writes and reads back the save memory, then (flash boards) flashes
-// new contents and dumps them again.
+// Every simulated board against its shipped mapper script, end to end, bus conflicts on, at four
+// random power-on states (one mount each). A row dumps the cartridge byte for byte and reads the
+// save memory at each; once it writes and reads back the save, and on flash boards flashes new
+// contents and dumps them again.
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -29,6 +29,12 @@ private slots:
     void initTestCase();
     void board_data();
     void board();
+    void realBoard_data();
+    void realBoard();
+    void saveOfWrongSizeFails_data();
+    void saveOfWrongSizeFails();
+    void boardSizes_data();
+    void boardSizes();
     void saveWithoutEepromFails_data();
     void saveWithoutEepromFails();
     void kanjiLatchTooShortFails();
@@ -36,6 +42,16 @@ private slots:
     void vrc5Sizes();
 
 private:
+    struct Row {
+        int mapper;
+        QString variant;
+        int prgKib, chrKib, saveBytes;
+        bool flash;
+        QString openBus;
+        QStringList shape; // more make-cart options: the shape of the contents
+    };
+    static QList<int> seeds(int mapper);
+    void runBoard(const Row& row);
     QString path(const QString& name) const { return dir_.filePath(name); }
 
     QTemporaryDir dir_;
@@ -65,6 +81,7 @@ void TestBoardsSim::board_data() {
     QTest::newRow("1 SEROM") << 1 << "serom" << 32 << 16 << 0 << false << "address";
     QTest::newRow("1 SNROM") << 1 << "" << 256 << 0 << 8192 << false << "address";
     QTest::newRow("1 SOROM") << 1 << "" << 128 << 0 << 16384 << false << "address";
+    QTest::newRow("1 SOROM battery chip") << 1 << "sorom" << 256 << 0 << 8192 << false << "address";
     QTest::newRow("1 SXROM") << 1 << "" << 512 << 0 << 32768 << false << "address";
     QTest::newRow("1 SKROM flash") << 1 << "" << 128 << 64 << 8192 << true << "address";
     QTest::newRow("2 UNROM") << 2 << "" << 128 << 0 << 0 << false << "address";
@@ -214,6 +231,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("10 MMC4 FKROM") << 10 << "" << 128 << 64 << 8192 << false << "address";
     QTest::newRow("10 MMC4 max") << 10 << "" << 256 << 128 << 0 << false << "address";
     QTest::newRow("5 MMC5 EKROM") << 5 << "" << 128 << 128 << 8192 << false << "last";
+    QTest::newRow("5 MMC5 ETROM") << 5 << "" << 256 << 128 << 16384 << false << "address";
+    QTest::newRow("5 MMC5 EWROM") << 5 << "" << 128 << 64 << 32768 << false << "ff";
     QTest::newRow("5 MMC5 64K RAM") << 5 << "" << 512 << 256 << 65536 << false << "address";
     QTest::newRow("118 TKSROM") << 118 << "" << 128 << 128 << 8192 << false << "address";
     QTest::newRow("118 TLSROM max") << 118 << "" << 512 << 128 << 0 << false << "address";
@@ -225,6 +244,7 @@ void TestBoardsSim::board_data() {
     QTest::newRow("47 one block") << 47 << "" << 128 << 64 << 0 << false << "address";
     QTest::newRow("155 MMC1A") << 155 << "" << 128 << 64 << 8192 << false << "address";
     QTest::newRow("155 MMC1A max") << 155 << "" << 256 << 128 << 0 << false << "address";
+    QTest::newRow("155 MMC1A SNROM") << 155 << "" << 256 << 0 << 8192 << false << "address";
     QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 0 << false << "ff";
     // PRG: the adapter's 128 KiB + the cartridge's; CHR: the kanji ROM (kanjiLatchTooShort: "pair").
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 16 << 8 << 8192 << false << "address";
@@ -240,80 +260,249 @@ void TestBoardsSim::board() {
     QFETCH(int, saveBytes);
     QFETCH(bool, flash);
     QFETCH(QString, openBus);
-    const int prg = prgKib * 1024;
-    const int chr = chrKib * 1024;
+    runBoard({mapper, variant, prgKib, chrKib, saveBytes, flash, openBus, {}});
+}
+
+// Every power-on state a row runs in: the seed the table always had, and three more (1 and
+// 106 left NES-EVENT half-banked behind a stray MMC1 reset, 4 powers SNROM's RAM off).
+QList<int> TestBoardsSim::seeds(int mapper) {
+    QList<int> list{mapper + 1};
+    for (int seed : {1, 4, 106})
+        if (!list.contains(seed))
+            list << seed;
+    if (list.size() < 4)
+        list << 251;
+    return list;
+}
+
+// One mount per power-on state: the cartridge dumped byte for byte and the save read; at the
+// first state the save is also written and read back, at the last one a flash board is
+// flashed and dumped again.
+void TestBoardsSim::runBoard(const Row& row) {
+    const int prg = row.prgKib * 1024;
+    const int chr = row.chrKib * 1024;
     const QString cart = path("cart.nes");
-    QStringList args{"--mapper", QString::number(mapper), "--prg", QString::number(prg),
-                     "--chr",    QString::number(chr),    "-o",    cart};
-    if (!variant.isEmpty())
-        args << "--variant" << variant;
+    QStringList args{"--mapper", QString::number(row.mapper), "--prg", QString::number(prg),
+                     "--chr",    QString::number(chr),        "-o",    cart};
+    if (!row.variant.isEmpty())
+        args << "--variant" << row.variant;
     // Chip RAM of a size no image header can state (5 KiB) comes with the board.
-    if (saveBytes && (saveBytes & (saveBytes - 1)))
+    if (row.saveBytes && (row.saveBytes & (row.saveBytes - 1)))
         args << "--battery";
-    else if (saveBytes)
-        args << "--save" << QString::number(saveBytes);
-    if (flash)
+    else if (row.saveBytes)
+        args << "--save" << QString::number(row.saveBytes);
+    if (row.flash)
         args << "--flash";
+    args << row.shape;
     QVERIFY(makeCart(args));
     const QString battery = path("battery.sav");
-    const QByteArray first = randomBytes(saveBytes, quint32(mapper * 31 + prg + chr));
+    QByteArray saved = randomBytes(row.saveBytes, quint32(row.mapper * 31 + prg + chr));
     QFile::remove(battery);
-    if (saveBytes)
-        QVERIFY(writeAll(battery, first));
+    if (row.saveBytes)
+        QVERIFY(writeAll(battery, saved));
 
-    SimMount mount(path("mnt"));
-    QStringList options{"--cart",     cart,   "--power-on-seed", QString::number(mapper + 1),
-                        "--open-bus", openBus};
-    if (saveBytes)
-        options << "--sram" << battery;
-    if (flash)
-        options << "--erase-ms"
-                << "20";
-    QVERIFY(mount.start(options));
+    const QList<int> states = seeds(row.mapper);
+    for (int state = 0; state < states.size(); ++state) {
+        const QString seed = QString::number(states[state]);
+        SimMount mount(path("mnt"));
+        QStringList options{"--cart", cart, "--power-on-seed", seed, "--open-bus", row.openBus};
+        if (row.saveBytes)
+            options << "--sram" << battery;
+        if (row.flash)
+            options << "--erase-ms"
+                    << "20";
+        QVERIFY(mount.start(options));
 
+        FamicomThread worker;
+        request(worker, read_rom, path("dump.nes"), row.mapper, prg, chr, row.saveBytes);
+        WorkerOutcome outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1,
+                 qPrintable("power-on seed " + seed + ": " + describe(outcome)));
+        // The header differs (the image may be NES 2.0); the contents may not.
+        QVERIFY2(readAll(path("dump.nes")).mid(16) == readAll(cart).mid(16, prg + chr),
+                 qPrintable("power-on seed " + seed + ": the dump differs"));
+
+        if (row.saveBytes) {
+            request(worker, read_ram, path("read1.sav"), row.mapper, prg, chr, row.saveBytes);
+            outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1,
+                     qPrintable("power-on seed " + seed + ": " + describe(outcome)));
+            QVERIFY2(readAll(path("read1.sav")) == saved,
+                     qPrintable("power-on seed " + seed + ": the save read differs"));
+        }
+        if (row.saveBytes && state == 0) {
+            const QByteArray second = randomBytes(row.saveBytes, quint32(row.mapper + 7));
+            QVERIFY(writeAll(path("write.sav"), second));
+            // The second round trip verifies: its extra reads run the script a second time.
+            worker.verify = true;
+            request(worker, write_ram, path("write.sav"), row.mapper, prg, chr, row.saveBytes);
+            outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+            request(worker, read_ram, path("read2.sav"), row.mapper, prg, chr, row.saveBytes);
+            outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+            QCOMPARE(readAll(path("read2.sav")), second);
+            worker.verify = false;
+            saved = second; // what the battery keeps for the next power-on
+        }
+
+        if (row.flash && state == states.size() - 1) {
+            QByteArray image(16, 0);
+            image.replace(0, 4, "NES\x1A");
+            image[4] = char(prg / 16384);
+            image[5] = char(chr / 8192);
+            image[6] = char((row.mapper & 0x0F) << 4);
+            image[7] = char(row.mapper & 0xF0);
+            image += randomBytes(prg + chr, quint32(row.mapper * 7 + prg + chr));
+            QVERIFY(writeAll(path("game.nes"), image));
+            request(worker, write_flash, path("game.nes"), row.mapper, prg, chr, 0);
+            outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+            request(worker, read_rom, path("back.nes"), row.mapper, prg, chr, 0);
+            outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+            QCOMPARE(readAll(path("back.nes")).mid(16), image.mid(16));
+        }
+    }
+}
+
+// Cartridges shaped like real ones, on the boards whose scripts look at ROM contents: blank
+// areas, fixed banks without a byte equal to a small bank number (bus-conflict writes must go
+// where the ROM holds $FF), blank CHR tiles and first 2 KiB, and a game smaller than its ROM
+// repeated through it.
+void TestBoardsSim::realBoard_data() {
+    QTest::addColumn<int>("mapper");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("prgKib");
+    QTest::addColumn<int>("chrKib");
+    QTest::addColumn<int>("gameKib"); // the PRG the game fills, repeated through the rest
+    QTest::addColumn<QString>("openBus");
+
+    // clang-format off
+    QTest::newRow("2 UNROM, 64K game") << 2 << "" << 128 << 0 << 64 << "address";
+    QTest::newRow("2 UOROM") << 2 << "" << 256 << 0 << 256 << "ff";
+    QTest::newRow("3 CNROM") << 3 << "" << 32 << 32 << 32 << "address";
+    QTest::newRow("3 CNROM diodes C1 D0") << 3 << "c1d0" << 32 << 32 << 32 << "address";
+    QTest::newRow("3 CNROM diodes C0 D1") << 3 << "c0d1" << 16 << 16 << 16 << "last";
+    QTest::newRow("185 chip select 0") << 185 << "cs0" << 32 << 8 << 32 << "address";
+    QTest::newRow("185 chip select 2") << 185 << "cs2" << 16 << 8 << 16 << "ff";
+    QTest::newRow("185 chip select 3") << 185 << "cs3" << 32 << 8 << 32 << "last";
+    QTest::newRow("7 AMROM, 64K game") << 7 << "amrom" << 128 << 0 << 64 << "address";
+    QTest::newRow("11 Color Dreams") << 11 << "" << 128 << 64 << 128 << "address";
+    QTest::newRow("13 CPROM") << 13 << "" << 32 << 0 << 32 << "address";
+    QTest::newRow("34 BNROM, 64K game") << 34 << "bnrom" << 128 << 0 << 64 << "ff";
+    QTest::newRow("66 GNROM") << 66 << "" << 128 << 32 << 128 << "address";
+    QTest::newRow("70 128K game") << 70 << "" << 256 << 128 << 128 << "address";
+    QTest::newRow("72 JF-17") << 72 << "" << 128 << 64 << 128 << "address";
+    QTest::newRow("77 Napoleon Senki") << 77 << "" << 128 << 32 << 128 << "address";
+    QTest::newRow("78 Holy Diver") << 78 << "holydiver" << 128 << 128 << 128 << "address";
+    QTest::newRow("89 Sunsoft-2") << 89 << "" << 128 << 128 << 128 << "address";
+    QTest::newRow("92 JF-19, 128K game") << 92 << "" << 256 << 128 << 128 << "address";
+    QTest::newRow("93 Sunsoft-2 3R") << 93 << "" << 128 << 0 << 128 << "address";
+    QTest::newRow("94 UN1ROM") << 94 << "" << 128 << 0 << 128 << "address";
+    QTest::newRow("96 Oeka Kids") << 96 << "" << 128 << 0 << 128 << "address";
+    QTest::newRow("97 TAM-S1") << 97 << "" << 256 << 8 << 256 << "address";
+    QTest::newRow("152 64K game") << 152 << "" << 128 << 64 << 64 << "address";
+    QTest::newRow("180 Crazy Climber") << 180 << "" << 128 << 0 << 128 << "address";
+    QTest::newRow("188 Karaoke Studio + expansion") << 188 << "" << 256 << 0 << 256 << "address";
+    QTest::newRow("188 Karaoke Studio") << 188 << "" << 128 << 0 << 128 << "ff";
+    QTest::newRow("105 NES-EVENT, 64K game") << 105 << "" << 256 << 0 << 64 << "ff";
+    QTest::newRow("105 NES-EVENT") << 105 << "" << 256 << 0 << 256 << "address";
+    QTest::newRow("37 SMB+Tetris+NWC") << 37 << "" << 256 << 256 << 256 << "address";
+    QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 256 << "address";
+    QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 64 << 32 << 0 << "address";
+    // clang-format on
+}
+
+void TestBoardsSim::realBoard() {
+    QFETCH(int, mapper);
+    QFETCH(QString, variant);
+    QFETCH(int, prgKib);
+    QFETCH(int, chrKib);
+    QFETCH(int, gameKib);
+    QFETCH(QString, openBus);
+    QStringList shape{"--real"};
+    if (gameKib)
+        shape << "--game" << QString::number(gameKib * 1024);
+    runBoard({mapper, variant, prgKib, chrKib, 0, false, openBus, shape});
+}
+
+// A save size the board does not have is refused, not read as a file of undriven bus or of a
+// part of the RAM.
+void TestBoardsSim::saveOfWrongSizeFails_data() {
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("boardSave");
+    QTest::addColumn<int>("asked");
+    QTest::addColumn<QString>("openBus");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("MMC6 read as 8K") << "mmc6" << 1024 << 8192 << "address"
+                                     << "This is an MMC6";
+    QTest::newRow("MMC6 read as 8K, bus reads $FF") << "mmc6" << 1024 << 8192 << "ff"
+                                                    << "This is an MMC6";
+    QTest::newRow("MMC3 read as 1K") << "mmc3" << 8192 << 1024 << "last"
+                                     << "No MMC6 answers";
+}
+
+void TestBoardsSim::saveOfWrongSizeFails() {
+    QFETCH(QString, variant);
+    QFETCH(int, boardSave);
+    QFETCH(int, asked);
+    QFETCH(QString, openBus);
+    QFETCH(QString, reason);
+    const QString cart = path("hkrom.nes");
+    QVERIFY(makeCart({"--mapper", "4", "--variant", variant, "--prg", "65536", "--chr", "65536",
+                      "--save", QString::number(boardSave), "-o", cart}));
+    const QString battery = path("hkrom.sav");
+    QVERIFY(writeAll(battery, randomBytes(boardSave, 4)));
+    for (int seed : seeds(4)) {
+        SimMount mount(path("mnt"));
+        QVERIFY(mount.start({"--cart", cart, "--power-on-seed", QString::number(seed), "--open-bus",
+                             openBus, "--sram", battery}));
+        FamicomThread worker;
+        QFile::remove(path("wrong.sav"));
+        request(worker, read_ram, path("wrong.sav"), 4, 65536, 65536, asked);
+        const WorkerOutcome outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
+        QVERIFY2(describe(outcome).contains(reason), qPrintable(describe(outcome)));
+        QVERIFY(!QFile::exists(path("wrong.sav")));
+    }
+}
+
+// Every script refuses sizes its board cannot hold before the dumper is touched.
+void TestBoardsSim::boardSizes_data() {
+    QTest::addColumn<int>("mapper");
+    QTest::addColumn<int>("prgKib");
+    QTest::addColumn<int>("chrKib");
+    QTest::addColumn<bool>("accepted");
+    struct Board {
+        int mapper, prgKib, chrKib, badChrKib, badPrgKib;
+    };
+    // A size the board takes, a CHR size it cannot have and a PRG size it cannot have.
+    const Board boards[] = {
+        {11, 128, 128, 256, 256},  {13, 32, 0, 8, 64},        {70, 256, 128, 256, 512},
+        {71, 256, 0, 8, 512},      {72, 128, 128, 256, 256},  {77, 512, 32, 64, 1024},
+        {78, 128, 128, 256, 256},  {79, 64, 64, 128, 128},    {86, 128, 64, 128, 256},
+        {87, 32, 32, 64, 64},      {89, 128, 128, 256, 256},  {92, 256, 128, 256, 512},
+        {93, 128, 0, 8, 256},      {94, 128, 0, 8, 256},      {97, 256, 8, 16, 512},
+        {140, 128, 128, 256, 256}, {152, 128, 128, 256, 256}, {180, 128, 0, 8, 256},
+        {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},
+    };
+    for (const Board& b : boards) {
+        const QByteArray name = QByteArray::number(b.mapper);
+        QTest::newRow(name + " fits") << b.mapper << b.prgKib << b.chrKib << true;
+        QTest::newRow(name + " CHR too large") << b.mapper << b.prgKib << b.badChrKib << false;
+        QTest::newRow(name + " PRG too large") << b.mapper << b.badPrgKib << b.chrKib << false;
+    }
+}
+
+void TestBoardsSim::boardSizes() {
+    QFETCH(int, mapper);
+    QFETCH(int, prgKib);
+    QFETCH(int, chrKib);
+    QFETCH(bool, accepted);
     FamicomThread worker;
-    request(worker, read_rom, path("dump.nes"), mapper, prg, chr, saveBytes);
-    WorkerOutcome outcome = runWorker(worker);
-    QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
-    // The header differs (the image may be NES 2.0); the contents may not.
-    QCOMPARE(readAll(path("dump.nes")).mid(16), readAll(cart).mid(16, prg + chr));
-
-    if (saveBytes) {
-        request(worker, read_ram, path("read1.sav"), mapper, prg, chr, saveBytes);
-        outcome = runWorker(worker);
-        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
-        QCOMPARE(readAll(path("read1.sav")), first);
-        const QByteArray second = randomBytes(saveBytes, quint32(mapper + 7));
-        QVERIFY(writeAll(path("write.sav"), second));
-        // The second round trip verifies: its extra reads run the script a second time.
-        worker.verify = true;
-        request(worker, write_ram, path("write.sav"), mapper, prg, chr, saveBytes);
-        outcome = runWorker(worker);
-        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
-        request(worker, read_ram, path("read2.sav"), mapper, prg, chr, saveBytes);
-        outcome = runWorker(worker);
-        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
-        QCOMPARE(readAll(path("read2.sav")), second);
-        worker.verify = false;
-    }
-
-    if (flash) {
-        QByteArray image(16, 0);
-        image.replace(0, 4, "NES\x1A");
-        image[4] = char(prg / 16384);
-        image[5] = char(chr / 8192);
-        image[6] = char((mapper & 0x0F) << 4);
-        image[7] = char(mapper & 0xF0);
-        image += randomBytes(prg + chr, quint32(mapper * 7 + prg + chr));
-        QVERIFY(writeAll(path("game.nes"), image));
-        request(worker, write_flash, path("game.nes"), mapper, prg, chr, 0);
-        outcome = runWorker(worker);
-        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
-        request(worker, read_rom, path("back.nes"), mapper, prg, chr, 0);
-        outcome = runWorker(worker);
-        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
-        QCOMPARE(readAll(path("back.nes")).mid(16), image.mid(16));
-    }
+    worker.scriptPath = QString(VEXA_MAPPER_DIR "/%1.nut").arg(mapper);
+    QCOMPARE(scriptAcceptsSizes(&worker, prgKib * 1024, chrKib * 1024), accepted);
 }
 
 // A board without an EEPROM must fail a save, whatever its undriven data bit reads: zeros

@@ -256,8 +256,9 @@ void TestOperationsSim::faultsFailTheOperation_data() {
     QTest::newRow("dump, no contact")
         << int(read_rom) << nrom << 0 << QStringList{"--no-contact"} << QStringList{}
         << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
+    // The first read is the MMC3 script's look at $7000 for an MMC6; the second the save.
     QTest::newRow("read RAM, a short read")
-        << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--short-read", "1"} << QStringList{}
+        << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--short-read", "2"} << QStringList{}
         << "delivered";
     QTest::newRow("read RAM, an empty slot")
         << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--empty"} << QStringList{}

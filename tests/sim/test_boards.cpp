@@ -609,6 +609,70 @@ TEST_CASE("a power-on seed makes undefined registers random, not zero") {
     CHECK(nonZero >= 6);
 }
 
+TEST_CASE("every power-on of a mount restores its one state, unless each asks for a new one") {
+    FakeClock clock;
+    Cartridge cart = makeCart(2, 256, 0);
+    cart.powerOnSeed = 7;
+    auto same = createBoard(cart, clock, EraseTiming{});
+    cart.newPowerOnEachInit = true;
+    auto fresh = createBoard(cart, clock, EraseTiming{});
+    const int first = prgKibAt(*same, 0x8000);
+    CHECK_EQ(prgKibAt(*fresh, 0x8000), first);
+    int differs = 0;
+    for (int init = 0; init < 8; ++init) {
+        same->cpuWrite(0xC000 + 0x10, 0x0F); // whatever a script left behind
+        same->powerOn();
+        fresh->powerOn();
+        CHECK_EQ(prgKibAt(*same, 0x8000), first);
+        differs += prgKibAt(*fresh, 0x8000) != first;
+    }
+    CHECK(differs >= 5);
+}
+
+TEST_CASE("save RAM wiring: MMC1A on SNROM, SOROM's battery chip, MMC5 chips by board") {
+    FakeClock clock;
+    // MMC1A with CHR RAM and 8 KiB: CHR bit 4 = 1 switches the RAM off.
+    auto mmc1a = createBoard(makeCart(155, 128, 0, true), clock, EraseTiming{});
+    mmc1a->saveRam()[0] = 0x5A;
+    for (const Write& w : Writes{{0xA000, 0}, {0xA000, 0}, {0xA000, 0}, {0xA000, 0}, {0xA000, 1}})
+        mmc1a->cpuWrite(w.address, w.value);
+    CHECK_EQ(mmc1a->cpuRead(0x6000), 0x60); // undriven: the address's high byte
+    for (const Write& w : Writes{{0xA000, 0}, {0xA000, 0}, {0xA000, 0}, {0xA000, 0}, {0xA000, 0}})
+        mmc1a->cpuWrite(w.address, w.value);
+    CHECK_EQ(mmc1a->cpuRead(0x6000), 0x5A);
+
+    // SOROM: CHR bit 3 = 1 is the battery chip (the save file), 0 the other one.
+    Cartridge sorom = makeCart(1, 256, 0, true);
+    sorom.submapper = variantSubmapper(1, "sorom");
+    auto board = createBoard(sorom, clock, EraseTiming{});
+    CHECK_EQ(board->saveRam().size(), size_t(8 * 1024));
+    const auto chr0 = [&](uint8_t value) {
+        for (int bit = 0; bit < 5; ++bit)
+            board->cpuWrite(0xA000, (value >> bit) & 1);
+    };
+    for (int bit = 0; bit < 5; ++bit)
+        board->cpuWrite(0xE000, 0); // PRG bit 4 = 0: RAM on
+    chr0(0x08);
+    board->cpuWrite(0x6001, 0x11);
+    chr0(0x00);
+    board->cpuWrite(0x6001, 0x22);
+    CHECK_EQ(board->saveRam()[1], 0x11);
+    CHECK_EQ(board->cpuRead(0x6001), 0x22);
+
+    // MMC5: ETROM's page bit 2 picks the chip; EWROM's pages 4-7 are undriven.
+    for (uint32_t size : {16u * 1024, 32u * 1024}) {
+        Cartridge exrom = makeCart(5, 128, 128, true);
+        exrom.saveSize = size;
+        auto mmc5 = createBoard(exrom, clock, EraseTiming{});
+        for (uint32_t i = 0; i < size; i += 8 * 1024)
+            mmc5->saveRam()[i] = uint8_t(i >> 13);
+        mmc5->cpuWrite(0x5113, 4);
+        CHECK_EQ(mmc5->cpuRead(0x6000), size == 16 * 1024 ? 1 : 0x60);
+        mmc5->cpuWrite(0x5113, 3);
+        CHECK_EQ(mmc5->cpuRead(0x6000), size == 16 * 1024 ? 0 : 3);
+    }
+}
+
 } // namespace
 
 CHECK_MAIN
@@ -720,7 +784,7 @@ TEST_CASE("MMC5 RAM takes writes only with both protect registers unlocked") {
     CHECK_EQ(board->cpuRead(0x5206), 408 >> 8);
 }
 
-TEST_CASE("MMC5 $5113 pages 8 KiB of the save RAM into $6000-$7FFF, wrapping at its size") {
+TEST_CASE("MMC5 $5113 pages 8 KiB of the save RAM into $6000-$7FFF; EWROM has pages 0-3") {
     FakeClock clock;
     Cartridge cart = makeCart(5, 128, 128, true);
     cart.saveSize = 32 * 1024;
@@ -730,8 +794,10 @@ TEST_CASE("MMC5 $5113 pages 8 KiB of the save RAM into $6000-$7FFF, wrapping at 
     board->cpuWrite(0x5113, 2);
     board->cpuWrite(0x7FFF, 0x5A);
     CHECK_EQ(board->saveRam()[2 * 8192 + 0x1FFF], 0x5A);
-    board->cpuWrite(0x5113, 6); // past 32 KiB: page 2 again
-    CHECK_EQ(board->cpuRead(0x7FFF), 0x5A);
+    board->cpuWrite(0x5113, 6); // past EWROM's one 32 KiB chip: nothing answers
+    CHECK_EQ(board->cpuRead(0x7FFF), 0x7F);
+    board->cpuWrite(0x7FFF, 0xA5);
+    CHECK_EQ(board->saveRam()[2 * 8192 + 0x1FFF], 0x5A);
     board->cpuWrite(0x5113, 0);
     CHECK_EQ(board->cpuRead(0x7FFF), 0);
 }

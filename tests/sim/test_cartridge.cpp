@@ -6,6 +6,7 @@
 #include "crc_forge.h"
 #include "database.h"
 
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -74,6 +75,34 @@ TEST_CASE("synthetic content is deterministic, tagged, and differs between banks
     CHECK_EQ(tagKib(a.chr.data() + 63 * 1024, "CHR"), 63);
     CHECK(!std::equal(a.prg.begin() + TAG_SIZE, a.prg.begin() + 1024,
                       a.prg.begin() + 16384 + TAG_SIZE));
+}
+
+TEST_CASE("--real content: blank areas, fixed banks without small bytes, a repeated game") {
+    const Cartridge cart = synthesizeRealCartridge(2, 256 * 1024, 64 * 1024, 128 * 1024);
+    const std::vector<uint8_t>& prg = cart.prg;
+    CHECK(std::equal(prg.begin(), prg.begin() + 128 * 1024, prg.begin() + 128 * 1024));
+    const auto low = [](uint8_t b) { return b < 0x40; };
+    // The first and last 16 KiB of the game: no byte a small bank number could find.
+    CHECK(std::none_of(prg.begin(), prg.begin() + 16 * 1024, low));
+    CHECK(std::none_of(prg.begin() + 112 * 1024, prg.begin() + 128 * 1024, low));
+    CHECK(std::count(prg.begin() + 16 * 1024, prg.begin() + 112 * 1024, 0x00) >= 12 * 0x200);
+    for (size_t bank = 0; bank < 32; ++bank) {
+        const auto end = prg.begin() + long((bank + 1) * 8 * 1024);
+        CHECK_ROW("bank " + std::to_string(bank),
+                  std::all_of(end - 0x100, end, [](uint8_t b) { return b == 0xFF; }));
+    }
+    const auto blank = [](uint8_t b) { return b == 0; };
+    CHECK(std::all_of(cart.chr.begin(), cart.chr.begin() + 0x800, blank));
+    for (size_t bank = 0; bank < 8; ++bank) {
+        const auto at = cart.chr.begin() + long(bank * 8 * 1024);
+        CHECK_ROW("CHR bank " + std::to_string(bank),
+                  std::all_of(at + 0x1F00, at + 0x2000, blank) &&
+                      std::all_of(at + 0x0F00, at + 0x1000, blank) &&
+                      !std::all_of(at + 0x0800, at + 0x0F00, blank));
+    }
+    CHECK(synthesizeRealCartridge(2, 64 * 1024, 0, 0).prg ==
+          synthesizeRealCartridge(2, 64 * 1024, 0, 0).prg);
+    CHECK(tagKib(prg.data(), "PRG") < 0);
 }
 
 TEST_CASE("--id-crc forges the CRC-32 of the 8 KiB at $E000 after power-on") {
