@@ -2,8 +2,30 @@
 
 #include <QColor>
 #include <QFont>
+#include <QFontDatabase>
+#include <QFontInfo>
 #include <QPalette>
 #include <QTextCursor>
+
+namespace {
+
+// Courier at 9 points where the system has it. Where it does not, the substitute can be any
+// font (under Wine a mathematics font whose line spacing made the window twice the screen's
+// height), so then the first fixed-pitch family of these that the system has.
+QFont logFont() {
+    for (const char* family : {"Courier", "Courier New", "Consolas", "Lucida Console",
+                               "DejaVu Sans Mono", "Liberation Mono"}) {
+        QFont font(QString::fromLatin1(family), 9);
+        font.setStyleHint(QFont::TypeWriter);
+        if (QFontInfo(font).fixedPitch())
+            return font;
+    }
+    QFont fixed = QFontDatabase::systemFont(QFontDatabase::FixedFont);
+    fixed.setPointSize(9);
+    return fixed;
+}
+
+} // namespace
 
 Console::Console(QWidget* parent) : QTextEdit(parent) {
     setMinimumWidth(400);
@@ -12,11 +34,7 @@ Console::Console(QWidget* parent) : QTextEdit(parent) {
     QPalette look = palette();
     look.setBrush(QPalette::All, QPalette::Base, QBrush(QColor(112, 146, 190, 255)));
     setPalette(look);
-    // Windows has "Courier" only as a bitmap font, which Qt does not use: without the hint the
-    // substitute can be anything, with line spacing to match.
-    QFont courier(QStringLiteral("Courier"), 9);
-    courier.setStyleHint(QFont::TypeWriter);
-    setFont(courier);
+    setFont(logFont());
 }
 
 Console::~Console() = default;
