@@ -46,6 +46,8 @@ mkdir "$work/volume"
 # A database row (MMC3, 64 KiB PRG and CHR), slow enough that a dump can be seen under way.
 "$bin/vexa-dumper-sim" make-cart --mapper 4 --prg 65536 --chr 65536 --id-crc 7410338E \
     -o "$work/cart.nes" >/dev/null
+# Down to its PRG and CHR checksums, or the dump would be refused as unlike the row.
+python3 "$here/tests/pose_as_row.py" "$work/cart.nes" "Rad Racer II (USA)"
 "$bin/vexa-dumper-sim" mount "$work/volume" --cart "$work/cart.nes" --throughput 32768 &
 sim_pid=$!
 for _ in $(seq 200); do grep -q " $work/volume " /proc/self/mountinfo && break; sleep 0.05; done

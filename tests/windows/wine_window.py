@@ -76,11 +76,12 @@ def right_column_buttons(window, width, work):
             runs[-1][1] = y
         else:
             runs.append([y, y])
-    edges = [a for a, b in runs if a == b]
+    # The first one-pixel line is the top of the tab's frame.
+    edges = [a for a, b in runs if a == b][1:]
     buttons = []
     i = 0
     while i + 1 < len(edges):
-        if 30 < edges[i + 1] - edges[i] < 90:
+        if 12 < edges[i + 1] - edges[i] < 90:
             buttons.append((x + 30, (edges[i] + edges[i + 1]) // 2))
             i += 2
         else:
