@@ -357,28 +357,36 @@ CASES = {
 }
 
 
-def main():
+def bench_parser():
+    """The options every test of the zip takes."""
     parser = argparse.ArgumentParser()
-    parser.add_argument("case", choices=sorted(CASES))
-    parser.add_argument("--zip", required=True)
-    parser.add_argument("--native-bin", required=True)
-    parser.add_argument("--drive", required=True)
-    parser.add_argument("--letter", required=True)
-    parser.add_argument("--work", required=True)
-    args = parser.parse_args()
+    for option in ("--zip", "--native-bin", "--drive", "--letter", "--work"):
+        parser.add_argument(option, required=True)
+    return parser
+
+
+def run_bench(args, name, body):
+    """body(bench) on a fresh bench; prints PASS NAME or FAIL NAME and why, returns the status."""
     if not os.path.isfile(args.zip):
-        print("no zip at %s (scripts/package-windows.sh)" % args.zip)
+        print("FAIL %s: no zip at %s (scripts/package-windows.sh)" % (name, args.zip))
         return 1
     bench = Bench(args)
     try:
-        CASES[args.case](bench)
+        body(bench)
     except Failure as failure:
-        print("FAIL %s: %s" % (args.case, failure))
+        print("FAIL %s: %s" % (name, failure))
         return 1
     finally:
         bench.unmount()
-    print("PASS %s" % args.case)
+    print("PASS %s" % name)
     return 0
+
+
+def main():
+    parser = bench_parser()
+    parser.add_argument("case", choices=sorted(CASES))
+    args = parser.parse_args()
+    return run_bench(args, args.case, CASES[args.case])
 
 
 if __name__ == "__main__":

@@ -16,7 +16,7 @@ import sys
 import time
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from wine_cli import Bench, Failure, check, read  # noqa: E402
+from wine_cli import Failure, bench_parser, check, read, run_bench  # noqa: E402
 
 TITLES = {
     "en": ("C.UTF-8", "Vexa Driver 3.0 build - "),
@@ -155,12 +155,7 @@ def run_language(bench, lang, shots):
 
 
 def main():
-    parser = argparse.ArgumentParser()
-    parser.add_argument("--zip", required=True)
-    parser.add_argument("--native-bin", required=True)
-    parser.add_argument("--drive", required=True)
-    parser.add_argument("--letter", required=True)
-    parser.add_argument("--work", required=True)
+    parser = bench_parser()
     parser.add_argument("--shots", required=True)
     parser.add_argument("--langs", default="en,ja")
     args = parser.parse_args()
@@ -168,8 +163,8 @@ def main():
         print("FAIL window: no DISPLAY (scripts/test-windows.sh starts an Xvfb)")
         return 1
     os.makedirs(args.shots, exist_ok=True)
-    bench = Bench(args)
-    try:
+
+    def dump_in_each_language(bench):
         cart = bench.make_cart("rad.nes", "--mapper", "4", "--prg", "64K", "--chr", "64K",
                                "--id-crc", "7410338E")
         subprocess.run([sys.executable, POSE, cart, "Rad Racer II (USA)"], check=True, timeout=60)
@@ -178,13 +173,8 @@ def main():
             out = run_language(bench, lang, args.shots)
             check(read(out)[16:] == read(cart)[16:], "%s: the window's dump differs from the cartridge" % lang)
             os.remove(out)
-    except Failure as failure:
-        print("FAIL window: %s" % failure)
-        return 1
-    finally:
-        bench.unmount()
-    print("PASS window (screenshots in %s)" % args.shots)
-    return 0
+
+    return run_bench(args, "window", dump_in_each_language)
 
 
 if __name__ == "__main__":
