@@ -16,6 +16,7 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <mutex>
 #include <vector>
 
 #include "bus.h"
@@ -738,9 +739,16 @@ void registerOperationNatives(HSQUIRRELVM vm, int operation) {
 }
 
 // A machine that a limit unwound holds references its own code never dropped, and closing it
-// would trip the interpreter's checks: it is left as it is, and its memory no longer counted.
+// would trip the interpreter's checks: it is kept as it is, for the life of the process, and
+// its memory no longer counted.
 void closeVM(HSQUIRRELVM vm) {
     if (vm == stoppedVm) {
+        static std::mutex keptLock;
+        static std::vector<HSQUIRRELVM> kept;
+        {
+            std::lock_guard<std::mutex> hold(keptLock);
+            kept.push_back(vm);
+        }
         stoppedVm = nullptr;
         forgetScriptMemory(memoryBeforeVm);
         return;
