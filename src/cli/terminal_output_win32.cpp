@@ -3,15 +3,17 @@
 #include <fcntl.h>
 #include <io.h>
 
+#ifndef NOMINMAX
 #define NOMINMAX
+#endif
 #include <windows.h>
 
 namespace {
 
-HANDLE consoleOf(std::FILE* stream) {
+// The console behind stdout or stderr with its mode; null when the stream goes elsewhere.
+HANDLE consoleOf(std::FILE* stream, DWORD* mode) {
     const HANDLE handle = GetStdHandle(stream == stderr ? STD_ERROR_HANDLE : STD_OUTPUT_HANDLE);
-    DWORD mode = 0;
-    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || !GetConsoleMode(handle, &mode))
+    if (handle == INVALID_HANDLE_VALUE || handle == nullptr || !GetConsoleMode(handle, mode))
         return nullptr;
     return handle;
 }
@@ -19,9 +21,9 @@ HANDLE consoleOf(std::FILE* stream) {
 } // namespace
 
 bool standardErrorIsTerminal() {
-    const HANDLE console = consoleOf(stderr);
     DWORD mode = 0;
-    if (console == nullptr || !GetConsoleMode(console, &mode))
+    const HANDLE console = consoleOf(stderr, &mode);
+    if (console == nullptr)
         return false;
     return (mode & ENABLE_VIRTUAL_TERMINAL_PROCESSING) != 0 ||
            SetConsoleMode(console, mode | ENABLE_VIRTUAL_TERMINAL_PROCESSING);
@@ -30,7 +32,8 @@ bool standardErrorIsTerminal() {
 void writeText(std::FILE* stream, const QString& text) {
     // A console given UTF-8 bytes shows them through its code page (932, 936, 437...), which
     // garbles every Japanese or Chinese line; wide characters it shows as they are.
-    if (const HANDLE console = consoleOf(stream)) {
+    DWORD mode = 0;
+    if (const HANDLE console = consoleOf(stream, &mode)) {
         std::fflush(stream);
         const wchar_t* chars = reinterpret_cast<const wchar_t*>(text.utf16());
         DWORD left = DWORD(text.size());
