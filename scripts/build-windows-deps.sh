@@ -101,7 +101,7 @@ fetch() {  # package version -> folder holding its files
     echo "$dir"
 }
 check_files() {  # package version dir: every file present must match the index's SHA-256
-    local line sum name found=0
+    local sum name found=0
     while read -r sum _ name; do
         [ -f "$3/$name" ] || continue
         echo "$sum  $3/$name" | sha256sum --quiet -c - >&2 || { log "$name does not match the archive's index"; exit 1; }
