@@ -124,10 +124,21 @@ std::string lastFailureReason() {
 
 namespace {
 
-// Remembers the chosen volume's identity so later transfers can tell it is still there.
-bool opened(char letter) {
+// Probes `letter` and remembers its volume's identity, so later transfers can tell it is still
+// there. The identity is taken before the probe: taken after, it could be that of the folder an
+// unmount during the probe leaves behind, and every later check would pass on that folder.
+bool probeAndOpen(char letter) {
+    driveLetter = letter;
+    const std::string key =
+        platform().driveRemovable(letter) ? platform().volumeKey(letter) : std::string();
+    if (!probeDrive(letter))
+        return false;
+    if (!key.empty() && !platform().volumeUnchanged(letter, key)) {
+        failureReason = DUMPER_DISCONNECTED_REASON;
+        return false;
+    }
     openedLetter = letter;
-    openedKey = platform().volumeKey(letter);
+    openedKey = key;
     clearFailure();
     return true;
 }
@@ -145,8 +156,8 @@ bool openChosenDumper(const std::string& name) {
         failBecause(name + " is not an attached drive");
         return false;
     }
-    if (probeDrive(letter))
-        return opened(letter);
+    if (probeAndOpen(letter))
+        return true;
     const std::string why = failureReason;
     // Nothing may be read from or sent to a volume that is not the dumper.
     driveLetter = 0;
@@ -164,8 +175,8 @@ bool openDumper() {
     openedLetter = 0;
     const uint32_t drives = platform().logicalDrives();
     for (char letter = 'D'; letter <= 'Z'; ++letter) {
-        if ((drives & (1u << (letter - 'A'))) && probeDrive(letter))
-            return opened(letter);
+        if ((drives & (1u << (letter - 'A'))) && probeAndOpen(letter))
+            return true;
     }
     failureReason = "no removable volume answers as the dumper";
     return false;

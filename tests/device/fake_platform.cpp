@@ -81,7 +81,12 @@ PlatformFile fakeOpenUncached(const char* path) {
 bool fakeReadUncached(PlatformFile file, uint64_t position, void* buffer, uint32_t length,
                       uint32_t* delivered) {
     fakeMachine.reads.push_back({position, length, buffer});
-    return nativePlatform().readUncached(file, position, buffer, length, delivered);
+    const bool ok = nativePlatform().readUncached(file, position, buffer, length, delivered);
+    if (fakeMachine.unplugAfterRead != 0) {
+        ++fakeMachine.volumeSerial[fakeMachine.unplugAfterRead];
+        fakeMachine.unplugAfterRead = 0;
+    }
+    return ok;
 }
 
 void fakeCloseFile(PlatformFile file) {

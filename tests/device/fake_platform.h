@@ -31,6 +31,9 @@ struct FakeMachine {
     int openFiles = 0;
     // Bumped to stand for another volume now sitting behind the letter.
     std::map<char, int> volumeSerial;
+    // Set to a letter: the next uncached read is the last one its volume answers, as when it is
+    // unmounted in the middle of a command.
+    char unplugAfterRead = 0;
 };
 
 extern FakeMachine fakeMachine;

@@ -130,6 +130,21 @@ TEST_CASE("a volume swapped behind the dumper's letter gets no command and no re
     CHECK(openDumper());
 }
 
+TEST_CASE("a volume unmounted while it is probed is never taken for the dumper") {
+    for (const char* chosen : {static_cast<const char*>(nullptr), "E:"}) {
+        setEnvironment(DUMPER_ENVIRONMENT, chosen);
+        resetFakeMachine({{'E', DriveKind::Removable}});
+        giveResponseFile('E', 0x8010);
+        fakeMachine.unplugAfterRead = 'E';
+        CHECK(!openDumper());
+        // A scan goes on to the other letters and ends with its own reason.
+        CHECK(chosen == nullptr ||
+              lastFailureReason().find(DUMPER_DISCONNECTED_REASON) != std::string::npos);
+        CHECK_EQ(readFileBytes(driveFolder('E') + "/CMD.CMD").size(), size_t(0));
+    }
+    setEnvironment(DUMPER_ENVIRONMENT, nullptr);
+}
+
 TEST_CASE("uncached reads keep to the aligned window and deliver the bytes asked for") {
     struct Row {
         const char* name;

@@ -117,9 +117,10 @@ TEST_CASE("a volume keeps its letter while others come and go, as a drive letter
     auto table = [](const std::vector<std::string>& points) {
         std::string text;
         int id = 40;
-        for (const std::string& point : points)
-            text +=
-                mountLine(id++, "0:" + std::to_string(id), point, "fuse.vexa-dumper-sim", "sim");
+        for (const std::string& point : points) {
+            text += mountLine(id, "0:" + std::to_string(id), point, "fuse.vexa-dumper-sim", "sim");
+            ++id;
+        }
         return text;
     };
     put(root / "mountinfo", table({"/mnt/a", "/mnt/b"}));
