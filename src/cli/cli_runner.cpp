@@ -39,9 +39,12 @@ QString hostText(const char* text) {
 const QString RULE_LINE = QStringLiteral("<hr><br>");
 
 // What saveFileAtomic leaves beside `target` while it writes: the name, a dot and six
-// characters (POSIX) or "tmp", the process id, a dash and a serial number (Windows).
+// characters (POSIX) or "tmp", the process id, a dash and a serial number (Windows). Through a
+// link, beside the file the link names.
 QStringList atomicSaveTemporaries(const QString& target) {
-    const QFileInfo file(target);
+    QFileInfo file(target);
+    for (int links = 0; file.isSymLink() && links < 40; ++links)
+        file.setFile(file.symLinkTarget());
     const QRegularExpression pattern(
         QRegularExpression::anchoredPattern(QRegularExpression::escape(file.fileName()) +
                                             QStringLiteral("\\.([A-Za-z0-9]{6}|tmp%1-[0-9]+)")

@@ -367,8 +367,48 @@ bool writeZeros(int fd, uint32_t length) {
     return true;
 }
 
+// Where a save lands. A symbolic link stays and its target gets the data; a name that holds
+// anything but a regular file (a device node, a FIFO, a folder) is refused, as replacing it
+// would destroy it and writing into it would not keep the data.
+bool saveTarget(const char* path, std::string* target) {
+    std::string at = path;
+    for (int links = 0; links < 40; ++links) {
+        struct stat st;
+        if (::lstat(at.c_str(), &st) != 0) {
+            if (errno != ENOENT) {
+                noteFailure(at + ": " + std::strerror(errno));
+                return false;
+            }
+            *target = at;
+            return true;
+        }
+        if (S_ISREG(st.st_mode)) {
+            *target = at;
+            return true;
+        }
+        if (!S_ISLNK(st.st_mode)) {
+            noteFailure(at + " exists and is not a regular file");
+            return false;
+        }
+        std::string link(static_cast<size_t>(PATH_MAX), '\0');
+        const ssize_t n = ::readlink(at.c_str(), &link[0], link.size());
+        if (n < 0 || size_t(n) >= link.size()) {
+            noteFailure(at + ": " + (n < 0 ? std::strerror(errno) : "the link is too long"));
+            return false;
+        }
+        link.resize(size_t(n));
+        const size_t slash = at.find_last_of('/');
+        at = link[0] == '/' || slash == std::string::npos ? link : at.substr(0, slash + 1) + link;
+    }
+    noteFailure(std::string(path) + ": " + std::strerror(ELOOP));
+    return false;
+}
+
 uint32_t posixSaveFileAtomic(const char* path, const void* data, uint32_t length) {
-    std::string temp = std::string(path) + ".XXXXXX";
+    std::string target;
+    if (!saveTarget(path, &target))
+        return 0;
+    std::string temp = target + ".XXXXXX";
     const int fd = ::mkstemp(&temp[0]);
     if (fd < 0) {
         noteSystemFailure();
@@ -394,7 +434,7 @@ uint32_t posixSaveFileAtomic(const char* path, const void* data, uint32_t length
         noteSystemFailure();
         ok = false;
     }
-    if (ok && ::rename(temp.c_str(), path) == 0)
+    if (ok && ::rename(temp.c_str(), target.c_str()) == 0)
         return length;
     if (ok)
         noteSystemFailure();

@@ -204,12 +204,43 @@ uint32_t win32ReadFileAt(const char* path, void* buffer, uint32_t length, uint64
     return got;
 }
 
+// Where a save lands. A symbolic link stays and its target gets the data; a name that holds
+// anything but a file on a disk (a folder, a device such as NUL or COM1) is refused, as
+// replacing it would destroy it and writing into it would not keep the data.
+bool saveTarget(const char* path, std::wstring* target) {
+    const HANDLE existing =
+        CreateFileW(target->c_str(), 0, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                    nullptr, OPEN_EXISTING, FILE_FLAG_BACKUP_SEMANTICS, nullptr);
+    if (existing == INVALID_HANDLE_VALUE)
+        return true; // nothing there yet, or nothing this check may open: the save says why
+    BY_HANDLE_FILE_INFORMATION info = {};
+    const bool regular = GetFileType(existing) == FILE_TYPE_DISK &&
+                         GetFileInformationByHandle(existing, &info) &&
+                         !(info.dwFileAttributes & FILE_ATTRIBUTE_DIRECTORY);
+    const DWORD own = GetFileAttributesW(target->c_str());
+    if (regular && own != INVALID_FILE_ATTRIBUTES && (own & FILE_ATTRIBUTE_REPARSE_POINT)) {
+        std::wstring final(32768, L'\0');
+        const DWORD n = GetFinalPathNameByHandleW(existing, &final[0], DWORD(final.size()),
+                                                  FILE_NAME_NORMALIZED | VOLUME_NAME_DOS);
+        if (n > 0 && n < final.size()) {
+            final.resize(n);
+            *target = final;
+        }
+    }
+    CloseHandle(existing);
+    if (!regular)
+        noteFailure(std::string(path) + " exists and is not a regular file");
+    return regular;
+}
+
 uint32_t win32SaveFileAtomic(const char* path, const void* data, uint32_t length) {
-    const std::wstring target = widePath(path);
+    std::wstring target = widePath(path);
     if (target.empty()) {
         noteFailure(std::string(path) + " is not a valid file name");
         return 0;
     }
+    if (!saveTarget(path, &target))
+        return 0;
     static unsigned serial = 0;
     const std::wstring temp = target + L".tmp" + std::to_wstring(GetCurrentProcessId()) + L"-" +
                               std::to_wstring(++serial);

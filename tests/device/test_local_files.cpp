@@ -11,6 +11,11 @@
 #include "platform.h"
 #include "save_failure.h"
 
+#ifndef _WIN32
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
+#endif
+
 namespace fs = std::filesystem;
 
 namespace {
@@ -77,6 +82,64 @@ TEST_CASE("local files with Japanese and Chinese names are written and read by n
     std::vector<std::string> expected(std::begin(names), std::end(names));
     std::sort(expected.begin(), expected.end());
     CHECK(entries == expected);
+}
+
+TEST_CASE("a save refuses names that hold no regular file and writes through links") {
+    resetFakeMachine({});
+    const std::string folder = scratchPath("special");
+    const fs::path root = fs::u8path(folder);
+    fs::create_directories(root / "a folder");
+    const std::vector<uint8_t> data = patternBytes(4096), old(10, 0x22);
+    auto refused = [&](const std::string& name) {
+        const std::string path = folder + "/" + name;
+        const bool probeRefused = saveFileAtomic(path.c_str(), nullptr, 4096) == 0;
+        const bool saveRefused = saveFileAtomic(path.c_str(), data.data(), 4096) == 0;
+        return probeRefused && saveRefused &&
+               lastFailureReason().find("not a regular file") != std::string::npos;
+    };
+    CHECK(refused("a folder"));
+    CHECK(fs::is_directory(root / "a folder"));
+#ifdef _WIN32
+    CHECK(refused("NUL")); // the device, in any folder
+#else
+    CHECK_EQ(::mkfifo((folder + "/fifo").c_str(), 0644), 0);
+    CHECK(refused("fifo"));
+    CHECK(fs::is_fifo(root / "fifo"));
+    // A character device as /dev/null is, where this user may make one.
+    if (::mknod((folder + "/null").c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        CHECK(refused("null"));
+        CHECK(fs::is_character_file(root / "null"));
+    }
+    fs::create_symlink("fifo", root / "to-fifo");
+    CHECK(refused("to-fifo"));
+    fs::create_symlink("loop-b", root / "loop-a");
+    fs::create_symlink("loop-a", root / "loop-b");
+    CHECK_EQ(saveFileAtomic((folder + "/loop-a").c_str(), data.data(), 4096), 0u);
+    CHECK(!lastFailureReason().empty());
+
+    // Links stay links; what they name gets the data, whole, with no temporary left beside
+    // either.
+    fs::create_directories(root / "games");
+    writeFileBytes(folder + "/games/kept.nes", old);
+    fs::create_symlink("games/kept.nes", root / "relative.nes");
+    fs::create_symlink(fs::absolute(root / "games/new.nes"), root / "dangling.nes");
+    fs::create_symlink("relative.nes", root / "chain.nes");
+    const struct {
+        const char* link;
+        const char* target;
+    } links[] = {{"relative.nes", "games/kept.nes"},
+                 {"dangling.nes", "games/new.nes"},
+                 {"chain.nes", "games/kept.nes"}};
+    for (const auto& row : links) {
+        CHECK_ROW(row.link, saveFileAtomic((folder + "/" + row.link).c_str(), data.data(),
+                                           4096) == 4096);
+        CHECK_ROW(row.link, fs::is_symlink(root / row.link));
+        CHECK_ROW(row.link, readFileBytes(folder + "/" + row.target) == data);
+    }
+    std::vector<std::string> games = folderEntries(folder + "/games");
+    std::sort(games.begin(), games.end());
+    CHECK(games == (std::vector<std::string>{"kept.nes", "new.nes"}));
+#endif
 }
 
 TEST_CASE("missing local files read nothing and have no size") {
