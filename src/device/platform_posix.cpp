@@ -15,6 +15,7 @@
 #include <sys/sysmacros.h>
 #include <unistd.h>
 
+#include "channel.h"
 #include "platform.h"
 
 namespace {
@@ -311,17 +312,43 @@ void posixCloseFile(PlatformFile file) {
     ::close(static_cast<int>(file));
 }
 
-uint32_t posixWriteWholeFile(const char* path, const void* data, uint32_t length) {
+// Opens a file of a lettered volume for writing, created when missing. The mount point is opened
+// first and its device checked, so a volume unmounted a moment before can never have the file
+// created in the folder it leaves behind.
+int openOnVolume(const char* path) {
     const std::string real = resolve(path);
     if (real.empty()) {
         noteFailure(std::string(1, path[0]) + ": is not a mounted removable volume");
-        return 0;
+        return -1;
     }
-    const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) {
+    const PosixVolume* v = real == path ? nullptr : volumeOf(path[0]);
+    if (v == nullptr) {
+        const int fd = ::open(real.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+        if (fd < 0)
+            noteFailure(real + ": " + std::strerror(errno));
+        return fd;
+    }
+    const int root = ::open(v->mountPoint.c_str(), O_PATH | O_DIRECTORY | O_CLOEXEC);
+    struct stat st;
+    if (root < 0 || ::fstat(root, &st) != 0 || st.st_dev != v->device) {
+        if (root >= 0)
+            ::close(root);
+        noteFailure(DUMPER_DISCONNECTED_REASON);
+        return -1;
+    }
+    std::string rest = real.substr(v->mountPoint.size());
+    rest.erase(0, rest.find_first_not_of('/'));
+    const int fd = ::openat(root, rest.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
+    if (fd < 0)
         noteFailure(real + ": " + std::strerror(errno));
+    ::close(root);
+    return fd;
+}
+
+uint32_t posixWriteWholeFile(const char* path, const void* data, uint32_t length) {
+    const int fd = openOnVolume(path);
+    if (fd < 0)
         return 0;
-    }
     bool ok = fullWrite(fd, data, length) && syncFile(fd);
     if (!ok)
         noteSystemFailure();
@@ -541,7 +568,11 @@ std::vector<PosixVolume> posixRemovableVolumes() {
     while (next <= 'Z' && std::getline(in, line)) {
         if (parseMountLine(line, &entry) &&
             mountRemovable(entry.majorMinor, entry.fsType, entry.source))
-            found.push_back({next++, entry.mountPoint});
+        {
+            struct stat st;
+            const dev_t device = ::stat(entry.mountPoint.c_str(), &st) == 0 ? st.st_dev : 0;
+            found.push_back({next++, entry.mountPoint, device});
+        }
     }
     return found;
 }
