@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <algorithm>
+
 #include <cerrno>
 #include <csignal>
 #include <cstdio>
@@ -94,6 +96,18 @@ int runOnTerminal(const QString& folder, const QStringList& arguments, const QBy
     ::waitpid(pid, &status, 0);
     ::close(terminal);
     return WIFEXITED(status) && clock.elapsed() <= 60000 ? WEXITSTATUS(status) : -1;
+}
+
+// The line that names the volume in use; it counts the other dumpers when some are attached
+// (other tests' simulators among them).
+bool namesDumper(const QString& line) {
+    return line.startsWith(QStringLiteral("Using dumper ")) ||
+           line.contains(QStringLiteral(" dumpers are attached; "));
+}
+
+int dumperLines(const QString& out) {
+    const QStringList lines = out.split(QLatin1Char('\n'));
+    return int(std::count_if(lines.begin(), lines.end(), namesDumper));
 }
 
 bool interrupt(const QString& pidFile, int signal = SIGINT) {
@@ -341,7 +355,7 @@ private slots:
             cliOnSim(simOptions + QStringList{"--trace", file("trace.txt")}, arguments);
         QCOMPARE(run.status, 0);
         const int probes = readAll(file("trace.txt")).count("read K-DRIVER.DMP offset $8000");
-        QCOMPARE(probes, 1 + run.out.count("Using dumper"));
+        QCOMPARE(probes, 1 + dumperLines(run.out));
     }
 
     // Without --mapper the database gives what the user left out. (The forged cartridge's PRG
@@ -380,7 +394,7 @@ private slots:
             cliOnSim({"--cart", cart("smb.nes")}, QStringList{"dump", "smb_dump.nes"} + options);
         QCOMPARE(run.status, 0);
         // Identification names the simulator's volume first.
-        QVERIFY2(run.out.startsWith(QStringLiteral("Using dumper ")), qPrintable(run.out));
+        QVERIFY2(namesDumper(run.out), qPrintable(run.out));
         const QString afterUsing = run.out.mid(run.out.indexOf(QLatin1Char('\n')) + 1);
         QVERIFY2(afterUsing.startsWith(QStringLiteral("\n--Cartridge information--\nTitle: Super "
                                                       "Mario Bros. (World)\n")),
@@ -424,8 +438,7 @@ private slots:
         QStringList printed = run.out.split(QLatin1Char('\n'));
         // The worker names the volume it uses before it starts.
         const QString used = printed.size() > 2 ? printed.takeAt(2) : QString();
-        QVERIFY2(used.startsWith("Using dumper ") || used.contains(" dumpers are attached; "),
-                 qPrintable(run.out));
+        QVERIFY2(namesDumper(used), qPrintable(run.out));
         QCOMPARE(printed, expected);
         QCOMPARE(run.err, QString()); // no progress line off a terminal
         QCOMPARE(run.status, 0);
@@ -618,7 +631,8 @@ private slots:
                                         work->path());
         QCOMPARE(run.status, 0);
         QVERIFY2(run.out.startsWith("Writing rom to cartridge from file:\n" + cart("image.nes") +
-                                    "\nUsing dumper "),
+                                    "\n") &&
+                     namesDumper(run.out.section(QLatin1Char('\n'), 2, 2)),
                  qPrintable(run.out));
         QVERIFY2(run.out.section(QLatin1Char('\n'), 3, 3) == QStringLiteral("Start erase PRG..."),
                  qPrintable(run.out));
@@ -627,6 +641,24 @@ private slots:
                  qPrintable(run.out));
         QVERIFY(run.out.contains(
             QStringLiteral("The cartridge holds the file.\n>Success!\n\n>Success!\n")));
+        QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));
+    }
+
+    // A Latin-1 file name on a UTF-8 system is not valid text; inputs so named are read all the
+    // same: the image to flash, the mapper folder and the save to write.
+    void inputsNamedByTheirBytes() {
+        const QString script = QStringLiteral(
+            "n=$(printf 'caf\\351'); cp \"$1\" \"$n.nes\" && mkdir \"scripts $n\" && "
+            "cp \"$(dirname \"$0\")\"/mapper/*.nut \"scripts $n\" && "
+            "head -c 8192 \"$1\" > \"$n.sav\" && "
+            "\"$0\" flash \"$n.nes\" --scripts \"scripts $n\" --quiet && "
+            "\"$0\" write-ram \"$n.sav\" --mapper 4 --ram 8K --quiet && "
+            "\"$0\" dump back.nes --mapper 4 --prg 128K --chr 128K --quiet");
+        const Finished run = runProgram(SIM,
+                                        {"run", "--cart", cart("flash.nes"), "--erase-ms", "100",
+                                         "--", "sh", "-c", script, CLI, cart("image.nes")},
+                                        work->path());
+        QVERIFY2(run.status == 0, qPrintable(run.out + run.err));
         QCOMPARE(readAll(file("back.nes")).mid(16), readAll(cart("image.nes")).mid(16));
     }
 
