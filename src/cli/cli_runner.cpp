@@ -88,7 +88,14 @@ int CliRunner::exec() {
         return runInfo();
     if (!request.datFile.isEmpty()) {
         // Read before the dumper is touched: a list that cannot be used stops a long dump early.
-        knownGood = loadKnownGoodList(request.datFile);
+        QByteArray list;
+        QString error;
+        if (request.localDatFile.isEmpty())
+            knownGood = loadKnownGoodList(request.datFile);
+        else if (readLocalFile(request.localDatFile, &list, &error))
+            knownGood = parseKnownGoodList(list);
+        else
+            knownGood.error = error;
         if (!knownGood.error.isEmpty()) {
             fail(knownGood.error);
             return EXIT_FAILURE_STATUS;
@@ -230,16 +237,19 @@ int CliRunner::runOperation() {
             return status;
     }
     if (request.command == CliCommand::Flash) {
-        const FlashHeaderCheck header = checkFlashHeader(request.file);
+        const FlashHeaderCheck header = checkFlashHeader(localFile());
         if (!header.valid) {
             fail(header.message);
             return EXIT_FAILURE_STATUS;
         }
         request.mapper = header.mapper;
     }
-    const QString scriptPath =
-        QDir(request.scriptsDir).filePath(QString::number(request.mapper) + QStringLiteral(".nut"));
-    if (!QFileInfo(scriptPath).isFile()) {
+    const QString scriptName = QString::number(request.mapper) + QStringLiteral(".nut");
+    const QString scriptPath = QDir(request.scriptsDir).filePath(scriptName);
+    const QByteArray localScriptPath =
+        request.localScriptsDir.isEmpty() ? QByteArray()
+                                          : request.localScriptsDir + '/' + scriptName.toLatin1();
+    if (!isReadableLocalFile(scriptPath, localScriptPath)) {
         fail(mainTabText(QT_TRANSLATE_NOOP("MainTab", "Not exists script file :")));
         fail(scriptPath);
         return EXIT_FAILURE_STATUS;
@@ -247,6 +257,7 @@ int CliRunner::runOperation() {
 
     worker = new FamicomThread;
     worker->scriptPath = scriptPath;
+    worker->localScriptPath = localScriptPath;
     worker->fileName = request.file;
     worker->localFileName = request.localFile;
     worker->mmcType = request.mapper;

@@ -8,11 +8,27 @@
 #include <QFileInfo>
 
 #include <cstddef>
+#include <filesystem>
+#include <fstream>
+#include <system_error>
+
+namespace fs = std::filesystem;
 
 namespace {
 
 QString cliText(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
+}
+
+// The bytes `name` was decoded from, when decoding lost some; empty when the text holds it.
+QByteArray localBytes(const QString& name, const QByteArrayList& localArguments) {
+    for (QByteArray local : localArguments) {
+        if (local.startsWith("--") && local.contains('='))
+            local = local.mid(local.indexOf('=') + 1);
+        if (!name.isEmpty() && QFile::decodeName(local) == name && QFile::encodeName(name) != local)
+            return local;
+    }
+    return QByteArray();
 }
 
 struct OptionSpec {
@@ -200,7 +216,7 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
 // Files are checked before the dumper is touched: an input must be there to be read, and an
 // output must be creatable so that a long dump is not lost at its last step.
 QString checkFiles(const CliRequest& request) {
-    if (!QFileInfo(request.scriptsDir).isDir())
+    if (!isLocalFolder(request.scriptsDir, request.localScriptsDir))
         return cliText(QT_TRANSLATE_NOOP("CommandLine", "--scripts: \"%1\" is not a folder"))
             .arg(request.scriptsDir);
     const QFileInfo file(request.file);
@@ -208,7 +224,7 @@ QString checkFiles(const CliRequest& request) {
     case CliCommand::WriteRam:
     case CliCommand::Flash:
     case CliCommand::Check:
-        if (!file.isFile() || !file.isReadable())
+        if (!isReadableLocalFile(request.file, request.localFile))
             return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
                 .arg(request.file);
         break;
@@ -260,7 +276,8 @@ int parseSize(const QString& text) {
     return int(value * unit);
 }
 
-ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir) {
+ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir,
+                                   const QByteArrayList& localArguments) {
     ParsedCommandLine parsed;
     for (const QString& argument : arguments) {
         if (argument == QLatin1String("--help") || argument == QLatin1String("-h")) {
@@ -337,6 +354,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
                               .arg(files.last()));
     if (command->takesFile)
         request.file = files.first();
+    request.localFile = localBytes(request.file, localArguments);
+    request.localDatFile = localBytes(request.datFile, localArguments);
+    request.localScriptsDir = localBytes(request.scriptsDir, localArguments);
 
     if (request.command == CliCommand::ReadRam || request.command == CliCommand::WriteRam) {
         if (!request.hasMapper || !request.hasRam)
@@ -364,7 +384,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     if (request.command == CliCommand::Check && request.datFile.isEmpty())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
-    if (!request.datFile.isEmpty() && !QFileInfo(request.datFile).isFile())
+    if (!request.datFile.isEmpty() && !isReadableLocalFile(request.datFile, request.localDatFile))
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
                 .arg(request.datFile));
@@ -451,9 +471,19 @@ QString usageText() {
            cliText(verifyHelp) + cliText(limitHelp);
 }
 
-QByteArray rawFileName(const QString& file, int argc, const char* const* argv) {
-    for (int i = 1; i < argc && !file.isEmpty(); ++i)
-        if (QFile::decodeName(argv[i]) == file && QFile::encodeName(file) != argv[i])
-            return QByteArray(argv[i]);
-    return QByteArray();
+bool isLocalFolder(const QString& name, const QByteArray& local) {
+    if (local.isEmpty())
+        return QFileInfo(name).isDir();
+    std::error_code error;
+    return fs::is_directory(fs::path(local.toStdString()), error);
+}
+
+bool isReadableLocalFile(const QString& name, const QByteArray& local) {
+    if (local.isEmpty()) {
+        const QFileInfo file(name);
+        return file.isFile() && file.isReadable();
+    }
+    std::error_code error;
+    const fs::path path(local.toStdString());
+    return fs::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
 }

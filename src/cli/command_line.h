@@ -3,6 +3,7 @@
 // before anything talks to the dumper.
 
 #include <QByteArray>
+#include <QByteArrayList>
 #include <QString>
 #include <QStringList>
 
@@ -15,8 +16,11 @@ enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
 struct CliRequest {
     CliCommand command = CliCommand::Info;
     QString file;         // OUT.nes, OUT.sav, IN.sav, IN.nes or the .nes to check
-    QByteArray localFile; // `file` as the bytes given, when text cannot hold them (see rawFileName)
+    // The names as the bytes given, where text cannot hold them (a name that is not valid UTF-8
+    // on Linux); empty when the text holds the name exactly.
+    QByteArray localFile;
     QString scriptsDir;
+    QByteArray localScriptsDir;
     QString dumper; // --dumper: the dumper's volume, as VEXA_DUMPER names it
     bool quiet = false;
     bool oldAdapter = false;
@@ -28,6 +32,7 @@ struct CliRequest {
     int ramSize = 0;
     bool verify = false;
     QString datFile; // a known-good list, empty when none
+    QByteArray localDatFile;
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;
@@ -42,12 +47,15 @@ struct ParsedCommandLine {
 };
 
 // `arguments` without the program name. `defaultScriptsDir` is the mapper folder beside the
-// executable.
-ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir);
+// executable. `localArguments`, when given, are the same arguments as the bytes the system
+// passed, so that file names decoding loses bytes of can still be reached.
+ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir,
+                                   const QByteArrayList& localArguments = QByteArrayList());
 
-// The argument among `argv` that `file` was decoded from, when decoding lost bytes (a name that
-// is not valid UTF-8 on Linux); empty when `file` holds the name exactly.
-QByteArray rawFileName(const QString& file, int argc, const char* const* argv);
+// A file or folder name as the program reaches it: by its bytes when they are given, else by its
+// text.
+bool isLocalFolder(const QString& name, const QByteArray& local);
+bool isReadableLocalFile(const QString& name, const QByteArray& local);
 
 struct ComboEntry;
 

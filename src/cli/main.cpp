@@ -23,9 +23,13 @@ int main(int argc, char* argv[]) {
     if (!catalogue.isEmpty() && translator.load(catalogue))
         QCoreApplication::installTranslator(&translator);
 
+    QByteArrayList localArguments;
+    for (int i = 1; i < argc; ++i)
+        localArguments << QByteArray(argv[i]);
     ParsedCommandLine parsed = parseCommandLine(QCoreApplication::arguments().mid(1),
                                                 dataFolder(QCoreApplication::applicationDirPath()) +
-                                                    QStringLiteral("/mapper"));
+                                                    QStringLiteral("/mapper"),
+                                                localArguments);
     switch (parsed.outcome) {
     case ParsedCommandLine::Help:
         writeText(stdout, usageText());
@@ -39,7 +43,6 @@ int main(int argc, char* argv[]) {
     case ParsedCommandLine::Run:
         break;
     }
-    parsed.request.localFile = rawFileName(parsed.request.file, argc, argv);
     CliRunner runner(parsed.request, standardErrorIsTerminal());
     return runner.exec();
 }

@@ -18,9 +18,12 @@ constexpr uint32_t ID_WINDOW_SIZE = 8192;
 } // namespace
 
 FlashHeaderCheck checkFlashHeader(const QString& fileName) {
+    return checkFlashHeader(fileName.toUtf8());
+}
+
+FlashHeaderCheck checkFlashHeader(const QByteArray& path) {
     FlashHeaderCheck check;
     uint8_t header[NES_HEADER_BYTES] = {};
-    const QByteArray path = fileName.toUtf8();
     if (readFileAt(path.constData(), header, NES_HEADER_BYTES, 0) < uint32_t(NES_HEADER_BYTES)) {
         check.message = QCoreApplication::translate("MainTab", "ROM file length error.");
         return check;

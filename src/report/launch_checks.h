@@ -2,6 +2,7 @@
 // What an operation launch checks and reads before the worker starts, without any widget:
 // shared by the operations tab and the command-line front end.
 
+#include <QByteArray>
 #include <QString>
 
 #include <cstdint>
@@ -14,6 +15,7 @@ struct FlashHeaderCheck {
 
 // Reads the first 16 bytes of a .nes file to be flashed and takes its mapper number.
 FlashHeaderCheck checkFlashHeader(const QString& fileName);
+FlashHeaderCheck checkFlashHeader(const QByteArray& localPath); // the name as the system's bytes
 
 // CRC-32 of the 8 KiB at CPU $E000 read through DeviceHooks; a short or failed read leaves
 // zeros, since the worker checks the dumper itself.

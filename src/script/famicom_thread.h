@@ -33,6 +33,7 @@ public:
     // is not valid UTF-8 on Linux); empty otherwise.
     QByteArray localFileName;
     QString scriptPath;
+    QByteArray localScriptPath; // as localFileName, for a mapper folder text cannot name
     int operation = read_rom;
     int mmcType = 0;
     int prgSize = 0;

@@ -16,7 +16,10 @@
 #include <cstdarg>
 #include <cstdio>
 #include <cstring>
+#include <fstream>
+#include <iterator>
 #include <mutex>
+#include <string>
 #include <vector>
 
 #include "bus.h"
@@ -480,12 +483,26 @@ enum class Compiled { Done, Missing, Failed };
 
 // Read through Qt rather than the library's fopen, so that a folder Windows spells only in
 // UTF-16 opens too. On success the script's closure is left on the stack.
-Compiled compileFile(HSQUIRRELVM vm, const QString& path) {
+// `localPath`, when given, names the file by the system's bytes; `path` is then its name as text.
+bool readScriptFile(const QString& path, const QByteArray& localPath, QByteArray* text) {
+    if (!localPath.isEmpty()) {
+        std::ifstream in(localPath.toStdString(), std::ios::binary);
+        if (!in)
+            return false;
+        const std::string bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+        *text = QByteArray(bytes.data(), int(bytes.size()));
+        return !in.bad();
+    }
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
-        return Compiled::Missing;
-    QByteArray text = file.readAll();
-    if (file.error() != QFileDevice::NoError)
+        return false;
+    *text = file.readAll();
+    return file.error() == QFileDevice::NoError;
+}
+
+Compiled compileFile(HSQUIRRELVM vm, const QString& path, const QByteArray& localPath = {}) {
+    QByteArray text;
+    if (!readScriptFile(path, localPath, &text))
         return Compiled::Missing;
     if (text.startsWith("\xFA\xFA")) {
         MemoryStream stream{text};
@@ -512,7 +529,8 @@ bool runCompiled(HSQUIRRELVM vm) {
 }
 
 bool loadScript(HSQUIRRELVM vm, FamicomThread* worker) {
-    if (compileFile(vm, worker->scriptPath) != Compiled::Done || !runCompiled(vm)) {
+    if (compileFile(vm, worker->scriptPath, worker->localScriptPath) != Compiled::Done ||
+        !runCompiled(vm)) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
         return false;
     }
@@ -547,8 +565,12 @@ SQInteger compileHelper(HSQUIRRELVM vm) {
                                  .arg(QString(name).replace(QChar(0), QStringLiteral("\\0"))));
     const auto* worker = static_cast<const FamicomThread*>(sq_getforeignptr(vm));
     const QDir folder = QFileInfo(worker->scriptPath).absoluteDir();
+    const QByteArray& localScript = worker->localScriptPath;
+    const QByteArray localHelper =
+        localScript.isEmpty() ? QByteArray()
+                              : localScript.left(localScript.lastIndexOf('/') + 1) + bytes;
     const SQInteger top = sq_gettop(vm);
-    switch (compileFile(vm, folder.filePath(name))) {
+    switch (compileFile(vm, folder.filePath(name), localHelper)) {
     case Compiled::Missing:
         return throwText(
             vm, QCoreApplication::translate("QObject", "The helper script %1 is not in %2.")

@@ -11,6 +11,11 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <fstream>
+#ifndef Q_OS_WIN
+#include <sys/stat.h>
+#endif
+
 class CommandLineTest : public QObject {
     Q_OBJECT
 
@@ -246,6 +251,43 @@ private slots:
         QVERIFY2(run.err.contains(QStringLiteral("usage: vexa3-cli info")), qPrintable(run.err));
         QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
+
+#ifndef Q_OS_WIN
+    // Names that are not valid UTF-8 (a Latin-1 name on a UTF-8 system) lose bytes when decoded;
+    // the bytes given still reach every input.
+    void inputsNamedByTheirBytes() {
+        const QByteArray folder = QFile::encodeName(work.path()) + '/';
+        const QByteArray latin1 = "caf\xE9";
+        for (const QByteArray& name : {latin1 + ".nes", latin1 + ".sav", latin1 + ".dat"})
+            QVERIFY(std::ofstream((folder + name).toStdString()).put('x').good());
+        QVERIFY(::mkdir((folder + "scripts " + latin1).constData(), 0755) == 0);
+        const struct {
+            QByteArrayList arguments;
+            QByteArray CliRequest::*local;
+        } rows[] = {
+            {{"flash", folder + latin1 + ".nes"}, &CliRequest::localFile},
+            {{"write-ram", folder + latin1 + ".sav", "--mapper", "4", "--ram", "8K"},
+             &CliRequest::localFile},
+            {{"check", folder + "x.nes", "--dat", folder + latin1 + ".dat"}, &CliRequest::localDatFile},
+            {{"check", folder + "x.nes", "--dat=" + folder + latin1 + ".dat"}, &CliRequest::localDatFile},
+            {{"info", "--scripts", folder + "scripts " + latin1}, &CliRequest::localScriptsDir},
+        };
+        QVERIFY(writeAll(work.filePath(QStringLiteral("x.nes")), QByteArray(40976, 'x')));
+        for (const auto& row : rows) {
+            QStringList decoded;
+            for (const QByteArray& argument : row.arguments)
+                decoded << QFile::decodeName(argument);
+            const QString label = decoded.join(QLatin1Char(' '));
+            const ParsedCommandLine parsed = parseCommandLine(decoded, work.path(), row.arguments);
+            QVERIFY2(parsed.outcome == ParsedCommandLine::Run, qPrintable(label + parsed.error));
+            QVERIFY2((parsed.request.*row.local).contains(latin1), qPrintable(label));
+            // Without the bytes the same names cannot be found.
+            QVERIFY2(parseCommandLine(decoded, work.path()).outcome ==
+                         ParsedCommandLine::UsageError,
+                     qPrintable(label));
+        }
+    }
+#endif
 
     // Checks of the FLASH button and the script lookup, made before the dumper is touched.
     void launchChecks_data() {
