@@ -6,6 +6,9 @@
 
 namespace {
 
+// Beyond this the exponent form names sizes no file could hold (2^62 bytes at most).
+constexpr int MAX_ROM_EXPONENT = 40;
+
 // NES 2.0 memory sizes are 64 << shift; 0 means none.
 uint8_t sizeShift(int bytes) {
     if (bytes <= 0)
@@ -17,8 +20,12 @@ uint8_t sizeShift(int bytes) {
 }
 
 int64_t romSize(uint8_t low, uint8_t highNibble, int unit) {
-    if (highNibble == 0x0F)
-        return -1;
+    if (highNibble == 0x0F) {
+        // NES 2.0's exponent form: 2^E * (2 * MM + 1) bytes, E in the top six bits.
+        const int exponent = low >> 2;
+        const int multiplier = (low & 0x03) * 2 + 1;
+        return exponent > MAX_ROM_EXPONENT ? -1 : (int64_t(1) << exponent) * multiplier;
+    }
     return int64_t((highNibble << 8) | low) * unit;
 }
 

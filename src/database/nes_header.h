@@ -31,7 +31,7 @@ bool isNes2Header(const uint8_t* header);
 // The mapper number: 8 bits from an iNES header, 12 from an NES 2.0 one.
 int headerMapper(const uint8_t* header);
 
-// PRG and CHR ROM sizes in bytes, with the high bits of NES 2.0 (-1 for the exponent form,
-// which no cartridge this program handles uses).
+// PRG and CHR ROM sizes in bytes, with the high bits of NES 2.0 and its exponent form (-1 for
+// an exponent too large for any file).
 int64_t headerPrgSize(const uint8_t* header);
 int64_t headerChrSize(const uint8_t* header);

@@ -55,12 +55,20 @@ bool allocateImage(FamicomThread& w, size_t length) {
     }
 }
 
-// Reads the first `length` bytes of the request's file into a fresh image.
+// Reads the first `length` bytes of the request's file into a fresh image. Saves made by
+// emulators are often padded, so a longer file is written in part, and the log says so.
 bool loadFile(FamicomThread& w, uint32_t length) {
-    if (!loadFilePrefix(localPath(w).constData(), length, w.buffer)) {
+    const QByteArray path = localPath(w);
+    if (!loadFilePrefix(path.constData(), length, w.buffer)) {
         logFailure(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
         return false;
     }
+    const int64_t size = localFileSize(path.constData());
+    if (size > int64_t(length))
+        emit w.log(FamicomThread::tr("The file holds %1 bytes; its first %2 are written, the "
+                                     "rest is left out.")
+                       .arg(size)
+                       .arg(length));
     return true;
 }
 
@@ -68,14 +76,39 @@ bool loadFile(FamicomThread& w, uint32_t length) {
 // larger than any image the settings allow (never read into memory), is refused.
 bool flashFileAccepted(FamicomThread& w) {
     const QByteArray path = localPath(w);
-    int64_t size = 0;
+    int64_t size = 0, announced = 0;
     uint8_t header[NES_HEADER_BYTES];
-    const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size, header);
+    const FlashFileVerdict verdict = judgeFlashFile(path.constData(), &size, header, &announced);
     if (verdict != FlashFileVerdict::Complete) {
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Load file failed."));
-        if (verdict == FlashFileVerdict::TooLarge)
+        switch (verdict) {
+        case FlashFileVerdict::TooLarge:
             emit w.log(FamicomThread::tr("The file is larger than any cartridge image: %1 bytes.")
                            .arg(size));
+            break;
+        case FlashFileVerdict::Unreadable:
+            if (size >= 0)
+                emit w.log(FamicomThread::tr("The file is too short for a header: %1 bytes.")
+                               .arg(size));
+            else
+                emit w.log(QString::fromStdString(lastFailureReason()));
+            break;
+        case FlashFileVerdict::NoPrg:
+            emit w.log(FamicomThread::tr("The file's header announces no PRG ROM."));
+            break;
+        case FlashFileVerdict::Truncated:
+            if (announced < 0)
+                emit w.log(FamicomThread::tr("The file's header announces a ROM larger than any "
+                                             "file can hold."));
+            else
+                emit w.log(FamicomThread::tr("The file holds %1 bytes, fewer than the %2 its "
+                                             "header announces.")
+                               .arg(size)
+                               .arg(announced));
+            break;
+        case FlashFileVerdict::Complete:
+            break;
+        }
         return false;
     }
     return scriptAcceptsSizes(&w, int(headerPrgSize(header)), int(headerChrSize(header)));

@@ -8,11 +8,16 @@
 
 namespace {
 
-bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
+// The file size the header announces; -1 when a size is beyond counting.
+int64_t announcedSize(const uint8_t* header) {
     const int64_t prg = headerPrgSize(header);
     const int64_t chr = headerChrSize(header);
-    return prg > 0 && chr >= 0 &&
-           int64_t(NES_HEADER_BYTES) + trainerSize(header) + prg + chr <= fileSize;
+    return prg < 0 || chr < 0 ? -1 : int64_t(NES_HEADER_BYTES) + trainerSize(header) + prg + chr;
+}
+
+bool holdsHeaderSizes(const uint8_t* header, int64_t fileSize) {
+    const int64_t announced = announcedSize(header);
+    return headerPrgSize(header) > 0 && announced >= 0 && announced <= fileSize;
 }
 
 void release(std::vector<uint8_t>& image) {
@@ -25,7 +30,8 @@ int trainerSize(const uint8_t* header) {
     return (header[6] & 0x04) ? INES_TRAINER_SIZE : 0;
 }
 
-FlashFileVerdict judgeFlashFile(const char* path, int64_t* size, uint8_t* header) {
+FlashFileVerdict judgeFlashFile(const char* path, int64_t* size, uint8_t* header,
+                                int64_t* announced) {
     const int64_t length = localFileSize(path);
     if (size)
         *size = length;
@@ -34,10 +40,15 @@ FlashFileVerdict judgeFlashFile(const char* path, int64_t* size, uint8_t* header
     uint8_t ownHeader[NES_HEADER_BYTES];
     if (header == nullptr)
         header = ownHeader;
-    const bool complete = length >= NES_HEADER_BYTES &&
-                          readFileAt(path, header, NES_HEADER_BYTES, 0) == NES_HEADER_BYTES &&
-                          holdsHeaderSizes(header, length);
-    return complete ? FlashFileVerdict::Complete : FlashFileVerdict::Incomplete;
+    if (length < NES_HEADER_BYTES ||
+        readFileAt(path, header, NES_HEADER_BYTES, 0) != NES_HEADER_BYTES)
+        return FlashFileVerdict::Unreadable;
+    if (announced)
+        *announced = announcedSize(header);
+    if (headerPrgSize(header) == 0)
+        return FlashFileVerdict::NoPrg;
+    return holdsHeaderSizes(header, length) ? FlashFileVerdict::Complete
+                                            : FlashFileVerdict::Truncated;
 }
 
 bool flashFileComplete(const char* path) {

@@ -32,10 +32,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::abort();
     if (!loaded)
         return 0;
-    const size_t prgEnd =
-        NES_HEADER_BYTES + size_t(trainerSize(image.data())) + size_t(image[4]) * NES_PRG_UNIT;
-    const size_t chrEnd = prgEnd + size_t(image[5]) * NES_CHR_UNIT;
-    if (image[4] == 0 || image.size() != size || chrEnd > image.size() ||
+    const int64_t prg = headerPrgSize(image.data());
+    const int64_t chr = headerChrSize(image.data());
+    const int64_t chrEnd = NES_HEADER_BYTES + trainerSize(image.data()) + prg + chr;
+    if (prg <= 0 || chr < 0 || image.size() != size || chrEnd > int64_t(image.size()) ||
         std::memcmp(image.data(), data, size))
         std::abort();
     return 0;

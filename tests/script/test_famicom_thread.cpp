@@ -354,6 +354,11 @@ void TestFamicomThread::writeRamFileSize() {
         return;
     }
     QCOMPARE(worker_.prgSize, ram);
+    const QString partly = QStringLiteral("The file holds %1 bytes; its first %2 are written, the "
+                                          "rest is left out.")
+                               .arg(fileSize)
+                               .arg(ram);
+    QCOMPARE(outcome.log.contains(partly), fileSize > ram);
     if (ram == 0)
         return;
     // The last command written: one byte write per save-RAM byte, from the file's start.

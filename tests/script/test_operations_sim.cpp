@@ -154,16 +154,18 @@ void TestOperationsSim::flashThenDump_data() {
     QTest::addColumn<int>("prgKib");
     QTest::addColumn<int>("chrKib");
     QTest::addColumn<bool>("trainer");
-    QTest::newRow("NROM-128") << 0 << 16 << 8 << false;
-    QTest::newRow("NROM-256") << 0 << 32 << 8 << false;
-    QTest::newRow("NROM-256 with a trainer") << 0 << 32 << 8 << true;
-    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128 << false;
-    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0 << false;
-    QTest::newRow("UOROM") << 2 << 256 << 0 << false;
-    QTest::newRow("CNROM 32K") << 3 << 32 << 32 << false;
-    QTest::newRow("AOROM") << 7 << 256 << 0 << false;
-    QTest::newRow("MMC3 128/128") << 4 << 128 << 128 << false;
-    QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0 << false;
+    QTest::addColumn<bool>("exponentPrg"); // the file's NES 2.0 header gives PRG as 2^E
+    QTest::newRow("NROM-128") << 0 << 16 << 8 << false << false;
+    QTest::newRow("NROM-256") << 0 << 32 << 8 << false << false;
+    QTest::newRow("NROM-256 with a trainer") << 0 << 32 << 8 << true << false;
+    QTest::newRow("NROM-256, PRG size in exponent form") << 0 << 32 << 8 << false << true;
+    QTest::newRow("MMC1 SKROM") << 1 << 128 << 128 << false << false;
+    QTest::newRow("MMC1 SUROM") << 1 << 512 << 0 << false << false;
+    QTest::newRow("UOROM") << 2 << 256 << 0 << false << false;
+    QTest::newRow("CNROM 32K") << 3 << 32 << 32 << false << false;
+    QTest::newRow("AOROM") << 7 << 256 << 0 << false << false;
+    QTest::newRow("MMC3 128/128") << 4 << 128 << 128 << false << false;
+    QTest::newRow("MMC3 256 CHR RAM") << 4 << 256 << 0 << false << false;
 }
 
 void TestOperationsSim::flashThenDump() {
@@ -171,6 +173,7 @@ void TestOperationsSim::flashThenDump() {
     QFETCH(int, prgKib);
     QFETCH(int, chrKib);
     QFETCH(bool, trainer);
+    QFETCH(bool, exponentPrg);
     const int prg = prgKib * 1024;
     const int chr = chrKib * 1024;
     const QString cart = path("flash.nes");
@@ -189,6 +192,14 @@ void TestOperationsSim::flashThenDump() {
     if (trainer) {
         file[6] = char(file[6] | 0x04);
         file.insert(16, QByteArray(512, '\x5A'));
+    }
+    if (exponentPrg) {
+        int exponent = 0;
+        while ((1 << exponent) < prg)
+            ++exponent;
+        file[4] = char(exponent << 2); // multiplier 1
+        file[7] = char(file[7] | 0x08);
+        file[9] = char(0x0F);
     }
     QVERIFY(writeAll(path("game.nes"), file));
 
@@ -360,19 +371,36 @@ void TestOperationsSim::badFlashFileTouchesNothing_data() {
     header.replace(0, 4, "NES\x1A");
     header[4] = 2;
     header[5] = 1;
-    const QStringList failed{"Load file failed."};
+    const auto failed = [](const QString& why) { return QStringList{"Load file failed.", why}; };
     QTest::newRow("shorter than its header says")
-        << header + QByteArray(0x8000 + 0x1FFF, 'x') << qint64(0) << failed;
+        << header + QByteArray(0x8000 + 0x1FFF, 'x') << qint64(0)
+        << failed("The file holds 40975 bytes, fewer than the 40976 its header announces.");
     QTest::newRow("shorter than a header")
-        << QByteArray("NES\x1A\x02\x01", 6) << qint64(0) << failed;
-    QTest::newRow("empty") << QByteArray() << qint64(0) << failed;
+        << QByteArray("NES\x1A\x02\x01", 6) << qint64(0)
+        << failed("The file is too short for a header: 6 bytes.");
+    QTest::newRow("empty") << QByteArray() << qint64(0)
+                           << failed("The file is too short for a header: 0 bytes.");
     QByteArray noPrg = header;
     noPrg[4] = 0;
-    QTest::newRow("no PRG") << noPrg + QByteArray(0x2000, 'x') << qint64(0) << failed;
+    QTest::newRow("no PRG") << noPrg + QByteArray(0x2000, 'x') << qint64(0)
+                            << failed("The file's header announces no PRG ROM.");
     QByteArray trainer = header;
     trainer[6] = 0x04;
     QTest::newRow("trainer missing")
-        << trainer + QByteArray(0x8000 + 0x2000, 'x') << qint64(0) << failed;
+        << trainer + QByteArray(0x8000 + 0x2000, 'x') << qint64(0)
+        << failed("The file holds 40976 bytes, fewer than the 41488 its header announces.");
+    // NES 2.0's exponent form: 2^E * (2 * MM + 1) bytes.
+    QByteArray exponent = header;
+    exponent[7] = 0x08;
+    exponent[9] = 0x0F;
+    exponent[4] = char((15 << 2) | 0); // 32 KiB, but short by a byte
+    QTest::newRow("exponent-form PRG, truncated")
+        << exponent + QByteArray(0x8000 - 1 + 0x2000, 'x') << qint64(0)
+        << failed("The file holds 40975 bytes, fewer than the 40976 its header announces.");
+    exponent[4] = char((63 << 2) | 3);
+    QTest::newRow("exponent-form PRG beyond any file")
+        << exponent + QByteArray(0x8000 + 0x2000, 'x') << qint64(0)
+        << failed("The file's header announces a ROM larger than any file can hold.");
     // A size the script's board cannot hold: refused by its board_sizes, before any erase.
     QByteArray tooBig = header;
     tooBig[4] = 4;
@@ -410,9 +438,11 @@ void TestOperationsSim::badFlashFileTouchesNothing() {
         QCOMPARE(outcome.log, log);
     QFile::remove(path("bad.nes"));
     mount.stop();
-    // Refused before the dumper is opened: not even the reset reaches the cartridge.
+    // Refused before the cartridge is touched: not even the reset reaches it. (Reads of the
+    // answer file may come from any program counting the dumpers attached.)
     const QByteArray commands = readAll(trace);
-    QVERIFY2(!commands.contains("INIT") && !commands.contains("read "), commands.constData());
+    QVERIFY2(!commands.contains("INIT") && !commands.contains("read DUMP.ROM"),
+             commands.constData());
     QVERIFY2(!commands.contains("FLASH_KEY"), commands.constData());
     QVERIFY2(!commands.contains("WRITE") && !commands.contains("_FLASH"), commands.constData());
 }
