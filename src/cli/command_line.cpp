@@ -7,7 +7,9 @@
 #include <QFile>
 #include <QFileInfo>
 
+#include <cerrno>
 #include <cstddef>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <system_error>
@@ -18,6 +20,34 @@ namespace {
 
 QString cliText(const char* text) {
     return QCoreApplication::translate("CommandLine", text);
+}
+
+fs::path localFsPath(const QString& name, const QByteArray& local) {
+    return local.isEmpty() ? fs::u8path(name.toStdString()) : fs::path(local.toStdString());
+}
+
+// Empty when `name` is a file this program can read; else why not, translated.
+QString whyUnreadable(const QString& name, const QByteArray& local) {
+    const fs::path path = localFsPath(name, local);
+    std::error_code error;
+    const fs::file_status status = fs::status(path, error);
+    if (status.type() == fs::file_type::not_found)
+        return cliText(QT_TRANSLATE_NOOP("CommandLine", "no such file"));
+    if (error)
+        return QString::fromLocal8Bit(error.message().c_str());
+    if (status.type() == fs::file_type::directory)
+        return cliText(QT_TRANSLATE_NOOP("CommandLine", "it is a folder"));
+    if (status.type() != fs::file_type::regular)
+        return cliText(QT_TRANSLATE_NOOP("CommandLine", "it is not a regular file"));
+    if (local.isEmpty()) {
+        QFile file(name);
+        return file.open(QIODevice::ReadOnly) ? QString() : file.errorString();
+    }
+    errno = 0;
+    if (std::ifstream(path, std::ios::binary).is_open())
+        return QString();
+    return errno != 0 ? QString::fromLocal8Bit(std::strerror(errno))
+                      : cliText(QT_TRANSLATE_NOOP("CommandLine", "it cannot be opened"));
 }
 
 // The bytes `name` was decoded from, when decoding lost some; empty when the text holds it.
@@ -224,9 +254,9 @@ QString checkFiles(const CliRequest& request) {
     case CliCommand::WriteRam:
     case CliCommand::Flash:
     case CliCommand::Check:
-        if (!isReadableLocalFile(request.file, request.localFile))
-            return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
-                .arg(request.file);
+        if (const QString why = whyUnreadable(request.file, request.localFile); !why.isEmpty())
+            return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": %2"))
+                .arg(request.file, why);
         break;
     case CliCommand::Dump:
     case CliCommand::ReadRam: {
@@ -384,10 +414,12 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     if (request.command == CliCommand::Check && request.datFile.isEmpty())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
-    if (!request.datFile.isEmpty() && !isReadableLocalFile(request.datFile, request.localDatFile))
-        return usageError(
-            cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
-                .arg(request.datFile));
+    if (!request.datFile.isEmpty()) {
+        if (const QString why = whyUnreadable(request.datFile, request.localDatFile);
+            !why.isEmpty())
+            return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": %2"))
+                                  .arg(request.datFile, why));
+    }
     const QString fileError = checkFiles(request);
     if (!fileError.isEmpty())
         return usageError(fileError);
@@ -479,11 +511,5 @@ bool isLocalFolder(const QString& name, const QByteArray& local) {
 }
 
 bool isReadableLocalFile(const QString& name, const QByteArray& local) {
-    if (local.isEmpty()) {
-        const QFileInfo file(name);
-        return file.isFile() && file.isReadable();
-    }
-    std::error_code error;
-    const fs::path path(local.toStdString());
-    return fs::is_regular_file(path, error) && std::ifstream(path, std::ios::binary).is_open();
+    return whyUnreadable(name, local).isEmpty();
 }

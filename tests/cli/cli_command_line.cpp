@@ -14,6 +14,7 @@
 #include <fstream>
 #ifndef Q_OS_WIN
 #include <sys/stat.h>
+#include <unistd.h>
 #endif
 
 class CommandLineTest : public QObject {
@@ -29,6 +30,8 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(work.isValid());
+        // No dumper, even while other tests' simulated dumpers are mounted.
+        qputenv("VEXA_DUMPER", QFile::encodeName(work.filePath(QStringLiteral("no-dumper"))));
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("empty_scripts")));
         QVERIFY(writeAll(work.filePath(QStringLiteral("short.nes")),
                          QByteArray("NES\x1A\x02\x01\x00\x00\x00\x00", 10)));
@@ -42,6 +45,13 @@ private slots:
         QVERIFY(writeAll(work.filePath(QStringLiteral("mapper547.nes")),
                          mapper547 + QByteArray(7 + 32768 + 8192, '\0')));
         QVERIFY(writeAll(work.filePath(QStringLiteral("in.sav")), QByteArray(8192, 'S')));
+#ifndef Q_OS_WIN
+        QVERIFY(::mkfifo(QFile::encodeName(work.filePath(QStringLiteral("fifo"))).constData(),
+                         0644) == 0);
+        QVERIFY(writeAll(work.filePath(QStringLiteral("locked.dat")), QByteArray("<datafile/>")));
+        QVERIFY(QFile::setPermissions(work.filePath(QStringLiteral("locked.dat")),
+                                      QFileDevice::WriteOwner));
+#endif
     }
 
     void sizes_data() {
@@ -205,9 +215,21 @@ private slots:
             << readRam + QStringList{"--ram", "none"} << "Please set ram size.";
         QTest::newRow("write-ram input missing")
             << QStringList{"write-ram", "absent.sav", "--mapper", "4", "--ram", "8K"}
-            << "cannot read \"absent.sav\"";
+            << "cannot read \"absent.sav\": no such file";
         QTest::newRow("flash input missing")
-            << QStringList{"flash", "absent.nes"} << "cannot read \"absent.nes\"";
+            << QStringList{"flash", "absent.nes"} << "cannot read \"absent.nes\": no such file";
+        QTest::newRow("flash input is a folder")
+            << QStringList{"flash", "empty_scripts"}
+            << "cannot read \"empty_scripts\": it is a folder";
+#ifndef Q_OS_WIN
+        // Opening a FIFO would wait for a writer forever.
+        QTest::newRow("list is a FIFO") << dump + QStringList{"--dat", "fifo"}
+                                        << "cannot read \"fifo\": it is not a regular file";
+        if (::geteuid() != 0) // root reads any file
+            QTest::newRow("list not readable")
+                << dump + QStringList{"--dat", "locked.dat"}
+                << "cannot read \"locked.dat\": Permission denied";
+#endif
         QTest::newRow("output folder missing")
             << QStringList{"dump", "nowhere/out.nes", "--mapper", "0"}
             << "cannot write into the folder";
