@@ -57,6 +57,20 @@ void hostLog(FamicomThread* worker, const char* text) {
     emit worker->log(QCoreApplication::translate("QObject", text));
 }
 
+bool defined(HSQUIRRELVM vm, const SQChar* name) {
+    const SQInteger top = sq_gettop(vm);
+    sq_pushroottable(vm);
+    sq_pushstring(vm, name, -1);
+    const bool found = SQ_SUCCEEDED(sq_get(vm, -2));
+    sq_settop(vm, top);
+    return found;
+}
+
+void logMissingEntry(FamicomThread* worker, const SQChar* name) {
+    emit worker->log(QCoreApplication::translate("QObject", "The script has no %1 function.")
+                         .arg(QLatin1String(name)));
+}
+
 bool takeInteger(HSQUIRRELVM vm, SQInteger index, SQInteger& value) {
     if (sq_gettype(vm, index) != OT_INTEGER)
         return false;
@@ -261,6 +275,10 @@ bool waitErased(FamicomThread* worker, ReadHook DeviceHookTable::*read, uint32_t
 
 SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, const SQChar* name,
                      const char* finish, std::initializer_list<int32_t> args) {
+    if (!defined(vm, name)) {
+        logMissingEntry(worker, name);
+        return -1;
+    }
     hostLog(worker, start);
     const SQInteger result = callEntry(vm, name, worker, args);
     hostLog(worker, finish);
@@ -272,15 +290,6 @@ SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, c
 // Every step must succeed: a PRG that failed to erase or flash is not rescued by a CHR step.
 void logText(FamicomThread* worker, const QString& text) {
     emit worker->log(text);
-}
-
-bool defined(HSQUIRRELVM vm, const SQChar* name) {
-    const SQInteger top = sq_gettop(vm);
-    sq_pushroottable(vm);
-    sq_pushstring(vm, name, -1);
-    const bool found = SQ_SUCCEEDED(sq_get(vm, -2));
-    sq_settop(vm, top);
-    return found;
 }
 
 bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
@@ -321,8 +330,17 @@ bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
 
 // The script library crashes on UTF-16 text and on NUL bytes in source text; compiled scripts
 // (which start with 0xFA 0xFA) hold NULs of their own and go through unchanged.
-bool loadableText(const QByteArray& text) {
-    return !text.startsWith("\xFF\xFE") && !text.startsWith("\xFE\xFF") && !text.contains('\0');
+// Empty when `text` can be compiled as a script's source; else why not.
+QString unloadableText(const QByteArray& text) {
+    if (text.startsWith("\xFF\xFE") || text.startsWith("\xFE\xFF"))
+        return QCoreApplication::translate(
+            "QObject", "The script is saved as UTF-16 text; save it as UTF-8 or ASCII.");
+    const int nul = text.indexOf('\0');
+    if (nul >= 0)
+        return QCoreApplication::translate(
+                   "QObject", "The script holds a NUL byte at offset %1: it is not a text file.")
+            .arg(nul);
+    return QString();
 }
 
 struct MemoryStream {
@@ -500,7 +518,10 @@ bool readScriptFile(const QString& path, const QByteArray& localPath, QByteArray
     return file.error() == QFileDevice::NoError;
 }
 
-Compiled compileFile(HSQUIRRELVM vm, const QString& path, const QByteArray& localPath = {}) {
+// `why`, when given, receives the reason a file that is there cannot be compiled, where the
+// interpreter gives none of its own.
+Compiled compileFile(HSQUIRRELVM vm, const QString& path, const QByteArray& localPath = {},
+                     QString* why = nullptr) {
     QByteArray text;
     if (!readScriptFile(path, localPath, &text))
         return Compiled::Missing;
@@ -509,8 +530,11 @@ Compiled compileFile(HSQUIRRELVM vm, const QString& path, const QByteArray& loca
         return SQ_SUCCEEDED(sq_readclosure(vm, readMemory, &stream)) ? Compiled::Done
                                                                      : Compiled::Failed;
     }
-    if (!loadableText(text))
+    if (const QString reason = unloadableText(text); !reason.isEmpty()) {
+        if (why != nullptr)
+            *why = reason;
         return Compiled::Failed;
+    }
     if (text.startsWith("\xEF\xBB\xBF"))
         text.remove(0, 3);
     const QByteArray source = path.toUtf8();
@@ -529,9 +553,12 @@ bool runCompiled(HSQUIRRELVM vm) {
 }
 
 bool loadScript(HSQUIRRELVM vm, FamicomThread* worker) {
-    if (compileFile(vm, worker->scriptPath, worker->localScriptPath) != Compiled::Done ||
+    QString why;
+    if (compileFile(vm, worker->scriptPath, worker->localScriptPath, &why) != Compiled::Done ||
         !runCompiled(vm)) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "dump core script error\n"));
+        if (!why.isEmpty())
+            logText(worker, why);
         return false;
     }
     return true;
@@ -610,8 +637,10 @@ SQInteger callEntryKeeping(HSQUIRRELVM vm, const SQChar* name, FamicomThread* wo
                            std::initializer_list<int32_t> args) {
     sq_pushroottable(vm);
     sq_pushstring(vm, name, -1);
-    if (SQ_FAILED(sq_get(vm, -2)))
+    if (SQ_FAILED(sq_get(vm, -2))) {
+        logMissingEntry(worker, name);
         return -1;
+    }
     sq_pushroottable(vm);
     sq_pushuserpointer(vm, worker);
     for (int32_t value : args)

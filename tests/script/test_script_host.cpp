@@ -501,11 +501,12 @@ void TestScriptHost::idCrcIsSignExtended() {
 void TestScriptHost::missingEntryFunction_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QStringList>("log");
+    // Named, and no start or finish line around a step that never ran.
     QTest::newRow("read RAM") << int(read_ram)
-                              << QStringList{"Start read SRAM...", "SRAM read finish."};
+                              << QStringList{"The script has no ram_dump function."};
     QTest::newRow("write RAM") << int(write_ram)
-                               << QStringList{"Start write SRAM...", "SRAM write finish."};
-    QTest::newRow("dump") << int(read_rom) << QStringList{"Start dump PRG...", "Dump PRG finish."};
+                               << QStringList{"The script has no ram_dump function."};
+    QTest::newRow("dump") << int(read_rom) << QStringList{"The script has no cpu_dump function."};
 }
 
 void TestScriptHost::missingEntryFunction() {
@@ -539,21 +540,26 @@ void TestScriptHost::failedPrgStepFailsTheDump() {
 
 void TestScriptHost::brokenScripts_data() {
     QTest::addColumn<QByteArray>("source");
-    QTest::addColumn<QString>("report");
+    QTest::addColumn<QString>("report"); // in the interpreter's report
+    QTest::addColumn<QString>("reason"); // the line after "dump core script error", if any
     QTest::newRow("compile error") << QByteArray("function cpu_dump(d, s, id) {\n  local = ;\n}\n")
-                                   << " line = (2) column = (";
+                                   << " line = (2) column = (" << QString();
     QTest::newRow("error at top level")
-        << QByteArray("throw \"top\";\n") << "AN ERROR HAS OCCURRED [top]";
-    QTest::newRow("missing file") << QByteArray() << QString();
+        << QByteArray("throw \"top\";\n") << "AN ERROR HAS OCCURRED [top]" << QString();
+    QTest::newRow("missing file") << QByteArray() << QString() << QString();
     // The script library would crash on these; they are refused before it sees them.
     QTest::newRow("UTF-16 with byte order mark")
-        << QByteArray("\xFF\xFEp\0r\0i\0n\0t\0(\0\"\0x\0\"\0)\0;\0", 22) << "";
-    QTest::newRow("NUL in the text") << QByteArray("print(\"a\");\0print(\"b\");\n", 24) << "";
+        << QByteArray("\xFF\xFEp\0r\0i\0n\0t\0(\0\"\0x\0\"\0)\0;\0", 22) << QString()
+        << "The script is saved as UTF-16 text; save it as UTF-8 or ASCII.";
+    QTest::newRow("NUL in the text")
+        << QByteArray("print(\"a\");\0print(\"b\");\n", 24) << QString()
+        << "The script holds a NUL byte at offset 11: it is not a text file.";
 }
 
 void TestScriptHost::brokenScripts() {
     QFETCH(QByteArray, source);
     QFETCH(QString, report);
+    QFETCH(QString, reason);
     ScriptRun result;
     if (report.isEmpty()) {
         worker_.scriptPath = source.isEmpty() ? dir_.filePath("absent.nut") : writeScript(source);
@@ -562,13 +568,16 @@ void TestScriptHost::brokenScripts() {
         result.ok = runMapperScript(&worker_);
         for (const auto& args : logSpy)
             result.log << args.at(0).toString();
-        QCOMPARE(result.log, QStringList{"dump core script error\n"});
+        QStringList expected{"dump core script error\n"};
+        if (!reason.isEmpty())
+            expected << reason;
+        QCOMPARE(result.log, expected);
     } else {
         result = run(source, read_rom, 0x8000, 0);
         QVERIFY2(result.log.join('|').contains(report), qPrintable(result.log.join('|')));
+        QCOMPARE(result.log.last(), QString("dump core script error\n"));
     }
     QVERIFY(!result.ok);
-    QCOMPARE(result.log.last(), QString("dump core script error\n"));
     QVERIFY(fakeHooks.calls.empty());
 }
 
