@@ -406,8 +406,14 @@ int mountAndServe(const MountOptions& o) {
     std::FILE* traceOut = traceFile.get();
     TraceSink trace;
     if (traceOut)
+        // Each line names the process served, so that a test can tell its program's requests
+        // from those of others that look at every attached dumper.
         trace = [traceOut](const std::string& line) {
-            std::fprintf(traceOut, "%s\n", line.c_str());
+            const long caller = Volume::callerPid();
+            if (caller > 0)
+                std::fprintf(traceOut, "%s (pid %ld)\n", line.c_str(), caller);
+            else
+                std::fprintf(traceOut, "%s\n", line.c_str());
             std::fflush(traceOut);
         };
 

@@ -1,6 +1,11 @@
 #define FUSE_USE_VERSION 31
 #include "volume.h"
 
+#include <atomic>
+#include <cstdlib>
+#include <fstream>
+#include <string>
+
 #include <fuse.h>
 
 #include <cerrno>
@@ -264,6 +269,26 @@ private:
 
 } // namespace
 
+namespace {
+// The library's per-thread context can be asked for only once a file system exists.
+std::atomic<bool> contextReady{false};
+} // namespace
+
+long Volume::callerPid() {
+    if (!contextReady.load())
+        return 0;
+    const fuse_context* context = fuse_get_context();
+    if (context == nullptr || context->private_data == nullptr || context->pid <= 0)
+        return 0;
+    // The kernel names the calling thread; its process is the thread group.
+    std::ifstream status("/proc/" + std::to_string(context->pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("Tgid:", 0) == 0)
+            return std::atol(line.c_str() + 5);
+    return long(context->pid);
+}
+
 Volume::Volume(Dumper& dumper, uint64_t throughput, TraceSink trace)
     : dumper_(dumper), throughput_(throughput), trace_(std::move(trace)) {}
 
@@ -285,6 +310,8 @@ bool Volume::mount(const std::string& mountPoint, std::string& error) {
     static const fuse_operations ops = makeOperations();
     StderrCapture capture;
     fuse_ = fuse_new(&args, &ops, sizeof ops, this);
+    if (fuse_ != nullptr)
+        contextReady = true;
     fuse_opt_free_args(&args); // fuse_new's option parsing copies the arguments
     if (fuse_ && fuse_mount(fuse_, mountPoint.c_str()) == 0) {
         mounted_ = true;

@@ -29,6 +29,9 @@ public:
     // Ends the loop and unmounts; safe to call when the loop has already ended.
     void stop();
 
+    // The process whose request is being served; 0 outside a file system callback.
+    static long callerPid();
+
     // Called by the file system callbacks.
     Dumper& dumper() { return dumper_; }
     void throttle(size_t bytes) const;

@@ -326,8 +326,10 @@ int CliRunner::startWorker(int operation, const QString& logText) {
 
 void CliRunner::onLog(const QString& text) {
     if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Start erase PRG...")) ||
-        text == hostText(QT_TRANSLATE_NOOP("QObject", "Start erase CHR...")))
+        text == hostText(QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."))) {
         erasing = true;
+        cartridgeChanging = true;
+    }
     else if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")) ||
              text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase CHR finish.")))
         erasing = false;
@@ -381,5 +383,9 @@ void CliRunner::stopAtOnce(int status) {
     }
     out.endProgress();
     fail(cliText(QT_TRANSLATE_NOOP("CommandLine", "Stopped.")));
+    if (cartridgeChanging)
+        fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                       "The cartridge may be erased or partly written: flash "
+                                       "the file again before using it.")));
     std::_Exit(status);
 }

@@ -71,6 +71,7 @@ private:
     bool hasDatabasePrgCrc = false;
     uint32_t databasePrgCrc = 0;
     bool erasing = false;
+    bool cartridgeChanging = false; // a FLASH has begun to erase: stopping now leaves it changed
     int interrupts = 0;
     QStringList quietLog;        // worker lines kept back by --quiet, shown on failure
     QStringList leftoversBefore; // temporary save files that were there before the run

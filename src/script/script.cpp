@@ -306,25 +306,38 @@ bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
             return false;
         }
     }
+    // From here on the cartridge is no longer what it was: a step that stops says what is left.
+    const auto stopped = [worker](const char* state) {
+        hostLog(worker, state);
+        return false;
+    };
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."));
     if (callEntry(vm, "cpu_erase", worker, {prg, prg}) < 0 ||
         !waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS))
-        return false;
+        return stopped(QT_TRANSLATE_NOOP(
+            "QObject", "The FLASH stopped while the PRG was being erased: the cartridge's PRG "
+                       "may be partly erased. Flash the file again before using the cartridge."));
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."));
     if (chr != 0) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase CHR..."));
         if (callEntry(vm, "ppu_erase", worker, {chr, chr}) < 0 ||
             !waitErased(worker, &DeviceHookTable::ppuRead, CHR_ERASE_POLL_ADDRESS))
-            return false;
+            return stopped(QT_TRANSLATE_NOOP(
+                "QObject", "The FLASH stopped while the CHR was being erased: the PRG is erased "
+                           "and the CHR may be partly erased. Flash the file again before using "
+                           "the cartridge."));
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Erase CHR finish."));
     }
+    const char* const partlyWritten = QT_TRANSLATE_NOOP(
+        "QObject", "The FLASH stopped while the cartridge was being written: it is erased and "
+                   "partly written. Flash the file again before using the cartridge.");
     if (callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash PRG..."), "cpu_flash",
                    QT_TRANSLATE_NOOP("QObject", "Flash PRG finish."), {prg, prg}) < 0)
-        return false;
-    if (chr != 0)
-        return callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."),
-                          "ppu_flash", QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."),
-                          {chr, chr}) >= 0;
+        return stopped(partlyWritten);
+    if (chr != 0 &&
+        callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start flash CHR..."), "ppu_flash",
+                   QT_TRANSLATE_NOOP("QObject", "Flash CHR finish."), {chr, chr}) < 0)
+        return stopped(partlyWritten);
     return true;
 }
 

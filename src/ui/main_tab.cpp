@@ -199,9 +199,6 @@ void MainTab::setEnabledButtons(bool stan) {
 }
 
 void MainTab::print_error(int err) {
-    if (err == 0 && cancelRequested && eraseStarted && !eraseOver)
-        info(tr("The operation was cancelled. The cartridge may be partly erased: flash it "
-                "again before use."));
     if (err == 0)
         info(tr(">Operation failure."));
     else if (err == 1 && thread->operation == read_rom)

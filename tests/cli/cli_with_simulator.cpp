@@ -351,10 +351,16 @@ private slots:
     void dumperFoundOnce() {
         QFETCH(QStringList, simOptions);
         QFETCH(QStringList, arguments);
-        const Finished run =
-            cliOnSim(simOptions + QStringList{"--trace", file("trace.txt")}, arguments);
+        QProcess process;
+        const StopOnExit stop{process};
+        startInterruptible(process, simOptions + QStringList{"--trace", file("trace.txt")},
+                           arguments);
+        const Finished run = waitFor(process, 60000);
         QCOMPARE(run.status, 0);
-        const int probes = readAll(file("trace.txt")).count("read K-DRIVER.DMP offset $8000");
+        // Only this program's probes: others may be looking at every attached dumper.
+        const QByteArray own = "read K-DRIVER.DMP offset $8000 length 2048 (pid " +
+                               readAll(file("cli.pid")).trimmed() + ")";
+        const int probes = readAll(file("trace.txt")).count(own);
         QCOMPARE(probes, 1 + dumperLines(run.out));
     }
 
@@ -691,9 +697,29 @@ private slots:
         QVERIFY(interrupt(file("cli.pid")));
         const Finished run = waitFor(process, 30000);
         QCOMPARE(run.status, 1);
-        QVERIFY((out + run.out)
-                    .endsWith(QStringLiteral("Start erase PRG...\n>Operation failure.\n\n")));
+        QVERIFY2((out + run.out)
+                     .endsWith(QStringLiteral(
+                         "Start erase PRG...\nThe FLASH stopped while the PRG was being erased: "
+                         "the cartridge's PRG may be partly erased. Flash the file again before "
+                         "using the cartridge.\n>Operation failure.\n\n")),
+                 qPrintable(out + run.out));
         QCOMPARE(run.err, QStringLiteral("Cancelling: the erase stops at its next check.\n"));
+    }
+
+    // Ended at once during a FLASH, the program still says what it leaves behind.
+    void terminatedDuringFlash() {
+        QProcess process;
+        const StopOnExit stop{process};
+        startInterruptible(process, {"--cart", cart("flash.nes"), "--erase-ms", "600000"},
+                           {"flash", cart("image.nes")});
+        QString out;
+        QVERIFY(waitForOutput(process, QProcess::StandardOutput,
+                              QStringLiteral("Start erase PRG..."), &out));
+        QVERIFY(interrupt(file("cli.pid"), SIGTERM));
+        const Finished run = waitFor(process, 30000);
+        QCOMPARE(run.status, 128 + SIGTERM);
+        QCOMPARE(run.err, QStringLiteral("Stopped.\nThe cartridge may be erased or partly "
+                                         "written: flash the file again before using it.\n"));
     }
 
     // Outside an erase the first Ctrl-C only warns; the second stops at once, as a hang-up or

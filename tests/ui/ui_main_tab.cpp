@@ -351,8 +351,9 @@ private slots:
         const QStringList after = lines(tab);
         QStringList ending{">Operation failure.", RULE};
         if (erase)
-            ending.prepend(QStringLiteral("The operation was cancelled. The cartridge may be "
-                                          "partly erased: flash it again before use."));
+            ending.prepend(QStringLiteral(
+                "The FLASH stopped while the PRG was being erased: the cartridge's PRG may be "
+                "partly erased. Flash the file again before using the cartridge."));
         QCOMPARE(after.mid(after.size() - ending.size()), ending);
         QVERIFY(!button(tab, "cancel")->isEnabled());
         // A failure leaves nothing done on the bar and no phase beside it.
@@ -375,9 +376,7 @@ private slots:
                      "This operation cannot be cancelled once started; it runs to its end.")),
                  1);
         QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
-        QVERIFY(!lines(tab).contains(QStringLiteral(
-            "The operation was cancelled. The cartridge may be partly erased: flash it again "
-            "before use.")));
+        QVERIFY(lines(tab).filter(QStringLiteral("partly erased")).isEmpty());
     }
 
     void typedNameGetsItsSuffix_data() {
