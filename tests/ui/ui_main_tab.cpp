@@ -275,25 +275,26 @@ private slots:
         QTest::addColumn<QString>("caption");
         QTest::addColumn<QString>("filter");
         QTest::addColumn<QString>("logText");
-        QTest::addColumn<QString>("phaseLine"); // the host's line that opens the first phase
+        // The host's first line: the placeholder script has no dump functions to start.
+        QTest::addColumn<QString>("phaseLine");
         QTest::addColumn<QString>("phase");
         QTest::newRow("Dump") << "dump"
                               << "out.nes" << QByteArray() << "Read ROM to..."
                               << "FC/NES Rom (*.nes)"
                               << "Reading data from ROM to file:"
-                              << "Start dump PRG..."
+                              << "The script has no cpu_dump function."
                               << "PRG";
         QTest::newRow("Read RAM") << "readRam"
                                   << "out.sav" << QByteArray() << "Read SRAM to..."
                                   << "FC/NES Save (*.sav)"
                                   << "Reading save to file:"
-                                  << "Start read SRAM..."
+                                  << "The script has no ram_dump function."
                                   << "Save RAM";
         QTest::newRow("Write RAM") << "writeRam"
                                    << "in.sav" << QByteArray(8192, '\x5A') << "Get Save File."
                                    << "FC/NES Save Files (*.sav)"
                                    << "Writing save to cartridge from file:"
-                                   << "Start write SRAM..."
+                                   << "The script has no ram_dump function."
                                    << "Save RAM";
         // A whole image (32 KiB PRG, 8 KiB CHR as its header says). The cartridge is no flash
         // board: its erase never ends, and only Cancel stops it.

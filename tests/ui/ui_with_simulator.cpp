@@ -327,8 +327,9 @@ private slots:
         const QStringList lines = logLines(log);
         QVERIFY(lines.contains(QStringLiteral("Cancelling: the erase stops at its next check.")));
         QCOMPARE(lines.mid(lines.size() - 3),
-                 (QStringList{"The operation was cancelled. The cartridge may be partly erased: "
-                              "flash it again before use.",
+                 (QStringList{"The FLASH stopped while the PRG was being erased: the cartridge's "
+                              "PRG may be partly erased. Flash the file again before using the "
+                              "cartridge.",
                               ">Operation failure.", RULE}));
     }
 
