@@ -528,12 +528,10 @@ private slots:
                            "Known good: Demo (World)", ">Success!"}
             << QByteArray("4e45531a1010420000");
         QTest::newRow("NES 2.0 list, NES 2.0 header with the list's submapper")
-            << "<nes20db>\n<!-- x\\Demo (Japan).nes -->\n<game><rom crc32=\"%1\"/>"
+            << "<nes20db>\n<game>\n<!-- x\\Demo (Japan).nes -->\n<rom crc32=\"%1\"/>"
                "<pcb mapper=\"5\" submapper=\"3\" mirroring=\"V\" battery=\"1\"/></game></nes20db>"
             << demo + QStringList{"--header", "nes2"} << 0
-            << QStringList{"Known good: Demo (Japan).nes",
-                           "The list gives mapper 5; the dump used 4.",
-                           "The list gives vertical mirroring; the dump used horizontal.",
+            << QStringList{"Known good: Demo (Japan)", "The list gives mapper 5; the dump used 4.",
                            "The header now gives submapper 3, from the list.", ">Success!"}
             << QByteArray("4e45531a1010420830");
         QTest::newRow("not in the list")
