@@ -302,9 +302,9 @@ void MainTab::checkKnownGood() {
     for (const QString& line : verdict.lines)
         info(line);
     if (verdict.found) {
-        const SubmapperUpdate update = writeListSubmapper(path, image, verdict.entry);
-        if (!update.line.isEmpty())
-            info(update.line);
+        const ListHeaderUpdate update = writeListHeader(path, image, verdict.entry);
+        for (const QString& line : update.lines)
+            info(line);
     }
 }
 
