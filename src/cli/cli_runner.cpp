@@ -12,6 +12,7 @@
 #include "launch_checks.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -68,7 +69,21 @@ CliRunner::~CliRunner() {
     }
 }
 
+int CliRunner::loadList() {
+    knownGood = loadKnownGoodList(request.datFile);
+    if (knownGood.error.isEmpty())
+        return EXIT_OK;
+    fail(knownGood.error);
+    return EXIT_BAD_LIST;
+}
+
 int CliRunner::exec() {
+    // Files only: the dumper is neither needed nor locked.
+    if (request.command == CliCommand::Check || request.command == CliCommand::FixHeader) {
+        if (const int status = loadList(); status != EXIT_OK)
+            return status;
+        return request.command == CliCommand::Check ? runCheck() : runFixHeader();
+    }
     if (!request.dumper.isEmpty())
         qputenv(DUMPER_ENVIRONMENT, QFile::encodeName(request.dumper));
     // The whole command, identification included, is one use of the dumper. Without a dumper
@@ -83,16 +98,11 @@ int CliRunner::exec() {
     }
     if (request.command == CliCommand::Info)
         return runInfo();
+    // Read before the dumper is touched: a list that cannot be used stops a long dump early.
     if (!request.datFile.isEmpty()) {
-        // Read before the dumper is touched: a list that cannot be used stops a long dump early.
-        knownGood = loadKnownGoodList(request.datFile);
-        if (!knownGood.error.isEmpty()) {
-            fail(knownGood.error);
-            return EXIT_FAILURE_STATUS;
-        }
+        if (const int status = loadList(); status != EXIT_OK)
+            return status;
     }
-    if (request.command == CliCommand::Check)
-        return runCheck();
     return runOperation();
 }
 
@@ -108,12 +118,71 @@ QByteArray CliRunner::localFile() const {
     return request.localFile.isEmpty() ? request.file.toUtf8() : request.localFile;
 }
 
-void CliRunner::checkDump() {
+QByteArray CliRunner::localOutput() const {
+    if (!request.localOutput.isEmpty())
+        return request.localOutput;
+    // The default output of a name text cannot hold is made of the input's own bytes.
+    if (!request.localFile.isEmpty() && request.output == fixedFileName(request.file)) {
+        QByteArray name = request.localFile;
+        if (name.toLower().endsWith(".nes"))
+            name.chop(4);
+        return name + ".fixed.nes";
+    }
+    return request.output.toUtf8();
+}
+
+int CliRunner::runFixHeader() {
+    QByteArray image;
+    const KnownGoodVerdict verdict = checkNesFile(knownGood, localFile(), &image);
+    for (const QString& line : verdict.lines)
+        say(line);
+    if (!verdict.found) {
+        fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                       "fix-header: the dump matches no entry of the list; "
+                                       "nothing written.")));
+        return EXIT_FAILURE_STATUS;
+    }
+    const HeaderRepair repair = repairHeader(image, verdict.entry, request.nes2Header);
+    if (!repair.ok) {
+        fail(repair.error);
+        return EXIT_FAILURE_STATUS;
+    }
+    const bool overInput = QFileInfo(request.output).exists() &&
+                           QFileInfo(request.output).canonicalFilePath() ==
+                               QFileInfo(request.file).canonicalFilePath();
+    if (repair.changes.isEmpty() && overInput) {
+        say(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                      "The header already agrees with the list; nothing written.")));
+        return EXIT_OK;
+    }
+    // The default name is ours to choose, not to take from a file already there.
+    if (request.localOutput.isEmpty() && request.output == fixedFileName(request.file) &&
+        QFileInfo::exists(request.output)) {
+        fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                       "fix-header: \"%1\" exists; name the output with -o to "
+                                       "replace it."))
+                 .arg(request.output));
+        return EXIT_FAILURE_STATUS;
+    }
+    for (const QString& line : repair.changes)
+        say(line);
+    const QByteArray target = localOutput();
+    if (saveFileAtomic(target.constData(), repair.image.constData(),
+                       uint32_t(repair.image.size())) != uint32_t(repair.image.size())) {
+        fail(QCoreApplication::translate("FamicomThread", "Save file error.") + QLatin1Char(' ') +
+             QString::fromLocal8Bit(lastFailureReason().c_str()));
+        return EXIT_FAILURE_STATUS;
+    }
+    say(cliText(QT_TRANSLATE_NOOP("CommandLine", "Header written: %1")).arg(request.output));
+    return EXIT_OK;
+}
+
+KnownGoodVerdict CliRunner::checkDump() {
     QByteArray image;
     QString error;
     if (!readLocalFile(localFile(), &image, &error)) {
         fail(error);
-        return;
+        return KnownGoodVerdict();
     }
     DumpSettings settings;
     settings.mapper = request.mapper;
@@ -122,13 +191,61 @@ void CliRunner::checkDump() {
     const KnownGoodVerdict verdict = checkDumpAgainstList(knownGood, image, settings);
     for (const QString& line : verdict.lines)
         say(line);
-    if (!verdict.found || request.hasSubmapper)
+    if (!verdict.found)
+        return verdict;
+    // A submapper given on the command line stays; the rest of an NES 2.0 header follows the list.
+    const ListHeaderUpdate update =
+        writeListHeader(localFile(), image, verdict.entry, request.hasSubmapper);
+    for (const QString& line : update.lines) {
+        if (update.ok)
+            say(line);
+        else
+            fail(line);
+    }
+    return verdict;
+}
+
+void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
+    QByteArray image;
+    QString error;
+    if (!readLocalFile(localFile(), &image, &error)) {
+        fail(error);
         return;
-    const SubmapperUpdate update = writeListSubmapper(localFile(), image, verdict.entry);
-    if (!update.ok)
-        fail(update.line);
-    else if (!update.line.isEmpty())
-        say(update.line);
+    }
+    DumpReport report;
+    report.program = QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion());
+    report.finished = QDateTime::currentDateTimeUtc();
+    report.dumper = QString::fromLocal8Bit(dumperVolumeName().c_str());
+    DeviceInfo info{};
+    if (readResponse(RESPONSE_DEVICE_INFO_OFFSET, info.bytes, sizeof info.bytes) == sizeof info.bytes)
+        report.dumperInfo = QByteArray(reinterpret_cast<const char*>(info.bytes), sizeof info.bytes);
+    report.script = worker->scriptPath;
+    report.mapper = request.mapper;
+    report.submapper = request.submapper;
+    report.prgSize = request.prgSize;
+    report.chrSize = request.chrSize;
+    report.ramSize = request.ramSize;
+    report.mirType = request.mirType;
+    report.nes2Header = request.nes2Header;
+    report.verify = request.verify;
+    report.oldAdapter = request.oldAdapter;
+    report.list = request.datFile;
+    report.listFound = verdict.found;
+    report.listName = verdict.entry.name;
+    report.passes = readFacts.passes();
+    report.thirdReadBanks = readFacts.thirdReadBanks();
+    report.elapsedMs = clock.elapsed();
+    const QByteArray text = dumpReportText(report, image).toUtf8();
+    QByteArray path = dumpReportPath(localFile());
+    if (path == localFile())
+        path += ".txt"; // a dump named NAME.txt keeps its name
+    if (saveFileAtomic(path.constData(), text.constData(), uint32_t(text.size())) !=
+        uint32_t(text.size())) {
+        fail(cliText(QT_TRANSLATE_NOOP("CommandLine", "The report %1 could not be written: %2"))
+                 .arg(QFile::decodeName(path), QString::fromLocal8Bit(lastFailureReason().c_str())));
+        return;
+    }
+    say(cliText(QT_TRANSLATE_NOOP("CommandLine", "Report: %1")).arg(QFile::decodeName(path)));
 }
 
 void CliRunner::say(const QString& text) {
@@ -281,6 +398,7 @@ int CliRunner::runOperation() {
                                             "MainTab", "Writing rom to cartridge from file:")));
     case CliCommand::Info:
     case CliCommand::Check:
+    case CliCommand::FixHeader:
         break;
     }
     return EXIT_USAGE;
@@ -300,6 +418,7 @@ int CliRunner::startWorker(int operation, const QString& logText) {
 
     QEventLoop running;
     loop = &running;
+    clock.start();
     worker->start(QThread::NormalPriority);
     say(logText + QStringLiteral("\n") + request.file);
     const int status = running.exec();
@@ -317,6 +436,7 @@ void CliRunner::onLog(const QString& text) {
     else if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")) ||
              text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase CHR finish.")))
         erasing = false;
+    readFacts.takeLogLine(text);
     if (request.quiet)
         quietLog << text;
     else
@@ -334,8 +454,12 @@ void CliRunner::onFinished(int result) {
         for (const QString& line : quietLog)
             fail(line);
     }
-    if (success && request.command == CliCommand::Dump && !knownGood.entries.isEmpty())
-        checkDump();
+    if (success && request.command == CliCommand::Dump) {
+        const KnownGoodVerdict verdict =
+            knownGood.entries.isEmpty() ? KnownGoodVerdict() : checkDump();
+        if (!request.noReport)
+            writeReport(verdict);
+    }
     out.logLine(success ? mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Success!"))
                         : mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Operation failure.")));
     say(RULE_LINE);

@@ -28,6 +28,7 @@ const OptionSpec OPTIONS[] = {
     {"--dumper", true},       {"--verify", false},
     {"--dat", true},          {"--header", true},
     {"--submapper", true},    {"--script-time-limit", true},
+    {"--output", true},       {"--no-report", false},
 };
 
 struct CommandSpec {
@@ -44,11 +45,12 @@ const CommandSpec* findCommand(const QString& name) {
          CliCommand::Dump,
          true,
          {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header", "--submapper",
-          "--script-time-limit"}},
+          "--script-time-limit", "--no-report"}},
         {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"flash", CliCommand::Flash, true, {"--script-time-limit"}},
         {"check", CliCommand::Check, true, {"--dat"}},
+        {"fix-header", CliCommand::FixHeader, true, {"--dat", "--header", "--output"}},
     };
     for (const CommandSpec& spec : commands) {
         if (name == QLatin1String(spec.name))
@@ -152,6 +154,8 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         return takeSize(name, value, ramSizeTable, ramSizeTableSize, &request.ramSize, error);
     } else if (name == QLatin1String("--verify")) {
         request.verify = true;
+    } else if (name == QLatin1String("--no-report")) {
+        request.noReport = true;
     } else if (name == QLatin1String("--dat")) {
         request.datFile = value;
     } else if (name == QLatin1String("--header")) {
@@ -162,6 +166,9 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
             return false;
         }
         request.nes2Header = value == QLatin1String("nes2");
+        request.hasHeader = true;
+    } else if (name == QLatin1String("--output")) {
+        request.output = value;
     } else if (name == QLatin1String("--script-time-limit")) {
         bool ok = false;
         request.scriptTimeLimit = value.toInt(&ok, 10);
@@ -208,9 +215,22 @@ QString checkFiles(const CliRequest& request) {
     case CliCommand::WriteRam:
     case CliCommand::Flash:
     case CliCommand::Check:
+    case CliCommand::FixHeader:
         if (!file.isFile() || !file.isReadable())
             return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
                 .arg(request.file);
+        if (request.command == CliCommand::FixHeader) {
+            const QFileInfo output(request.output);
+            if (output.isDir())
+                return cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "\"%1\" is a folder, not a file name"))
+                    .arg(request.output);
+            const QFileInfo folder(output.absolutePath());
+            if (!folder.isDir() || !folder.isWritable())
+                return cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "cannot write into the folder \"%1\""))
+                    .arg(folder.filePath());
+        }
         break;
     case CliCommand::Dump:
     case CliCommand::ReadRam: {
@@ -295,6 +315,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             optionsEnded = true;
             continue;
         }
+        if (!optionsEnded && name == QLatin1String("-o"))
+            name = QStringLiteral("--output");
         if (optionsEnded || !name.startsWith(QLatin1String("--"))) {
             files << name;
             continue;
@@ -364,6 +386,16 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     if (request.command == CliCommand::Check && request.datFile.isEmpty())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
+    if (request.command == CliCommand::FixHeader) {
+        if (request.datFile.isEmpty())
+            return usageError(cliText(
+                QT_TRANSLATE_NOOP("CommandLine", "fix-header needs --dat FILE, a known-good list")));
+        if (!request.hasHeader)
+            request.nes2Header = true;
+        // Never over the input unless asked: the repaired copy goes beside it.
+        if (request.output.isEmpty())
+            request.output = fixedFileName(request.file);
+    }
     if (!request.datFile.isEmpty() && !QFileInfo(request.datFile).isFile())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": no such file"))
@@ -390,7 +422,10 @@ QString shortUsageText() {
                "CommandLine",
                "       vexa3-cli check IN.nes --dat LIST\n"
                "  dump also takes --dat LIST, --header ines|nes2 and --submapper N;\n"
-               "  every command also takes --verify\n"));
+               "  every command also takes --verify\n")) +
+           cliText(QT_TRANSLATE_NOOP(
+               "CommandLine", "       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] "
+                              "[--header ines|nes2]\n"));
 }
 
 QString usageText() {
@@ -441,6 +476,16 @@ QString usageText() {
         "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"
         "                       up to 4095 and any PRG size in steps of 16K\n"
         "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
+    static const char listHelp[] = QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "  fix-header IN.nes    give a dump the header its entry in a known-good list (--dat)\n"
+        "                       gives: mapper, submapper, mirroring, battery, ROM and RAM\n"
+        "                       sizes, console type and timing; NES 2.0 unless --header\n"
+        "                       ines. Writes IN.fixed.nes, or -o OUT.nes (-o IN.nes replaces\n"
+        "                       the input); refuses a dump the list does not hold\n"
+        "  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,\n"
+        "                       dumper, settings, checksums, list verdict, reads, time)\n"
+        "Exit status 4: the known-good list cannot be read or is malformed.\n");
     static const char limitHelp[] = QT_TRANSLATE_NOOP(
         "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
                        "                       touching the dumper (default 60)\n");
@@ -448,7 +493,14 @@ QString usageText() {
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
                allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
                allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value)) +
-           cliText(verifyHelp) + cliText(limitHelp);
+           cliText(verifyHelp) + cliText(limitHelp) + cliText(listHelp);
+}
+
+QString fixedFileName(const QString& file) {
+    QString base = file;
+    if (base.endsWith(QLatin1String(".nes"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral(".fixed.nes");
 }
 
 QByteArray rawFileName(const QString& file, int argc, const char* const* argv) {

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, FixHeader };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
@@ -27,7 +27,11 @@ struct CliRequest {
     int mirType = 0;
     int ramSize = 0;
     bool verify = false;
+    bool noReport = false; // no NAME.txt beside the dump
     QString datFile; // a known-good list, empty when none
+    QString output;  // fix-header's -o, empty when not given
+    QByteArray localOutput; // `output` as the bytes given, when text cannot hold them
+    bool hasHeader = false; // --header given
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;
@@ -44,6 +48,9 @@ struct ParsedCommandLine {
 // `arguments` without the program name. `defaultScriptsDir` is the mapper folder beside the
 // executable.
 ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& defaultScriptsDir);
+
+// Where fix-header writes without -o: "game.nes" gives "game.fixed.nes".
+QString fixedFileName(const QString& file);
 
 // The argument among `argv` that `file` was decoded from, when decoding lost bytes (a name that
 // is not valid UTF-8 on Linux); empty when `file` holds the name exactly.

@@ -40,6 +40,7 @@ int main(int argc, char* argv[]) {
         break;
     }
     parsed.request.localFile = rawFileName(parsed.request.file, argc, argv);
+    parsed.request.localOutput = rawFileName(parsed.request.output, argc, argv);
     CliRunner runner(parsed.request, standardErrorIsTerminal());
     return runner.exec();
 }

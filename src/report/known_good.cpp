@@ -661,25 +661,3 @@ ListHeaderUpdate writeListHeader(const QByteArray& localPath, const QByteArray& 
                      << changes;
     return update;
 }
-
-SubmapperUpdate writeListSubmapper(const QByteArray& localPath, QByteArray image,
-                                   const KnownGoodEntry& entry) {
-    SubmapperUpdate update;
-    if (entry.submapper <= 0 || entry.submapper > 15)
-        return update;
-    const auto* header = reinterpret_cast<const uint8_t*>(image.constData());
-    if (image.size() < NES_HEADER_BYTES || !image.startsWith("NES\x1A") || !isNes2Header(header) ||
-        (header[8] >> 4) == entry.submapper)
-        return update;
-    image[8] = char((image[8] & 0x0F) | (entry.submapper << 4));
-    if (saveFileAtomic(localPath.constData(), image.constData(), uint32_t(image.size())) !=
-        uint32_t(image.size())) {
-        update.ok = false;
-        update.line = QCoreApplication::translate("FamicomThread", "Save file error.");
-        return update;
-    }
-    update.line =
-        text(QT_TRANSLATE_NOOP("KnownGood", "The header now gives submapper %1, from the list."))
-            .arg(entry.submapper);
-    return update;
-}

@@ -95,13 +95,3 @@ struct ListHeaderUpdate {
 };
 ListHeaderUpdate writeListHeader(const QByteArray& localPath, const QByteArray& image,
                                  const KnownGoodEntry& entry, bool keepSubmapper = false);
-
-// After a match: puts the entry's submapper into the NES 2.0 header of `image`, the dump as read
-// from `localPath`, replacing that file only once the new one is complete. An iNES header, an entry
-// without a submapper or one the header already gives leave the file alone (empty `line`).
-struct SubmapperUpdate {
-    bool ok = true;
-    QString line; // translated, what was done or why it failed
-};
-SubmapperUpdate writeListSubmapper(const QByteArray& localPath, QByteArray image,
-                                   const KnownGoodEntry& entry);

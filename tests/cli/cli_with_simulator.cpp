@@ -7,8 +7,10 @@
 
 #include "database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -418,6 +420,7 @@ private slots:
                                    "Dump CHR finish.",
                                    "PRG CRC: 0x" + crcText(image.mid(16, 262144)),
                                    "CHR CRC: 0x" + crcText(image.mid(16 + 262144, 131072)),
+                                   "Report: demo_dump.txt",
                                    ">Success!",
                                    "",
                                    ""};
@@ -432,7 +435,36 @@ private slots:
         const QByteArray dumped = readAll(file("demo_dump.nes"));
         QCOMPARE(::header(dumped), QByteArray("4e45531a10104200"));
         QCOMPARE(dumped.mid(16), image.mid(16));
-        QCOMPARE(leftovers(), QStringList{"demo_dump.nes"});
+        QCOMPARE(leftovers(), (QStringList{"demo_dump.nes", "demo_dump.txt"}));
+
+        // The report beside it: one key a line, the checksums those of the file as written.
+        QMap<QString, QString> report;
+        for (const QString& line : QString::fromUtf8(readAll(file("demo_dump.txt"))).split('\n')) {
+            const int colon = line.indexOf(QLatin1String(": "));
+            if (!line.isEmpty()) {
+                QVERIFY2(colon > 0, qPrintable(line));
+                report.insert(line.left(colon), line.mid(colon + 2));
+            }
+        }
+        const QByteArray rom = dumped.mid(16);
+        const auto hex = [](const QByteArray& bytes, QCryptographicHash::Algorithm algorithm) {
+            return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+        };
+        QCOMPARE(report.value("program"), QStringLiteral("vexa3-cli 3.0"));
+        QCOMPARE(report.value("mapper"), QStringLiteral("4"));
+        QCOMPARE(report.value("prg size"), QStringLiteral("256 KiB"));
+        QCOMPARE(report.value("save ram"), QStringLiteral("8 KiB"));
+        QCOMPARE(report.value("file crc32"), crcText(dumped).rightJustified(8, '0'));
+        QCOMPARE(report.value("file sha256"), hex(dumped, QCryptographicHash::Sha256));
+        QCOMPARE(report.value("rom md5"), hex(rom, QCryptographicHash::Md5));
+        QCOMPARE(report.value("rom sha1"), hex(rom, QCryptographicHash::Sha1));
+        QCOMPARE(report.value("prg crc32"), crcText(image.mid(16, 262144)).rightJustified(8, '0'));
+        QCOMPARE(report.value("chr crc32"),
+                 crcText(image.mid(16 + 262144, 131072)).rightJustified(8, '0'));
+        QCOMPARE(report.value("reads"), QStringLiteral("1"));
+        QCOMPARE(report.value("dumper information").count(' '), 15);
+        QVERIFY(report.value("rate").endsWith(QLatin1String(" KiB/s")));
+        QVERIFY(!report.contains("known-good list"));
     }
 
     // A file name that is not valid UTF-8 is written under the very bytes given, and the
@@ -476,15 +508,21 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("errorLine");
         QTest::addColumn<QByteArray>("kept"); // out.nes afterwards
+        QTest::addColumn<QStringList>("files");
         QTest::newRow("success replaces the file")
             << QStringList{"dump", "out.nes", "--mapper", "0", "--prg", "32K", "--chr", "8K"} << 0
             << ">Success!\n"
-            << QString() << QByteArray();
+            << QString() << QByteArray() << QStringList{"out.nes", "out.txt"};
+        QTest::newRow("success without a report")
+            << QStringList{"dump", "out.nes", "--mapper", "0", "--prg", "32K", "--chr", "8K",
+                           "--no-report"}
+            << 0 << ">Success!\n"
+            << QString() << QByteArray() << QStringList{"out.nes"};
         QTest::newRow("failure keeps the old file")
             << QStringList{"dump", "out.nes",   "--mapper",
                            "0",    "--scripts", carts.filePath("broken")}
             << 1 << ">Operation failure.\n"
-            << "board not answering" << QByteArray("OLD");
+            << "board not answering" << QByteArray("OLD") << QStringList{"out.nes"};
     }
 
     void quiet() {
@@ -493,6 +531,7 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, errorLine);
         QFETCH(QByteArray, kept);
+        QFETCH(QStringList, files);
         QVERIFY(writeAll(file("out.nes"), "OLD"));
         const Finished run =
             cliOnSim({"--cart", cart("unknown.nes")}, arguments + QStringList{"--quiet"});
@@ -507,7 +546,7 @@ private slots:
             QCOMPARE(now.mid(16), readAll(cart("unknown.nes")).mid(16));
         else
             QCOMPARE(now, kept);
-        QCOMPARE(leftovers(), QStringList{"out.nes"});
+        QCOMPARE(leftovers(), files);
     }
 
     // A dump looked up in a known-good list written for the demo cartridge (%1 stands for its
@@ -534,6 +573,17 @@ private slots:
             << QStringList{"Known good: Demo (Japan)", "The list gives mapper 5; the dump used 4.",
                            "The header now gives submapper 3, from the list.", ">Success!"}
             << QByteArray("4e45531a1010420830");
+        QTest::newRow("NES 2.0 list with sizes, the header follows it")
+            << "<nes20db>\n<game>\n<!-- x\\Demo (Europe).nes -->\n"
+               "<prgrom size=\"262144\" crc32=\"00000000\"/>\n"
+               "<chrrom size=\"131072\" crc32=\"00000000\"/>\n<rom crc32=\"%1\"/>\n"
+               "<pcb mapper=\"4\" submapper=\"0\" mirroring=\"H\" battery=\"0\"/>\n"
+               "<console type=\"0\" region=\"1\"/>\n</game>\n</nes20db>"
+            << demo + QStringList{"--header", "nes2"} << 0
+            << QStringList{"Known good: Demo (Europe)", "The header now follows the list:",
+                           "Battery: yes -> no", "PRG NVRAM: 8 KiB -> 0 KiB", "Timing: 0 -> 1",
+                           ">Success!"}
+            << QByteArray("4e45531a1010400800");
         QTest::newRow("not in the list")
             << "<datafile><game name=\"Other\"><rom crc=\"00000000\"/></game></datafile>" << demo
             << 0
@@ -569,13 +619,21 @@ private slots:
         const QString verdict = known.isEmpty() ? lines.first() : known.first();
         QVERIFY2(check.out.contains(verdict), qPrintable(check.out));
         QVERIFY(check.out.startsWith(QStringLiteral("ROM without header: CRC-32 ") + crc));
+
+        const QString report = QString::fromUtf8(readAll(file("demo_dump.txt")));
+        QVERIFY2(report.contains(known.isEmpty() ? "\nlist verdict: not in the list\n"
+                                                 : "\nlist verdict: known good\n"),
+                 qPrintable(report));
+        if (!known.isEmpty())
+            QVERIFY(report.contains("\nlist name: " + known.first().mid(12) + "\n"));
+        QVERIFY(report.contains(options.contains("--verify") ? "\nreads: 2\n" : "\nreads: 1\n"));
     }
 
     void malformedListStopsTheDump() {
         QVERIFY(writeAll(file("list.dat"), "<datafile>\n<game name=\"a\">\n</datafile>\n"));
         const Finished run =
             cliOnSim({"--demo"}, {"dump", "out.nes", "--mapper", "4", "--dat", "list.dat"});
-        QCOMPARE(run.status, 1);
+        QCOMPARE(run.status, 4);
         QVERIFY2(run.err.startsWith(QStringLiteral("The known-good list is malformed at line 3: ")),
                  qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);
