@@ -10,6 +10,7 @@
 #include "famicom_thread.h"
 #include "known_good.h"
 #include "launch_checks.h"
+#include "own_tables.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -96,6 +97,10 @@ int CliRunner::exec() {
         fail(dumperBusyLine(holder));
         return EXIT_FAILURE_STATUS;
     }
+    // Every bad row is told and skipped; the tables that remain are used.
+    for (const QString& problem :
+         loadCartridgeTables(databaseFolder(request.databaseDir, QString())))
+        fail(problem);
     if (request.command == CliCommand::Info)
         return runInfo();
     // Read before the dumper is touched: a list that cannot be used stops a long dump early.
@@ -205,20 +210,37 @@ KnownGoodVerdict CliRunner::checkDump() {
     return verdict;
 }
 
-void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
+void CliRunner::learn(const KnownGoodVerdict& verdict) {
+    if (request.verify && readFacts.passes() < 2)
+        return;
+    // The key must be the window Info will read: the same after a reset as before the dump.
+    uint32_t window = 0;
+    QStringList failure;
+    if (!readStableWindow(request.oldAdapter, &window, &failure) || window != worker->idCRC) {
+        say(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Not added to your own table: the window at CPU $E000 did "
+                                      "not read the same before and after the dump.")));
+        return;
+    }
     QByteArray image;
     QString error;
     if (!readLocalFile(localFile(), &image, &error)) {
         fail(error);
         return;
     }
+    bool ok = false;
+    const QString line = learnCartridge(
+        learnedFromDump(image, verdict.entry, window, request.mirType, request.ramSize), &ok);
+    if (ok)
+        say(line);
+    else
+        fail(line);
+}
+
+void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
     DumpReport report;
     report.program = QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion());
     report.finished = QDateTime::currentDateTimeUtc();
-    report.dumper = QString::fromLocal8Bit(dumperVolumeName().c_str());
-    DeviceInfo info{};
-    if (readResponse(RESPONSE_DEVICE_INFO_OFFSET, info.bytes, sizeof info.bytes) == sizeof info.bytes)
-        report.dumperInfo = QByteArray(reinterpret_cast<const char*>(info.bytes), sizeof info.bytes);
     report.script = worker->scriptPath;
     report.mapper = request.mapper;
     report.submapper = request.submapper;
@@ -235,17 +257,12 @@ void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
     report.passes = readFacts.passes();
     report.thirdReadBanks = readFacts.thirdReadBanks();
     report.elapsedMs = clock.elapsed();
-    const QByteArray text = dumpReportText(report, image).toUtf8();
-    QByteArray path = dumpReportPath(localFile());
-    if (path == localFile())
-        path += ".txt"; // a dump named NAME.txt keeps its name
-    if (saveFileAtomic(path.constData(), text.constData(), uint32_t(text.size())) !=
-        uint32_t(text.size())) {
-        fail(cliText(QT_TRANSLATE_NOOP("CommandLine", "The report %1 could not be written: %2"))
-                 .arg(QFile::decodeName(path), QString::fromLocal8Bit(lastFailureReason().c_str())));
-        return;
-    }
-    say(cliText(QT_TRANSLATE_NOOP("CommandLine", "Report: %1")).arg(QFile::decodeName(path)));
+    bool ok = false;
+    const QString line = saveDumpReport(report, localFile(), &ok);
+    if (ok)
+        say(line);
+    else
+        fail(line);
 }
 
 void CliRunner::say(const QString& text) {
@@ -457,6 +474,8 @@ void CliRunner::onFinished(int result) {
     if (success && request.command == CliCommand::Dump) {
         const KnownGoodVerdict verdict =
             knownGood.entries.isEmpty() ? KnownGoodVerdict() : checkDump();
+        if (verdict.found)
+            learn(verdict);
         if (!request.noReport)
             writeReport(verdict);
     }

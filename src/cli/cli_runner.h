@@ -50,6 +50,8 @@ private:
     KnownGoodVerdict checkDump();
     // NAME.txt beside the finished dump.
     void writeReport(const KnownGoodVerdict& verdict);
+    // A dump the list knows goes into the user's own table.
+    void learn(const KnownGoodVerdict& verdict);
     QByteArray localFile() const;
     int runOperation();
     // Identifies the cartridge for a dump and takes what the user did not give from the

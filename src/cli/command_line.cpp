@@ -29,6 +29,7 @@ const OptionSpec OPTIONS[] = {
     {"--dat", true},          {"--header", true},
     {"--submapper", true},    {"--script-time-limit", true},
     {"--output", true},       {"--no-report", false},
+    {"--database", true},
 };
 
 struct CommandSpec {
@@ -118,6 +119,8 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         request.scriptsDir = value;
     } else if (name == QLatin1String("--dumper")) {
         request.dumper = value;
+    } else if (name == QLatin1String("--database")) {
+        request.databaseDir = value;
     } else if (name == QLatin1String("--quiet")) {
         request.quiet = true;
     } else if (name == QLatin1String("--old-adapter")) {
@@ -333,6 +336,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             return usageError(
                 cliText(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1")).arg(name));
         const bool common = !option->takesValue || name == QLatin1String("--scripts") ||
+                            name == QLatin1String("--database") ||
                             name == QLatin1String("--dumper");
         if (!common && !command->options.contains(name))
             return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 does not take %2"))
@@ -485,6 +489,9 @@ QString usageText() {
         "                       the input); refuses a dump the list does not hold\n"
         "  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,\n"
         "                       dumper, settings, checksums, list verdict, reads, time)\n"
+        "  --database DIR       also search rom_table.tsv and release_table.tsv in DIR\n"
+        "                       (default: the VEXA_DATABASE_DIR environment variable),\n"
+        "                       after your own table and before the built-in rows\n"
         "Exit status 4: the known-good list cannot be read or is malformed.\n");
     static const char limitHelp[] = QT_TRANSLATE_NOOP(
         "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"

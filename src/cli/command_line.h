@@ -17,6 +17,7 @@ struct CliRequest {
     QString file;         // OUT.nes, OUT.sav, IN.sav, IN.nes or the .nes to check
     QByteArray localFile; // `file` as the bytes given, when text cannot hold them (see rawFileName)
     QString scriptsDir;
+    QString databaseDir; // --database: tables searched before the built-in ones
     QString dumper; // --dumper: the dumper's volume, as VEXA_DUMPER names it
     bool quiet = false;
     bool oldAdapter = false;

@@ -1,10 +1,13 @@
 #include "dump_report.h"
 
+#include "channel.h"
 #include "database.h"
+#include "known_good.h"
 #include "nes_header.h"
 
 #include <QCoreApplication>
 #include <QCryptographicHash>
+#include <QFile>
 #include <QRegularExpression>
 
 namespace {
@@ -127,7 +130,29 @@ QString dumpReportText(const DumpReport& report, const QByteArray& nesFile) {
 QByteArray dumpReportPath(const QByteArray& nesPath) {
     const int slash = qMax(nesPath.lastIndexOf('/'), nesPath.lastIndexOf('\\'));
     const int dot = nesPath.lastIndexOf('.');
-    return (dot > slash + 1 ? nesPath.left(dot) : nesPath) + ".txt";
+    const QByteArray path = (dot > slash + 1 ? nesPath.left(dot) : nesPath) + ".txt";
+    return path == nesPath ? path + ".txt" : path;
+}
+
+QString saveDumpReport(DumpReport report, const QByteArray& nesPath, bool* ok) {
+    *ok = false;
+    QByteArray image;
+    QString error;
+    if (!readLocalFile(nesPath, &image, &error))
+        return error;
+    report.dumper = QString::fromLocal8Bit(dumperVolumeName().c_str());
+    DeviceInfo info{};
+    if (readResponse(RESPONSE_DEVICE_INFO_OFFSET, info.bytes, sizeof info.bytes) ==
+        sizeof info.bytes)
+        report.dumperInfo = QByteArray(reinterpret_cast<const char*>(info.bytes), sizeof info.bytes);
+    const QByteArray text = dumpReportText(report, image).toUtf8();
+    const QByteArray path = dumpReportPath(nesPath);
+    if (saveFileAtomic(path.constData(), text.constData(), uint32_t(text.size())) !=
+        uint32_t(text.size()))
+        return QCoreApplication::translate("DumpReport", "The report %1 could not be written: %2")
+            .arg(QFile::decodeName(path), QString::fromLocal8Bit(lastFailureReason().c_str()));
+    *ok = true;
+    return QCoreApplication::translate("DumpReport", "Report: %1").arg(QFile::decodeName(path));
 }
 
 void DumpReadFacts::takeLogLine(const QString& line) {

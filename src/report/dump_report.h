@@ -39,8 +39,14 @@ struct DumpReport {
 // The report's text for the dump `nesFile` (the whole file as written).
 QString dumpReportText(const DumpReport& report, const QByteArray& nesFile);
 
-// Where the report of the dump at `nesPath` goes: the name with ".txt" for its suffix.
+// Where the report of the dump at `nesPath` goes: the name with ".txt" for its suffix (a dump
+// itself named NAME.txt gets NAME.txt.txt).
 QByteArray dumpReportPath(const QByteArray& nesPath);
+
+// Reads the dump at `nesPath` (as the device link takes names), fills in the dumper's volume and
+// information block, and saves the report beside it, replacing an old one only once the new one
+// is complete. Returns a translated line naming the report, or saying why it failed (`ok` false).
+QString saveDumpReport(DumpReport report, const QByteArray& nesPath, bool* ok);
 
 // Follows the worker's log lines (translated, in the interface language) of a dump and keeps
 // what the report tells of its reads.

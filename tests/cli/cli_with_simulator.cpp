@@ -111,6 +111,7 @@ class CliWithSimulatorTest : public QObject {
 private:
     QTemporaryDir carts;
     QScopedPointer<QTemporaryDir> work;
+    QScopedPointer<QTemporaryDir> dataHome;
 
     QString cart(const QString& name) const { return carts.filePath(name); }
     QString noDumper() const { return carts.filePath(QStringLiteral("no-dumper")); }
@@ -154,6 +155,8 @@ private slots:
                          {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc", "D79B6C3D"}));
         QVERIFY(makeCart("unknown.nes",
                          {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc", "12345678"}));
+        QVERIFY(makeCart("unknown_unrom.nes",
+                         {"--mapper", "2", "--prg", "128K", "--chr", "0", "--id-crc", "23456789"}));
         // The built-in --demo cartridge, as a file whose bytes the dumps are checked against.
         QVERIFY(
             makeCart("demo.nes", {"--mapper", "4", "--prg", "256K", "--chr", "128K", "--battery"}));
@@ -180,6 +183,10 @@ private slots:
     void init() {
         work.reset(new QTemporaryDir);
         QVERIFY(work->isValid());
+        // The user's own table of every test starts empty, and never is the real one.
+        dataHome.reset(new QTemporaryDir);
+        QVERIFY(dataHome->isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome->path()));
     }
 
     void info_data() {
@@ -193,10 +200,25 @@ private slots:
                                                         "PRG Size: 32KB",
                                                         "CHR Size: 8KB",
                                                         ""};
-        QTest::newRow("unknown key")
+        // What Info could measure, and what to do next.
+        const QString next = "Next: set the mapper and sizes by hand (the board's name and chips "
+                             "tell them), then dump with Verify and a known-good list; a dump the "
+                             "list knows goes into your own table, and Info knows the cartridge "
+                             "from then on.";
+        QTest::newRow("unknown key, CHR ROM")
             << QStringList{"--cart", cart("unknown.nes")} << 3
             << QStringList{"Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "Debug information: 12345678", ""};
+                           "Try manual-setting and dump.", "Debug information: 12345678",
+                           "The window at CPU $E000 reads the same twice (CRC-32 12345678): the "
+                           "contacts are good.",
+                           "CHR: ROM (bytes written to PPU $0000 are ignored).", next, ""};
+        QTest::newRow("unknown key, CHR RAM")
+            << QStringList{"--cart", cart("unknown_unrom.nes")} << 3
+            << QStringList{"Debug information: 23456789",
+                           "The window at CPU $E000 reads the same twice (CRC-32 23456789): the "
+                           "contacts are good.",
+                           "CHR: RAM (bytes written to PPU $0000 read back; they were put back).",
+                           next, ""};
         QTest::newRow("no cartridge in the slot")
             << QStringList{"--empty"} << 3
             << QStringList{"Find black Cartridge.",
@@ -219,6 +241,66 @@ private slots:
             printed = printed.mid(at + 1);
         }
         QVERIFY(printed.isEmpty());
+    }
+
+    // A dump that a known-good list knows goes into the user's own table (a second one
+    // replaces its row), and the next Info finds the cartridge there.
+    void learnsFromAList() {
+        const QByteArray image = readAll(cart("unknown.nes"));
+        const QString crc = crcText(image.mid(16)).rightJustified(8, QLatin1Char('0'));
+        QVERIFY(writeAll(file("list.dat"),
+                         QStringLiteral("clrmamepro (\n\tname \"Test\"\n)\n\ngame (\n\tname "
+                                        "\"Learned Game (Japan)\"\n\trom ( name \"x.nes\" size "
+                                        "40960 crc %1 )\n)\n")
+                             .arg(crc)
+                             .toUtf8()));
+        const QStringList dump{"dump",        "learned.nes", "--mapper", "0",     "--prg",
+                               "32K",         "--chr",       "8K",       "--dat", "list.dat",
+                               "--mirroring", "vertical",    "--verify"};
+        const QString table = dataHome->filePath(QStringLiteral("vexa3/rom_table.tsv"));
+        for (int round = 0; round < 2; ++round) {
+            const Finished run = cliOnSim({"--cart", cart("unknown.nes")}, dump);
+            QCOMPARE(run.status, 0);
+            QVERIFY2(run.out.contains("Added to your own table"), qPrintable(run.out + run.err));
+            const QStringList rows = QString::fromUtf8(readAll(table)).split('\n');
+            QCOMPARE(rows.size(), 3); // header, the row, the last line's end
+            QCOMPARE(rows.at(1), QStringLiteral("Learned Game (Japan)\t0\t0\t0x%1\t32768\t0x%2\t"
+                                                "8192\t0x12345678\t0")
+                                     .arg(crcText(image.mid(16, 32768)).rightJustified(8, '0').toUpper(),
+                                          crcText(image.mid(16 + 32768)).rightJustified(8, '0').toUpper()));
+        }
+        const Finished info = cliOnSim({"--cart", cart("unknown.nes")}, {"info"});
+        QCOMPARE(info.status, 0);
+        QVERIFY2(info.out.contains("Title: Learned Game (Japan)\n(found in your own table)\n"),
+                 qPrintable(info.out));
+        QVERIFY(!info.out.contains("Publisher"));
+    }
+
+    // Tables given at start: a bad row is told with its file and line and skipped, the good
+    // ones identify; the option wins over the environment variable.
+    void tablesAtRunTime() {
+        QVERIFY(QDir(work->path()).mkpath("tables"));
+        QVERIFY(writeAll(file("tables/rom_table.tsv"),
+                         "title\tmirType\tbattery\tprgCRC\tprgSize\tchrCRC\tchrSize\tidCRC\tmmcType\n"
+                         "Broken\t1\t0\t0x1\t131072\t0\t0\t0x23456789\t999\n"
+                         "From A Folder (World)\t0\t0\t0x1\t131072\t0\t0\t0x23456789\t2\n"));
+        qputenv("VEXA_DATABASE_DIR", "/nonexistent-vexa-tables");
+        const Finished run =
+            cliOnSim({"--cart", cart("unknown_unrom.nes")}, {"info", "--database", "tables"});
+        qunsetenv("VEXA_DATABASE_DIR");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains("tables/rom_table.tsv:2: mmcType: 999 out of range 0..255; the "
+                                  "row is skipped\n"),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.out.contains("Title: From A Folder (World)\n"), qPrintable(run.out));
+        QVERIFY(!run.out.contains("your own table"));
+
+        qputenv("VEXA_DATABASE_DIR", QFile::encodeName(file("tables")));
+        const Finished fromEnvironment = cliOnSim({"--cart", cart("unknown_unrom.nes")}, {"info"});
+        qunsetenv("VEXA_DATABASE_DIR");
+        QCOMPARE(fromEnvironment.status, 0);
+        QVERIFY(fromEnvironment.out.contains("Title: From A Folder (World)\n"));
     }
 
     void withoutDumper() {
@@ -319,7 +401,8 @@ private slots:
     }
 
     // A command looks for the dumper once and keeps it; the only other looks at the answer file
-    // are the ones that count the attached dumpers for each "Using dumper" line.
+    // are the ones that count the attached dumpers for each "Using dumper" line, and the one that
+    // puts the dumper's information block into a dump's report.
     void dumperFoundOnce_data() {
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QStringList>("arguments");
@@ -343,7 +426,7 @@ private slots:
             cliOnSim(simOptions + QStringList{"--trace", file("trace.txt")}, arguments);
         QCOMPARE(run.status, 0);
         const int probes = readAll(file("trace.txt")).count("read K-DRIVER.DMP offset $8000");
-        QCOMPARE(probes, 1 + run.out.count("Using dumper"));
+        QCOMPARE(probes, 1 + run.out.count("Using dumper") + run.out.count("Report: "));
     }
 
     // Without --mapper the database gives what the user left out. (The forged cartridge's PRG
