@@ -20,6 +20,7 @@ namespace {
 const QString VERIFY_KEY = QStringLiteral("verify");
 const QString NES2_KEY = QStringLiteral("nes2Header");
 const QString LIST_KEY = QStringLiteral("knownGoodList");
+const QString REPORT_KEY = QStringLiteral("dumpReport");
 
 void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
     for (std::size_t row = 0; row < count; ++row)
@@ -90,6 +91,10 @@ void Settings::createVerifyWidgets() {
     nes2Box = new QCheckBox(tr("NES 2.0 header"), this);
     nes2Box->setObjectName(QStringLiteral("nes2Header"));
     nes2Box->setChecked(stored.value(NES2_KEY, false).toBool());
+    reportBox = new QCheckBox(tr("Report beside each dump"), this);
+    reportBox->setObjectName(QStringLiteral("dumpReport"));
+    reportBox->setToolTip(tr("NAME.txt beside NAME.nes: checksums, settings, the list's verdict."));
+    reportBox->setChecked(stored.value(REPORT_KEY, true).toBool());
     listButton = new QPushButton(tr("Known-good list..."), this);
     listButton->setObjectName(QStringLiteral("knownGoodList"));
     listLabel = new QLabel(this);
@@ -122,6 +127,10 @@ bool Settings::getNes2Header() const {
     return nes2Box->isChecked();
 }
 
+bool Settings::getReport() const {
+    return reportBox->isChecked();
+}
+
 QString Settings::knownGoodList() const {
     return listPath;
 }
@@ -136,6 +145,7 @@ void Settings::layOut() {
     checkLayout->addWidget(check);
     checkLayout->addWidget(verifyBox);
     checkLayout->addWidget(nes2Box);
+    checkLayout->addWidget(reportBox);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(listButton);
     listRow->addWidget(listLabel, 1);
@@ -176,6 +186,8 @@ void Settings::connectSignals() {
     connect(nes2Box, &QCheckBox::toggled, this,
             [](bool on) { QSettings().setValue(NES2_KEY, on); });
     connect(listButton, &QPushButton::clicked, this, &Settings::chooseKnownGoodList);
+    connect(reportBox, &QCheckBox::toggled, this,
+            [](bool on) { QSettings().setValue(REPORT_KEY, on); });
 }
 
 void Settings::selectMmcType(int mapper) {

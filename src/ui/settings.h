@@ -33,6 +33,7 @@ public:
     // Remembered between runs; off and empty at first start.
     bool getVerify() const;
     bool getNes2Header() const;
+    bool getReport() const; // a report beside each dump; on at first start
     QString knownGoodList() const; // empty: none chosen
     void setKnownGoodList(const QString& path);
 
@@ -68,6 +69,7 @@ private:
     QCheckBox* check;
     QCheckBox* verifyBox;
     QCheckBox* nes2Box;
+    QCheckBox* reportBox;
     QPushButton* listButton;
     QLabel* listLabel;
     QString listPath;
