@@ -429,7 +429,8 @@ QString shortUsageText() {
                "  every command also takes --verify\n")) +
            cliText(QT_TRANSLATE_NOOP(
                "CommandLine", "       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] "
-                              "[--header ines|nes2]\n"));
+                              "[--header ines|nes2]\n"
+                              "  fix-header gives a dump the header of its entry in the list\n"));
 }
 
 QString usageText() {

@@ -404,32 +404,35 @@ QStringList headerChanges(const uint8_t* before, const uint8_t* after) {
         return value ? text(QT_TRANSLATE_NOOP("KnownGood", "yes"))
                      : text(QT_TRANSLATE_NOOP("KnownGood", "no"));
     };
+    // The memory names read the same in every language.
     struct Row {
-        const char* label;
+        QString label;
         QString before, after;
     };
     const Row rows[] = {
-        {QT_TRANSLATE_NOOP("KnownGood", "Header"), kindBefore, kindAfter},
-        {QT_TRANSLATE_NOOP("KnownGood", "Mapper"), numberText(b.mapper), numberText(a.mapper)},
-        {QT_TRANSLATE_NOOP("KnownGood", "Submapper"), numberText(b.submapper),
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Header")), kindBefore, kindAfter},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Mapper")), numberText(b.mapper), numberText(a.mapper)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Submapper")), numberText(b.submapper),
          numberText(a.submapper)},
-        {QT_TRANSLATE_NOOP("KnownGood", "Mirroring"), mirroring(b.mirType), mirroring(a.mirType)},
-        {QT_TRANSLATE_NOOP("KnownGood", "Battery"), before ? yesNo(b.battery) : none,
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Mirroring")), mirroring(b.mirType),
+         mirroring(a.mirType)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Battery")), before ? yesNo(b.battery) : none,
          yesNo(a.battery)},
-        {QT_TRANSLATE_NOOP("KnownGood", "PRG ROM"), sizeText(b.prgSize), sizeText(a.prgSize)},
-        {QT_TRANSLATE_NOOP("KnownGood", "CHR ROM"), sizeText(b.chrSize), sizeText(a.chrSize)},
-        {QT_TRANSLATE_NOOP("KnownGood", "PRG RAM"), sizeText(b.prgRam), sizeText(a.prgRam)},
-        {QT_TRANSLATE_NOOP("KnownGood", "PRG NVRAM"), sizeText(b.ramSize), sizeText(a.ramSize)},
-        {QT_TRANSLATE_NOOP("KnownGood", "CHR RAM"), sizeText(b.chrRam), sizeText(a.chrRam)},
-        {QT_TRANSLATE_NOOP("KnownGood", "CHR NVRAM"), sizeText(b.chrNvram), sizeText(a.chrNvram)},
-        {QT_TRANSLATE_NOOP("KnownGood", "Console type"), numberText(b.consoleType),
+        {QStringLiteral("PRG ROM"), sizeText(b.prgSize), sizeText(a.prgSize)},
+        {QStringLiteral("CHR ROM"), sizeText(b.chrSize), sizeText(a.chrSize)},
+        {QStringLiteral("PRG RAM"), sizeText(b.prgRam), sizeText(a.prgRam)},
+        {QStringLiteral("PRG NVRAM"), sizeText(b.ramSize), sizeText(a.ramSize)},
+        {QStringLiteral("CHR RAM"), sizeText(b.chrRam), sizeText(a.chrRam)},
+        {QStringLiteral("CHR NVRAM"), sizeText(b.chrNvram), sizeText(a.chrNvram)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Console type")), numberText(b.consoleType),
          numberText(a.consoleType)},
-        {QT_TRANSLATE_NOOP("KnownGood", "Timing"), numberText(b.timing), numberText(a.timing)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Timing")), numberText(b.timing),
+         numberText(a.timing)},
     };
     QStringList lines;
     for (const Row& row : rows) {
         if (row.before != row.after)
-            lines << QStringLiteral("%1: %2 -> %3").arg(text(row.label), row.before, row.after);
+            lines << QStringLiteral("%1: %2 -> %3").arg(row.label, row.before, row.after);
     }
     return lines;
 }
