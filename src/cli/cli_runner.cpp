@@ -238,25 +238,9 @@ void CliRunner::learn(const KnownGoodVerdict& verdict) {
 }
 
 void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
-    DumpReport report;
-    report.program = QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion());
-    report.finished = QDateTime::currentDateTimeUtc();
-    report.script = worker->scriptPath;
-    report.mapper = request.mapper;
-    report.submapper = request.submapper;
-    report.prgSize = request.prgSize;
-    report.chrSize = request.chrSize;
-    report.ramSize = request.ramSize;
-    report.mirType = request.mirType;
-    report.nes2Header = request.nes2Header;
-    report.verify = request.verify;
-    report.oldAdapter = request.oldAdapter;
-    report.list = request.datFile;
-    report.listFound = verdict.found;
-    report.listName = verdict.entry.name;
-    report.passes = readFacts.passes();
-    report.thirdReadBanks = readFacts.thirdReadBanks();
-    report.elapsedMs = clock.elapsed();
+    const DumpReport report = dumpReportOf(
+        *worker, QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion()),
+        request.datFile, verdict, readFacts, clock.elapsed());
     bool ok = false;
     const QString line = saveDumpReport(report, localFile(), &ok);
     if (ok)

@@ -3,6 +3,8 @@
 // it checked out and how long it took. One `key: value` a line, in English whatever the
 // interface language, so that it reads the same to everyone it is passed to.
 
+#include "known_good.h"
+
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
@@ -60,3 +62,31 @@ private:
     int passes_ = 1;
     QStringList thirdReadBanks_;
 };
+
+// The report of a dump `worker` (the operation worker; a template so that this library needs
+// none) has just finished: its settings, the list's verdict and what its log told of the reads.
+template <typename Worker>
+DumpReport dumpReportOf(const Worker& worker, const QString& program, const QString& list,
+                        const KnownGoodVerdict& verdict, const DumpReadFacts& facts,
+                        qint64 elapsedMs) {
+    DumpReport report;
+    report.program = program;
+    report.finished = QDateTime::currentDateTimeUtc();
+    report.script = worker.scriptPath;
+    report.mapper = worker.mmcType;
+    report.submapper = worker.submapper;
+    report.prgSize = worker.prgSize;
+    report.chrSize = worker.chrSize;
+    report.ramSize = worker.ramSize;
+    report.mirType = worker.mirType;
+    report.nes2Header = worker.nes2Header;
+    report.verify = worker.verify;
+    report.oldAdapter = worker.checkType;
+    report.list = list;
+    report.listFound = verdict.found;
+    report.listName = verdict.entry.name;
+    report.passes = facts.passes();
+    report.thirdReadBanks = facts.thirdReadBanks();
+    report.elapsedMs = elapsedMs;
+    return report;
+}

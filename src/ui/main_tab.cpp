@@ -336,25 +336,9 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     }
     if (!settings->getReport())
         return;
-    DumpReport report;
-    report.program = QStringLiteral("vexa3 %1").arg(QCoreApplication::applicationVersion());
-    report.finished = QDateTime::currentDateTimeUtc();
-    report.script = thread->scriptPath;
-    report.mapper = thread->mmcType;
-    report.submapper = thread->submapper;
-    report.prgSize = thread->prgSize;
-    report.chrSize = thread->chrSize;
-    report.ramSize = thread->ramSize;
-    report.mirType = thread->mirType;
-    report.nes2Header = thread->nes2Header;
-    report.verify = thread->verify;
-    report.oldAdapter = thread->checkType;
-    report.list = settings->knownGoodList();
-    report.listFound = verdict.found;
-    report.listName = verdict.entry.name;
-    report.passes = readFacts.passes();
-    report.thirdReadBanks = readFacts.thirdReadBanks();
-    report.elapsedMs = runClock.elapsed();
+    const DumpReport report =
+        dumpReportOf(*thread, QStringLiteral("vexa3 %1").arg(QCoreApplication::applicationVersion()),
+                     settings->knownGoodList(), verdict, readFacts, runClock.elapsed());
     bool ok = false;
     info(saveDumpReport(report, path, &ok));
 }
