@@ -324,9 +324,12 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     if (thread->fileName.isEmpty())
         return; // no dump was made
     const QByteArray path = thread->fileName.toUtf8();
+    // The run has let go of the dumper; another program may have taken it since.
+    DumperLock lock;
+    const bool locked = lock.acquire();
     uint32_t window = 0;
     QStringList unused;
-    if (verdict.found && (!thread->verify || readFacts.passes() >= 2) &&
+    if (locked && verdict.found && (!thread->verify || readFacts.passes() >= 2) &&
         readStableWindow(thread->checkType, &window, &unused) && window == thread->idCRC) {
         QByteArray image;
         QString error;
