@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>CartridgeTables</name>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1：无法读取：%2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; the row is skipped</source>
+        <translation>%1:%2: %3；跳过此行</translation>
+    </message>
+    <message>
+        <source>The database folder %1 does not exist.</source>
+        <translation>数据库文件夹 %1 不存在。</translation>
+    </message>
+    <message>
+        <source>Not added to your own table: the tables hold mappers 0 to 255 only.</source>
+        <translation>未加入你自己的表：表中只能存放 0 到 255 号 Mapper。</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation>无法创建文件夹 %1。</translation>
+    </message>
+    <message>
+        <source>Cannot write your own table in %1: %2</source>
+        <translation>无法写入 %1 中你自己的表：%2</translation>
+    </message>
+    <message>
+        <source>Added to your own table (%1): Info will know this cartridge.</source>
+        <translation>已加入你自己的表（%1）：Info 今后能识别此卡带。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>
@@ -263,6 +294,75 @@ Verified dumps:
                        （默认 60）
 </translation>
     </message>
+    <message>
+        <source>fix-header: the dump matches no entry of the list; nothing written.</source>
+        <translation>fix-header：此转储与列表中的任何条目都不匹配；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>The header already agrees with the list; nothing written.</source>
+        <translation>文件头已与列表一致；未写入任何内容。</translation>
+    </message>
+    <message>
+        <source>fix-header: &quot;%1&quot; exists; name the output with -o to replace it.</source>
+        <translation>fix-header：“%1”已存在；要替换它，请用 -o 指定输出文件。</translation>
+    </message>
+    <message>
+        <source>Header written: %1</source>
+        <translation>已写入文件头：%1</translation>
+    </message>
+    <message>
+        <source>Not added to your own table: the window at CPU $E000 did not read the same before and after the dump.</source>
+        <translation>未加入你自己的表：CPU $E000 窗口在转储前后读出的内容不同。</translation>
+    </message>
+    <message>
+        <source>fix-header needs --dat FILE, a known-good list</source>
+        <translation>fix-header 需要 --dat FILE（已知良好转储列表）</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] [--header ines|nes2]
+  fix-header gives a dump the header of its entry in the list
+</source>
+        <translation>       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] [--header ines|nes2]
+  fix-header 按列表中该转储的条目为其写入文件头
+</translation>
+    </message>
+    <message>
+        <source>  fix-header IN.nes    give a dump the header its entry in a known-good list (--dat)
+                       gives: mapper, submapper, mirroring, battery, ROM and RAM
+                       sizes, console type and timing; NES 2.0 unless --header
+                       ines. Writes IN.fixed.nes, or -o OUT.nes (-o IN.nes replaces
+                       the input); refuses a dump the list does not hold
+  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,
+                       dumper, settings, checksums, list verdict, reads, time)
+  --database DIR       also search rom_table.tsv and release_table.tsv in DIR
+                       (default: the VEXA_DATABASE_DIR environment variable),
+                       after your own table and before the built-in rows
+Exit status 4: the known-good list cannot be read or is malformed.
+</source>
+        <translation>  fix-header IN.nes    按已知良好转储列表（--dat）中的条目为转储写入文件头：
+                       Mapper、子 Mapper、镜像、电池、ROM 和 RAM 大小、
+                       主机类型和时序；除非 --header ines，否则为 NES 2.0。
+                       写入 IN.fixed.nes，或 -o OUT.nes（-o IN.nes 替换输入
+                       文件）；列表中没有的转储会被拒绝
+  --no-report          不在转储旁写报告（NAME.nes 对应 NAME.txt：版本、
+                       转储器、设置、校验和、列表结论、读取次数、时间）
+  --database DIR       同时搜索 DIR 中的 rom_table.tsv 和 release_table.tsv
+                       （默认：环境变量 VEXA_DATABASE_DIR），在你自己的表之后、
+                       内置条目之前
+退出状态 4：已知良好转储列表无法读取或格式错误。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReport</name>
+    <message>
+        <source>The report %1 could not be written: %2</source>
+        <translation>无法写入报告 %1：%2</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>报告：%1</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -451,6 +551,102 @@ Verified dumps:
     <message>
         <source>The header now gives submapper %1, from the list.</source>
         <translation>文件头现在写入了列表中的子映射器 %1。</translation>
+    </message>
+    <message>
+        <source>The known-good list declares XML entities (line %1); a list has no use for them, so it is not read.</source>
+        <translation>已知良好转储列表声明了 XML 实体（第 %1 行）；列表用不到实体，因此不读取。</translation>
+    </message>
+    <message>
+        <source>a block name was expected</source>
+        <translation>此处应为块名</translation>
+    </message>
+    <message>
+        <source>&quot;(&quot; was expected after %1</source>
+        <translation>%1 之后应为“(”</translation>
+    </message>
+    <message>
+        <source>a name was expected</source>
+        <translation>此处应为名称</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 没有值</translation>
+    </message>
+    <message>
+        <source>blocks are nested too deeply</source>
+        <translation>块嵌套过深</translation>
+    </message>
+    <message>
+        <source>a quoted text does not end on its line</source>
+        <translation>引号中的文本未在本行结束</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block</source>
+        <translation>文件在块内部结束</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>未给出</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>有</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>无</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>文件头</translation>
+    </message>
+    <message>
+        <source>Mapper</source>
+        <translation>Mapper 号</translation>
+    </message>
+    <message>
+        <source>Submapper</source>
+        <translation>子 Mapper</translation>
+    </message>
+    <message>
+        <source>Mirroring</source>
+        <translation>镜像</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>电池</translation>
+    </message>
+    <message>
+        <source>Console type</source>
+        <translation>主机类型</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>时序</translation>
+    </message>
+    <message>
+        <source>The list&apos;s entry gives no mapper or ROM sizes to write a header from (the NES 2.0 XML database does).</source>
+        <translation>列表条目没有可用于写文件头的 Mapper 或 ROM 大小（NES 2.0 XML 数据库有）。</translation>
+    </message>
+    <message>
+        <source>The list&apos;s sizes (PRG %1, CHR %2) need %3 bytes; the file holds %4.</source>
+        <translation>列表给出的大小（PRG %1，CHR %2）需要 %3 字节；文件只有 %4 字节。</translation>
+    </message>
+    <message>
+        <source>A NES 2.0 header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3).</source>
+        <translation>NES 2.0 文件头无法表示列表条目（Mapper %1，PRG %2，CHR %3）。</translation>
+    </message>
+    <message>
+        <source>An iNES header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3); use a NES 2.0 header.</source>
+        <translation>iNES 文件头无法表示列表条目（Mapper %1，PRG %2，CHR %3）；请使用 NES 2.0 文件头。</translation>
+    </message>
+    <message>
+        <source>The header now follows the list:</source>
+        <translation>文件头已按列表改写：</translation>
     </message>
 </context>
 <context>
@@ -734,6 +930,30 @@ Do you want to replace it?</source>
     <message>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>卡带的窗口校验和（%1）属于数据库中的 %2 个卡带：</translation>
+    </message>
+    <message>
+        <source>(found in your own table)</source>
+        <translation>（在你自己的表中找到）</translation>
+    </message>
+    <message>
+        <source>CHR: RAM (bytes written to PPU $0000 read back; they were put back).</source>
+        <translation>CHR：RAM（写入 PPU $0000 的字节可以读回；已恢复原值）。</translation>
+    </message>
+    <message>
+        <source>CHR: ROM (bytes written to PPU $0000 are ignored).</source>
+        <translation>CHR：ROM（写入 PPU $0000 的字节被忽略）。</translation>
+    </message>
+    <message>
+        <source>CHR: unclear (PPU $0000 read back neither as written nor as before).</source>
+        <translation>CHR：不确定（PPU $0000 读回的既不是写入值也不是原值）。</translation>
+    </message>
+    <message>
+        <source>The window at CPU $E000 reads the same twice (CRC-32 %1): the contacts are good.</source>
+        <translation>CPU $E000 窗口两次读取结果相同（CRC-32 %1）：接触良好。</translation>
+    </message>
+    <message>
+        <source>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</source>
+        <translation>下一步：手动设置 Mapper 和大小（可从基板名称和芯片得知），然后开启校验并配合已知良好转储列表进行转储；列表中有的转储会加入你自己的表，此后 Info 即可识别此卡带。</translation>
     </message>
 </context>
 <context>
@@ -1034,6 +1254,30 @@ Do you want to replace it?</source>
     <message>
         <source>No known-good list</source>
         <translation>无已知良好列表</translation>
+    </message>
+    <message>
+        <source>Report beside each dump</source>
+        <translation>每次转储旁写报告</translation>
+    </message>
+    <message>
+        <source>NAME.txt beside NAME.nes: checksums, settings, the list&apos;s verdict.</source>
+        <translation>在 NAME.nes 旁写 NAME.txt：校验和、设置、列表结论。</translation>
+    </message>
+    <message>
+        <source>Database folder...</source>
+        <translation>数据库文件夹...</translation>
+    </message>
+    <message>
+        <source>A folder with rom_table.tsv and release_table.tsv</source>
+        <translation>包含 rom_table.tsv 和 release_table.tsv 的文件夹</translation>
+    </message>
+    <message>
+        <source>Database folder</source>
+        <translation>数据库文件夹</translation>
+    </message>
+    <message>
+        <source>Built-in database</source>
+        <translation>内置数据库</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>CartridgeTables</name>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1: cannot read: %2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; the row is skipped</source>
+        <translation>%1:%2: %3; the row is skipped</translation>
+    </message>
+    <message>
+        <source>The database folder %1 does not exist.</source>
+        <translation>The database folder %1 does not exist.</translation>
+    </message>
+    <message>
+        <source>Not added to your own table: the tables hold mappers 0 to 255 only.</source>
+        <translation>Not added to your own table: the tables hold mappers 0 to 255 only.</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation>Cannot make the folder %1.</translation>
+    </message>
+    <message>
+        <source>Cannot write your own table in %1: %2</source>
+        <translation>Cannot write your own table in %1: %2</translation>
+    </message>
+    <message>
+        <source>Added to your own table (%1): Info will know this cartridge.</source>
+        <translation>Added to your own table (%1): Info will know this cartridge.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>
@@ -265,6 +296,75 @@ Verified dumps:
                        touching the dumper (default 60)
 </translation>
     </message>
+    <message>
+        <source>fix-header: the dump matches no entry of the list; nothing written.</source>
+        <translation>fix-header: the dump matches no entry of the list; nothing written.</translation>
+    </message>
+    <message>
+        <source>The header already agrees with the list; nothing written.</source>
+        <translation>The header already agrees with the list; nothing written.</translation>
+    </message>
+    <message>
+        <source>fix-header: &quot;%1&quot; exists; name the output with -o to replace it.</source>
+        <translation>fix-header: &quot;%1&quot; exists; name the output with -o to replace it.</translation>
+    </message>
+    <message>
+        <source>Header written: %1</source>
+        <translation>Header written: %1</translation>
+    </message>
+    <message>
+        <source>Not added to your own table: the window at CPU $E000 did not read the same before and after the dump.</source>
+        <translation>Not added to your own table: the window at CPU $E000 did not read the same before and after the dump.</translation>
+    </message>
+    <message>
+        <source>fix-header needs --dat FILE, a known-good list</source>
+        <translation>fix-header needs --dat FILE, a known-good list</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] [--header ines|nes2]
+  fix-header gives a dump the header of its entry in the list
+</source>
+        <translation>       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] [--header ines|nes2]
+  fix-header gives a dump the header of its entry in the list
+</translation>
+    </message>
+    <message>
+        <source>  fix-header IN.nes    give a dump the header its entry in a known-good list (--dat)
+                       gives: mapper, submapper, mirroring, battery, ROM and RAM
+                       sizes, console type and timing; NES 2.0 unless --header
+                       ines. Writes IN.fixed.nes, or -o OUT.nes (-o IN.nes replaces
+                       the input); refuses a dump the list does not hold
+  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,
+                       dumper, settings, checksums, list verdict, reads, time)
+  --database DIR       also search rom_table.tsv and release_table.tsv in DIR
+                       (default: the VEXA_DATABASE_DIR environment variable),
+                       after your own table and before the built-in rows
+Exit status 4: the known-good list cannot be read or is malformed.
+</source>
+        <translation>  fix-header IN.nes    give a dump the header its entry in a known-good list (--dat)
+                       gives: mapper, submapper, mirroring, battery, ROM and RAM
+                       sizes, console type and timing; NES 2.0 unless --header
+                       ines. Writes IN.fixed.nes, or -o OUT.nes (-o IN.nes replaces
+                       the input); refuses a dump the list does not hold
+  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,
+                       dumper, settings, checksums, list verdict, reads, time)
+  --database DIR       also search rom_table.tsv and release_table.tsv in DIR
+                       (default: the VEXA_DATABASE_DIR environment variable),
+                       after your own table and before the built-in rows
+Exit status 4: the known-good list cannot be read or is malformed.
+</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReport</name>
+    <message>
+        <source>The report %1 could not be written: %2</source>
+        <translation>The report %1 could not be written: %2</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>Report: %1</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -453,6 +553,102 @@ Verified dumps:
     <message>
         <source>The header now gives submapper %1, from the list.</source>
         <translation>The header now gives submapper %1, from the list.</translation>
+    </message>
+    <message>
+        <source>The known-good list declares XML entities (line %1); a list has no use for them, so it is not read.</source>
+        <translation>The known-good list declares XML entities (line %1); a list has no use for them, so it is not read.</translation>
+    </message>
+    <message>
+        <source>a block name was expected</source>
+        <translation>a block name was expected</translation>
+    </message>
+    <message>
+        <source>&quot;(&quot; was expected after %1</source>
+        <translation>&quot;(&quot; was expected after %1</translation>
+    </message>
+    <message>
+        <source>a name was expected</source>
+        <translation>a name was expected</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 has no value</translation>
+    </message>
+    <message>
+        <source>blocks are nested too deeply</source>
+        <translation>blocks are nested too deeply</translation>
+    </message>
+    <message>
+        <source>a quoted text does not end on its line</source>
+        <translation>a quoted text does not end on its line</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block</source>
+        <translation>the file ends inside a block</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>not given</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>none</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>yes</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>no</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>Header</translation>
+    </message>
+    <message>
+        <source>Mapper</source>
+        <translation>Mapper</translation>
+    </message>
+    <message>
+        <source>Submapper</source>
+        <translation>Submapper</translation>
+    </message>
+    <message>
+        <source>Mirroring</source>
+        <translation>Mirroring</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>Battery</translation>
+    </message>
+    <message>
+        <source>Console type</source>
+        <translation>Console type</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>Timing</translation>
+    </message>
+    <message>
+        <source>The list&apos;s entry gives no mapper or ROM sizes to write a header from (the NES 2.0 XML database does).</source>
+        <translation>The list&apos;s entry gives no mapper or ROM sizes to write a header from (the NES 2.0 XML database does).</translation>
+    </message>
+    <message>
+        <source>The list&apos;s sizes (PRG %1, CHR %2) need %3 bytes; the file holds %4.</source>
+        <translation>The list&apos;s sizes (PRG %1, CHR %2) need %3 bytes; the file holds %4.</translation>
+    </message>
+    <message>
+        <source>A NES 2.0 header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3).</source>
+        <translation>A NES 2.0 header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3).</translation>
+    </message>
+    <message>
+        <source>An iNES header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3); use a NES 2.0 header.</source>
+        <translation>An iNES header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3); use a NES 2.0 header.</translation>
+    </message>
+    <message>
+        <source>The header now follows the list:</source>
+        <translation>The header now follows the list:</translation>
     </message>
 </context>
 <context>
@@ -736,6 +932,30 @@ Do you want to replace it?</translation>
     <message>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</translation>
+    </message>
+    <message>
+        <source>(found in your own table)</source>
+        <translation>(found in your own table)</translation>
+    </message>
+    <message>
+        <source>CHR: RAM (bytes written to PPU $0000 read back; they were put back).</source>
+        <translation>CHR: RAM (bytes written to PPU $0000 read back; they were put back).</translation>
+    </message>
+    <message>
+        <source>CHR: ROM (bytes written to PPU $0000 are ignored).</source>
+        <translation>CHR: ROM (bytes written to PPU $0000 are ignored).</translation>
+    </message>
+    <message>
+        <source>CHR: unclear (PPU $0000 read back neither as written nor as before).</source>
+        <translation>CHR: unclear (PPU $0000 read back neither as written nor as before).</translation>
+    </message>
+    <message>
+        <source>The window at CPU $E000 reads the same twice (CRC-32 %1): the contacts are good.</source>
+        <translation>The window at CPU $E000 reads the same twice (CRC-32 %1): the contacts are good.</translation>
+    </message>
+    <message>
+        <source>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</source>
+        <translation>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1256,30 @@ Do you want to replace it?</translation>
     <message>
         <source>No known-good list</source>
         <translation>No known-good list</translation>
+    </message>
+    <message>
+        <source>Report beside each dump</source>
+        <translation>Report beside each dump</translation>
+    </message>
+    <message>
+        <source>NAME.txt beside NAME.nes: checksums, settings, the list&apos;s verdict.</source>
+        <translation>NAME.txt beside NAME.nes: checksums, settings, the list&apos;s verdict.</translation>
+    </message>
+    <message>
+        <source>Database folder...</source>
+        <translation>Database folder...</translation>
+    </message>
+    <message>
+        <source>A folder with rom_table.tsv and release_table.tsv</source>
+        <translation>A folder with rom_table.tsv and release_table.tsv</translation>
+    </message>
+    <message>
+        <source>Database folder</source>
+        <translation>Database folder</translation>
+    </message>
+    <message>
+        <source>Built-in database</source>
+        <translation>Built-in database</translation>
     </message>
 </context>
 <context>

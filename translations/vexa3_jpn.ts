@@ -2,6 +2,37 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>CartridgeTables</name>
+    <message>
+        <source>%1: cannot read: %2</source>
+        <translation>%1：読み込めません：%2</translation>
+    </message>
+    <message>
+        <source>%1:%2: %3; the row is skipped</source>
+        <translation>%1:%2: %3。この行は飛ばします</translation>
+    </message>
+    <message>
+        <source>The database folder %1 does not exist.</source>
+        <translation>データベースフォルダー %1 がありません。</translation>
+    </message>
+    <message>
+        <source>Not added to your own table: the tables hold mappers 0 to 255 only.</source>
+        <translation>自分の表に追加しませんでした：表に入れられるマッパーは 0～255 だけです。</translation>
+    </message>
+    <message>
+        <source>Cannot make the folder %1.</source>
+        <translation>フォルダー %1 を作れません。</translation>
+    </message>
+    <message>
+        <source>Cannot write your own table in %1: %2</source>
+        <translation>%1 にある自分の表を書き込めません：%2</translation>
+    </message>
+    <message>
+        <source>Added to your own table (%1): Info will know this cartridge.</source>
+        <translation>自分の表（%1）に追加しました：以後、Info でこのカートリッジを識別できます。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>
@@ -265,6 +296,76 @@ Verified dumps:
                        止めます（既定値 60）
 </translation>
     </message>
+    <message>
+        <source>fix-header: the dump matches no entry of the list; nothing written.</source>
+        <translation>fix-header：このダンプは一覧のどの項目とも一致しません。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>The header already agrees with the list; nothing written.</source>
+        <translation>ヘッダーはすでに一覧と一致しています。何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>fix-header: &quot;%1&quot; exists; name the output with -o to replace it.</source>
+        <translation>fix-header：「%1」はすでにあります。置き換えるには -o で出力先を指定してください。</translation>
+    </message>
+    <message>
+        <source>Header written: %1</source>
+        <translation>ヘッダーを書き込みました：%1</translation>
+    </message>
+    <message>
+        <source>Not added to your own table: the window at CPU $E000 did not read the same before and after the dump.</source>
+        <translation>自分の表に追加しませんでした：CPU $E000 のウィンドウがダンプの前後で同じに読めませんでした。</translation>
+    </message>
+    <message>
+        <source>fix-header needs --dat FILE, a known-good list</source>
+        <translation>fix-header には --dat FILE（既知の正常ダンプ一覧）が必要です</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] [--header ines|nes2]
+  fix-header gives a dump the header of its entry in the list
+</source>
+        <translation>       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] [--header ines|nes2]
+  fix-header は一覧にあるダンプの項目どおりのヘッダーを付けます
+</translation>
+    </message>
+    <message>
+        <source>  fix-header IN.nes    give a dump the header its entry in a known-good list (--dat)
+                       gives: mapper, submapper, mirroring, battery, ROM and RAM
+                       sizes, console type and timing; NES 2.0 unless --header
+                       ines. Writes IN.fixed.nes, or -o OUT.nes (-o IN.nes replaces
+                       the input); refuses a dump the list does not hold
+  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,
+                       dumper, settings, checksums, list verdict, reads, time)
+  --database DIR       also search rom_table.tsv and release_table.tsv in DIR
+                       (default: the VEXA_DATABASE_DIR environment variable),
+                       after your own table and before the built-in rows
+Exit status 4: the known-good list cannot be read or is malformed.
+</source>
+        <translation>  fix-header IN.nes    既知の正常ダンプ一覧（--dat）の項目どおりのヘッダーを
+                       ダンプに付けます：マッパー、サブマッパー、ミラーリング、
+                       バッテリー、ROM と RAM のサイズ、本体の種類とタイミング。
+                       --header ines でなければ NES 2.0。IN.fixed.nes、または
+                       -o OUT.nes に書き込みます（-o IN.nes で入力を置き換え）。
+                       一覧にないダンプは断ります
+  --no-report          ダンプの隣にレポートを書きません（NAME.nes には NAME.txt：
+                       バージョン、ダンパー、設定、チェックサム、一覧の判定、読み込み回数、時間）
+  --database DIR       DIR の rom_table.tsv と release_table.tsv も検索します
+                       （既定：環境変数 VEXA_DATABASE_DIR）。自分の表の後、
+                       内蔵の行の前に検索します
+終了ステータス 4：既知の正常ダンプ一覧を読めないか、不正です。
+</translation>
+    </message>
+</context>
+<context>
+    <name>DumpReport</name>
+    <message>
+        <source>The report %1 could not be written: %2</source>
+        <translation>レポート %1 を書き込めませんでした：%2</translation>
+    </message>
+    <message>
+        <source>Report: %1</source>
+        <translation>レポート：%1</translation>
+    </message>
 </context>
 <context>
     <name>FamicomThread</name>
@@ -453,6 +554,102 @@ Verified dumps:
     <message>
         <source>The header now gives submapper %1, from the list.</source>
         <translation>ヘッダーにリストのサブマッパー %1 を書き込みました。</translation>
+    </message>
+    <message>
+        <source>The known-good list declares XML entities (line %1); a list has no use for them, so it is not read.</source>
+        <translation>既知の正常ダンプ一覧が XML エンティティを宣言しています（%1 行目）。一覧には不要なものなので、読み込みません。</translation>
+    </message>
+    <message>
+        <source>a block name was expected</source>
+        <translation>ブロック名が必要です</translation>
+    </message>
+    <message>
+        <source>&quot;(&quot; was expected after %1</source>
+        <translation>%1 の後に「(」が必要です</translation>
+    </message>
+    <message>
+        <source>a name was expected</source>
+        <translation>名前が必要です</translation>
+    </message>
+    <message>
+        <source>%1 has no value</source>
+        <translation>%1 に値がありません</translation>
+    </message>
+    <message>
+        <source>blocks are nested too deeply</source>
+        <translation>ブロックの入れ子が深すぎます</translation>
+    </message>
+    <message>
+        <source>a quoted text does not end on its line</source>
+        <translation>引用符で囲んだ文字列がその行で終わっていません</translation>
+    </message>
+    <message>
+        <source>the file ends inside a block</source>
+        <translation>ブロックの途中でファイルが終わっています</translation>
+    </message>
+    <message>
+        <source>not given</source>
+        <translation>指定なし</translation>
+    </message>
+    <message>
+        <source>none</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>yes</source>
+        <translation>あり</translation>
+    </message>
+    <message>
+        <source>no</source>
+        <translation>なし</translation>
+    </message>
+    <message>
+        <source>Header</source>
+        <translation>ヘッダー</translation>
+    </message>
+    <message>
+        <source>Mapper</source>
+        <translation>マッパー</translation>
+    </message>
+    <message>
+        <source>Submapper</source>
+        <translation>サブマッパー</translation>
+    </message>
+    <message>
+        <source>Mirroring</source>
+        <translation>ミラーリング</translation>
+    </message>
+    <message>
+        <source>Battery</source>
+        <translation>バッテリー</translation>
+    </message>
+    <message>
+        <source>Console type</source>
+        <translation>本体の種類</translation>
+    </message>
+    <message>
+        <source>Timing</source>
+        <translation>タイミング</translation>
+    </message>
+    <message>
+        <source>The list&apos;s entry gives no mapper or ROM sizes to write a header from (the NES 2.0 XML database does).</source>
+        <translation>一覧の項目にはヘッダーを書くためのマッパーや ROM サイズがありません（NES 2.0 XML データベースにはあります）。</translation>
+    </message>
+    <message>
+        <source>The list&apos;s sizes (PRG %1, CHR %2) need %3 bytes; the file holds %4.</source>
+        <translation>一覧のサイズ（PRG %1、CHR %2）には %3 バイト必要ですが、ファイルは %4 バイトです。</translation>
+    </message>
+    <message>
+        <source>A NES 2.0 header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3).</source>
+        <translation>NES 2.0 ヘッダーでは一覧の項目（マッパー %1、PRG %2、CHR %3）を表せません。</translation>
+    </message>
+    <message>
+        <source>An iNES header cannot hold the list&apos;s entry (mapper %1, PRG %2, CHR %3); use a NES 2.0 header.</source>
+        <translation>iNES ヘッダーでは一覧の項目（マッパー %1、PRG %2、CHR %3）を表せません。NES 2.0 ヘッダーを使ってください。</translation>
+    </message>
+    <message>
+        <source>The header now follows the list:</source>
+        <translation>ヘッダーを一覧どおりにしました：</translation>
     </message>
 </context>
 <context>
@@ -736,6 +933,30 @@ Do you want to replace it?</source>
     <message>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>カートリッジのウィンドウのチェックサム（%1）はデータベースの %2 本のカートリッジに該当します：</translation>
+    </message>
+    <message>
+        <source>(found in your own table)</source>
+        <translation>（自分の表で見つかりました）</translation>
+    </message>
+    <message>
+        <source>CHR: RAM (bytes written to PPU $0000 read back; they were put back).</source>
+        <translation>CHR：RAM（PPU $0000 に書いたバイトが読み戻せました。元に戻してあります）。</translation>
+    </message>
+    <message>
+        <source>CHR: ROM (bytes written to PPU $0000 are ignored).</source>
+        <translation>CHR：ROM（PPU $0000 への書き込みは無視されます）。</translation>
+    </message>
+    <message>
+        <source>CHR: unclear (PPU $0000 read back neither as written nor as before).</source>
+        <translation>CHR：不明（PPU $0000 が書いた値とも元の値とも違って読めました）。</translation>
+    </message>
+    <message>
+        <source>The window at CPU $E000 reads the same twice (CRC-32 %1): the contacts are good.</source>
+        <translation>CPU $E000 のウィンドウは 2 回とも同じに読めました（CRC-32 %1）：接触は良好です。</translation>
+    </message>
+    <message>
+        <source>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</source>
+        <translation>次に：マッパーとサイズを手で設定し（基板の名前とチップからわかります）、検証と既知の正常ダンプ一覧を使ってダンプしてください。一覧にあるダンプは自分の表に入り、以後 Info でこのカートリッジを識別できます。</translation>
     </message>
 </context>
 <context>
@@ -1036,6 +1257,30 @@ Do you want to replace it?</source>
     <message>
         <source>No known-good list</source>
         <translation>既知の正常ダンプ一覧なし</translation>
+    </message>
+    <message>
+        <source>Report beside each dump</source>
+        <translation>ダンプごとにレポートを書く</translation>
+    </message>
+    <message>
+        <source>NAME.txt beside NAME.nes: checksums, settings, the list&apos;s verdict.</source>
+        <translation>NAME.nes の隣に NAME.txt：チェックサム、設定、一覧の判定。</translation>
+    </message>
+    <message>
+        <source>Database folder...</source>
+        <translation>データベースフォルダー...</translation>
+    </message>
+    <message>
+        <source>A folder with rom_table.tsv and release_table.tsv</source>
+        <translation>rom_table.tsv と release_table.tsv があるフォルダー</translation>
+    </message>
+    <message>
+        <source>Database folder</source>
+        <translation>データベースフォルダー</translation>
+    </message>
+    <message>
+        <source>Built-in database</source>
+        <translation>内蔵データベース</translation>
     </message>
 </context>
 <context>

@@ -10,8 +10,10 @@
 #include "famicom_thread.h"
 #include "known_good.h"
 #include "launch_checks.h"
+#include "own_tables.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QEventLoop>
 #include <QFile>
@@ -71,7 +73,28 @@ CliRunner::~CliRunner() {
     }
 }
 
+int CliRunner::loadList() {
+    QByteArray list;
+    QString error;
+    if (request.localDatFile.isEmpty())
+        knownGood = loadKnownGoodList(request.datFile);
+    else if (readLocalFile(request.localDatFile, &list, &error))
+        knownGood = parseKnownGoodList(list);
+    else
+        knownGood.error = error;
+    if (knownGood.error.isEmpty())
+        return EXIT_OK;
+    fail(knownGood.error);
+    return EXIT_BAD_LIST;
+}
+
 int CliRunner::exec() {
+    // Files only: the dumper is neither needed nor locked.
+    if (request.command == CliCommand::Check || request.command == CliCommand::FixHeader) {
+        if (const int status = loadList(); status != EXIT_OK)
+            return status;
+        return request.command == CliCommand::Check ? runCheck() : runFixHeader();
+    }
     if (!request.dumper.isEmpty())
         qputenv(DUMPER_ENVIRONMENT, QFile::encodeName(request.dumper));
     // The whole command, identification included, is one use of the dumper. Without a dumper
@@ -84,25 +107,17 @@ int CliRunner::exec() {
         fail(dumperBusyLine(holder));
         return EXIT_FAILURE_STATUS;
     }
+    // Every bad row is told and skipped; the tables that remain are used.
+    for (const QString& problem :
+         loadCartridgeTables(databaseFolder(request.databaseDir, QString())))
+        fail(problem);
     if (request.command == CliCommand::Info)
         return runInfo();
+    // Read before the dumper is touched: a list that cannot be used stops a long dump early.
     if (!request.datFile.isEmpty()) {
-        // Read before the dumper is touched: a list that cannot be used stops a long dump early.
-        QByteArray list;
-        QString error;
-        if (request.localDatFile.isEmpty())
-            knownGood = loadKnownGoodList(request.datFile);
-        else if (readLocalFile(request.localDatFile, &list, &error))
-            knownGood = parseKnownGoodList(list);
-        else
-            knownGood.error = error;
-        if (!knownGood.error.isEmpty()) {
-            fail(knownGood.error);
-            return EXIT_FAILURE_STATUS;
-        }
+        if (const int status = loadList(); status != EXIT_OK)
+            return status;
     }
-    if (request.command == CliCommand::Check)
-        return runCheck();
     return runOperation();
 }
 
@@ -118,12 +133,71 @@ QByteArray CliRunner::localFile() const {
     return request.localFile.isEmpty() ? request.file.toUtf8() : request.localFile;
 }
 
-void CliRunner::checkDump() {
+QByteArray CliRunner::localOutput() const {
+    if (!request.localOutput.isEmpty())
+        return request.localOutput;
+    // The default output of a name text cannot hold is made of the input's own bytes.
+    if (!request.localFile.isEmpty() && request.output == fixedFileName(request.file)) {
+        QByteArray name = request.localFile;
+        if (name.toLower().endsWith(".nes"))
+            name.chop(4);
+        return name + ".fixed.nes";
+    }
+    return request.output.toUtf8();
+}
+
+int CliRunner::runFixHeader() {
+    QByteArray image;
+    const KnownGoodVerdict verdict = checkNesFile(knownGood, localFile(), &image);
+    for (const QString& line : verdict.lines)
+        say(line);
+    if (!verdict.found) {
+        fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                       "fix-header: the dump matches no entry of the list; "
+                                       "nothing written.")));
+        return EXIT_FAILURE_STATUS;
+    }
+    const HeaderRepair repair = repairHeader(image, verdict.entry, request.nes2Header);
+    if (!repair.ok) {
+        fail(repair.error);
+        return EXIT_FAILURE_STATUS;
+    }
+    const bool overInput = QFileInfo(request.output).exists() &&
+                           QFileInfo(request.output).canonicalFilePath() ==
+                               QFileInfo(request.file).canonicalFilePath();
+    if (repair.changes.isEmpty() && overInput) {
+        say(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                      "The header already agrees with the list; nothing written.")));
+        return EXIT_OK;
+    }
+    // The default name is ours to choose, not to take from a file already there.
+    if (request.localOutput.isEmpty() && request.output == fixedFileName(request.file) &&
+        QFileInfo::exists(request.output)) {
+        fail(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                       "fix-header: \"%1\" exists; name the output with -o to "
+                                       "replace it."))
+                 .arg(request.output));
+        return EXIT_FAILURE_STATUS;
+    }
+    for (const QString& line : repair.changes)
+        say(line);
+    const QByteArray target = localOutput();
+    if (saveFileAtomic(target.constData(), repair.image.constData(),
+                       uint32_t(repair.image.size())) != uint32_t(repair.image.size())) {
+        fail(QCoreApplication::translate("FamicomThread", "Save file error.") + QLatin1Char(' ') +
+             QString::fromLocal8Bit(lastFailureReason().c_str()));
+        return EXIT_FAILURE_STATUS;
+    }
+    say(cliText(QT_TRANSLATE_NOOP("CommandLine", "Header written: %1")).arg(request.output));
+    return EXIT_OK;
+}
+
+KnownGoodVerdict CliRunner::checkDump() {
     QByteArray image;
     QString error;
     if (!readLocalFile(localFile(), &image, &error)) {
         fail(error);
-        return;
+        return KnownGoodVerdict();
     }
     DumpSettings settings;
     settings.mapper = request.mapper;
@@ -132,13 +206,57 @@ void CliRunner::checkDump() {
     const KnownGoodVerdict verdict = checkDumpAgainstList(knownGood, image, settings);
     for (const QString& line : verdict.lines)
         say(line);
-    if (!verdict.found || request.hasSubmapper)
+    if (!verdict.found)
+        return verdict;
+    // A submapper given on the command line stays; the rest of an NES 2.0 header follows the list.
+    const ListHeaderUpdate update =
+        writeListHeader(localFile(), image, verdict.entry, request.hasSubmapper);
+    for (const QString& line : update.lines) {
+        if (update.ok)
+            say(line);
+        else
+            fail(line);
+    }
+    return verdict;
+}
+
+void CliRunner::learn(const KnownGoodVerdict& verdict) {
+    if (request.verify && readFacts.passes() < 2)
         return;
-    const SubmapperUpdate update = writeListSubmapper(localFile(), image, verdict.entry);
-    if (!update.ok)
-        fail(update.line);
-    else if (!update.line.isEmpty())
-        say(update.line);
+    // The key must be the window Info will read: the same after a reset as before the dump.
+    uint32_t window = 0;
+    QStringList failure;
+    if (!readStableWindow(request.oldAdapter, &window, &failure) || window != worker->idCRC) {
+        say(cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                      "Not added to your own table: the window at CPU $E000 did "
+                                      "not read the same before and after the dump.")));
+        return;
+    }
+    QByteArray image;
+    QString error;
+    if (!readLocalFile(localFile(), &image, &error)) {
+        fail(error);
+        return;
+    }
+    bool ok = false;
+    const QString line = learnCartridge(
+        learnedFromDump(image, verdict.entry, window, request.mirType, request.ramSize), &ok);
+    if (ok)
+        say(line);
+    else
+        fail(line);
+}
+
+void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
+    const DumpReport report = dumpReportOf(
+        *worker, QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion()),
+        request.datFile, verdict, readFacts, clock.elapsed());
+    bool ok = false;
+    const QString line = saveDumpReport(report, localFile(), &ok);
+    if (ok)
+        say(line);
+    else
+        fail(line);
 }
 
 void CliRunner::say(const QString& text) {
@@ -295,6 +413,7 @@ int CliRunner::runOperation() {
                                             "MainTab", "Writing rom to cartridge from file:")));
     case CliCommand::Info:
     case CliCommand::Check:
+    case CliCommand::FixHeader:
         break;
     }
     return EXIT_USAGE;
@@ -314,6 +433,7 @@ int CliRunner::startWorker(int operation, const QString& logText) {
 
     QEventLoop running;
     loop = &running;
+    clock.start();
     worker->start(QThread::NormalPriority);
     say(logText + QStringLiteral("\n") + request.file);
     const int status = running.exec();
@@ -333,6 +453,7 @@ void CliRunner::onLog(const QString& text) {
     else if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")) ||
              text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase CHR finish.")))
         erasing = false;
+    readFacts.takeLogLine(text);
     if (request.quiet)
         quietLog << text;
     else
@@ -350,8 +471,14 @@ void CliRunner::onFinished(int result) {
         for (const QString& line : quietLog)
             fail(line);
     }
-    if (success && request.command == CliCommand::Dump && !knownGood.entries.isEmpty())
-        checkDump();
+    if (success && request.command == CliCommand::Dump) {
+        const KnownGoodVerdict verdict =
+            knownGood.entries.isEmpty() ? KnownGoodVerdict() : checkDump();
+        if (verdict.found)
+            learn(verdict);
+        if (!request.noReport)
+            writeReport(verdict);
+    }
     out.logLine(success ? mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Success!"))
                         : mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Operation failure.")));
     say(RULE_LINE);

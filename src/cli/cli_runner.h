@@ -5,8 +5,10 @@
 #include "command_line.h"
 #include "terminal_output.h"
 
+#include "dump_report.h"
 #include "known_good.h"
 
+#include <QElapsedTimer>
 #include <QObject>
 #include <QStringList>
 
@@ -22,6 +24,7 @@ enum ExitStatus {
     EXIT_FAILURE_STATUS = 1, // the operation failed, or the dumper did
     EXIT_USAGE = 2,
     EXIT_NOT_FOUND = 3, // identification was needed and found nothing
+    EXIT_BAD_LIST = 4,  // the known-good list cannot be read or is no list
 };
 
 class CliRunner final : public QObject {
@@ -38,9 +41,17 @@ public:
 private:
     int runInfo();
     int runCheck();
-    // The known-good list's lines for the finished dump, and the list's submapper written into
-    // an NES 2.0 header when none was given.
-    void checkDump();
+    int runFixHeader();
+    // Reads the known-good list; EXIT_OK, or EXIT_BAD_LIST after saying why.
+    int loadList();
+    QByteArray localOutput() const;
+    // The known-good list's lines for the finished dump, and the list's header written into an
+    // NES 2.0 one (keeping a submapper given on the command line).
+    KnownGoodVerdict checkDump();
+    // NAME.txt beside the finished dump.
+    void writeReport(const KnownGoodVerdict& verdict);
+    // A dump the list knows goes into the user's own table.
+    void learn(const KnownGoodVerdict& verdict);
     QByteArray localFile() const;
     int runOperation();
     // Identifies the cartridge for a dump and takes what the user did not give from the
@@ -73,6 +84,8 @@ private:
     bool erasing = false;
     bool cartridgeChanging = false; // a FLASH has begun to erase: stopping now leaves it changed
     int interrupts = 0;
+    DumpReadFacts readFacts;
+    QElapsedTimer clock; // from the worker's start
     QStringList quietLog;        // worker lines kept back by --quiet, shown on failure
     QStringList leftoversBefore; // temporary save files that were there before the run
 };

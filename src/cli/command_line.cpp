@@ -74,6 +74,8 @@ const OptionSpec OPTIONS[] = {
     {"--dumper", true},       {"--verify", false},
     {"--dat", true},          {"--header", true},
     {"--submapper", true},    {"--script-time-limit", true},
+    {"--output", true},       {"--no-report", false},
+    {"--database", true},
 };
 
 struct CommandSpec {
@@ -90,11 +92,12 @@ const CommandSpec* findCommand(const QString& name) {
          CliCommand::Dump,
          true,
          {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header", "--submapper",
-          "--script-time-limit"}},
+          "--script-time-limit", "--no-report"}},
         {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"flash", CliCommand::Flash, true, {"--script-time-limit"}},
         {"check", CliCommand::Check, true, {"--dat"}},
+        {"fix-header", CliCommand::FixHeader, true, {"--dat", "--header", "--output"}},
     };
     for (const CommandSpec& spec : commands) {
         if (name == QLatin1String(spec.name))
@@ -162,6 +165,8 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         request.scriptsDir = value;
     } else if (name == QLatin1String("--dumper")) {
         request.dumper = value;
+    } else if (name == QLatin1String("--database")) {
+        request.databaseDir = value;
     } else if (name == QLatin1String("--quiet")) {
         request.quiet = true;
     } else if (name == QLatin1String("--old-adapter")) {
@@ -198,6 +203,8 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
         return takeSize(name, value, ramSizeTable, ramSizeTableSize, &request.ramSize, error);
     } else if (name == QLatin1String("--verify")) {
         request.verify = true;
+    } else if (name == QLatin1String("--no-report")) {
+        request.noReport = true;
     } else if (name == QLatin1String("--dat")) {
         request.datFile = value;
     } else if (name == QLatin1String("--header")) {
@@ -208,6 +215,9 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
             return false;
         }
         request.nes2Header = value == QLatin1String("nes2");
+        request.hasHeader = true;
+    } else if (name == QLatin1String("--output")) {
+        request.output = value;
     } else if (name == QLatin1String("--script-time-limit")) {
         bool ok = false;
         request.scriptTimeLimit = value.toInt(&ok, 10);
@@ -254,9 +264,22 @@ QString checkFiles(const CliRequest& request) {
     case CliCommand::WriteRam:
     case CliCommand::Flash:
     case CliCommand::Check:
+    case CliCommand::FixHeader:
         if (const QString why = whyUnreadable(request.file, request.localFile); !why.isEmpty())
             return cliText(QT_TRANSLATE_NOOP("CommandLine", "cannot read \"%1\": %2"))
                 .arg(request.file, why);
+        if (request.command == CliCommand::FixHeader) {
+            const QFileInfo output(request.output);
+            if (output.isDir())
+                return cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "\"%1\" is a folder, not a file name"))
+                    .arg(request.output);
+            const QFileInfo folder(output.absolutePath());
+            if (!folder.isDir() || !folder.isWritable())
+                return cliText(QT_TRANSLATE_NOOP("CommandLine",
+                                                 "cannot write into the folder \"%1\""))
+                    .arg(folder.filePath());
+        }
         break;
     case CliCommand::Dump:
     case CliCommand::ReadRam: {
@@ -342,6 +365,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             optionsEnded = true;
             continue;
         }
+        if (!optionsEnded && name == QLatin1String("-o"))
+            name = QStringLiteral("--output");
         if (optionsEnded || !name.startsWith(QLatin1String("--"))) {
             files << name;
             continue;
@@ -358,6 +383,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
             return usageError(
                 cliText(QT_TRANSLATE_NOOP("CommandLine", "unknown option %1")).arg(name));
         const bool common = !option->takesValue || name == QLatin1String("--scripts") ||
+                            name == QLatin1String("--database") ||
                             name == QLatin1String("--dumper");
         if (!common && !command->options.contains(name))
             return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "%1 does not take %2"))
@@ -387,6 +413,7 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     request.localFile = localBytes(request.file, localArguments);
     request.localDatFile = localBytes(request.datFile, localArguments);
     request.localScriptsDir = localBytes(request.scriptsDir, localArguments);
+    request.localOutput = localBytes(request.output, localArguments);
 
     if (request.command == CliCommand::ReadRam || request.command == CliCommand::WriteRam) {
         if (!request.hasMapper || !request.hasRam)
@@ -414,6 +441,16 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     if (request.command == CliCommand::Check && request.datFile.isEmpty())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
+    if (request.command == CliCommand::FixHeader) {
+        if (request.datFile.isEmpty())
+            return usageError(cliText(
+                QT_TRANSLATE_NOOP("CommandLine", "fix-header needs --dat FILE, a known-good list")));
+        if (!request.hasHeader)
+            request.nes2Header = true;
+        // Never over the input unless asked: the repaired copy goes beside it.
+        if (request.output.isEmpty())
+            request.output = fixedFileName(request.file);
+    }
     if (!request.datFile.isEmpty()) {
         if (const QString why = whyUnreadable(request.datFile, request.localDatFile);
             !why.isEmpty())
@@ -442,7 +479,11 @@ QString shortUsageText() {
                "CommandLine",
                "       vexa3-cli check IN.nes --dat LIST\n"
                "  dump also takes --dat LIST, --header ines|nes2 and --submapper N;\n"
-               "  every command also takes --verify\n"));
+               "  every command also takes --verify\n")) +
+           cliText(QT_TRANSLATE_NOOP(
+               "CommandLine", "       vexa3-cli fix-header IN.nes --dat LIST [-o OUT.nes] "
+                              "[--header ines|nes2]\n"
+                              "  fix-header gives a dump the header of its entry in the list\n"));
 }
 
 QString usageText() {
@@ -493,6 +534,19 @@ QString usageText() {
         "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"
         "                       up to 4095 and any PRG size in steps of 16K\n"
         "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
+    static const char listHelp[] = QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "  fix-header IN.nes    give a dump the header its entry in a known-good list (--dat)\n"
+        "                       gives: mapper, submapper, mirroring, battery, ROM and RAM\n"
+        "                       sizes, console type and timing; NES 2.0 unless --header\n"
+        "                       ines. Writes IN.fixed.nes, or -o OUT.nes (-o IN.nes replaces\n"
+        "                       the input); refuses a dump the list does not hold\n"
+        "  --no-report          no report beside the dump (NAME.txt for NAME.nes: version,\n"
+        "                       dumper, settings, checksums, list verdict, reads, time)\n"
+        "  --database DIR       also search rom_table.tsv and release_table.tsv in DIR\n"
+        "                       (default: the VEXA_DATABASE_DIR environment variable),\n"
+        "                       after your own table and before the built-in rows\n"
+        "Exit status 4: the known-good list cannot be read or is malformed.\n");
     static const char limitHelp[] = QT_TRANSLATE_NOOP(
         "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
                        "                       touching the dumper (default 60)\n");
@@ -500,7 +554,14 @@ QString usageText() {
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
                allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
                allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value)) +
-           cliText(verifyHelp) + cliText(limitHelp);
+           cliText(verifyHelp) + cliText(limitHelp) + cliText(listHelp);
+}
+
+QString fixedFileName(const QString& file) {
+    QString base = file;
+    if (base.endsWith(QLatin1String(".nes"), Qt::CaseInsensitive))
+        base.chop(4);
+    return base + QStringLiteral(".fixed.nes");
 }
 
 bool isLocalFolder(const QString& name, const QByteArray& local) {

@@ -9,7 +9,7 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, FixHeader };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
@@ -21,6 +21,7 @@ struct CliRequest {
     QByteArray localFile;
     QString scriptsDir;
     QByteArray localScriptsDir;
+    QString databaseDir; // --database: tables searched before the built-in ones
     QString dumper; // --dumper: the dumper's volume, as VEXA_DUMPER names it
     bool quiet = false;
     bool oldAdapter = false;
@@ -31,8 +32,12 @@ struct CliRequest {
     int mirType = 0;
     int ramSize = 0;
     bool verify = false;
+    bool noReport = false; // no NAME.txt beside the dump
     QString datFile; // a known-good list, empty when none
     QByteArray localDatFile;
+    QString output;  // fix-header's -o, empty when not given
+    QByteArray localOutput; // `output` as the bytes given, when text cannot hold them
+    bool hasHeader = false; // --header given
     bool nes2Header = false;
     bool hasSubmapper = false;
     int submapper = 0;
@@ -56,6 +61,9 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
 // text.
 bool isLocalFolder(const QString& name, const QByteArray& local);
 bool isReadableLocalFile(const QString& name, const QByteArray& local);
+// Where fix-header writes without -o: "game.nes" gives "game.fixed.nes".
+QString fixedFileName(const QString& file);
+
 
 struct ComboEntry;
 

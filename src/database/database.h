@@ -64,6 +64,7 @@ uint32_t crc32(const void* data, uint32_t length);
 
 // PRG size in bytes of the first row keyed `key`, or 0 when the cartridge is not known
 // (no row, or a placeholder row reached first, in which case `info` still holds its fields).
+// Searches the tables of useCartridgeTables (table_files.h) before the built-in rows.
 uint32_t lookupCartridge(uint32_t key, CartridgeInfo* info);
 
 // The same lookup over any pair of tables; the built-in one calls it with the shipped tables.

@@ -1,4 +1,5 @@
 #include "database.h"
+#include "table_files.h"
 
 namespace {
 
@@ -59,10 +60,19 @@ std::size_t lookupCartridgesIn(const RomEntry* roms, std::size_t romCount,
 }
 
 uint32_t lookupCartridge(uint32_t key, CartridgeInfo* info) {
-    return lookupCartridgeIn(romTable, romTableSize, releaseTable, releaseTableSize, key, info);
+    const RomEntry* roms = romTable;
+    std::size_t romCount = romTableSize;
+    const ReleaseEntry* releases = releaseTable;
+    std::size_t releaseCount = releaseTableSize;
+    cartridgeTablesCombined(&roms, &romCount, &releases, &releaseCount);
+    return lookupCartridgeIn(roms, romCount, releases, releaseCount, key, info);
 }
 
 std::size_t lookupCartridges(uint32_t key, CartridgeInfo* infos, std::size_t capacity) {
-    return lookupCartridgesIn(romTable, romTableSize, releaseTable, releaseTableSize, key, infos,
-                              capacity);
+    const RomEntry* roms = romTable;
+    std::size_t romCount = romTableSize;
+    const ReleaseEntry* releases = releaseTable;
+    std::size_t releaseCount = releaseTableSize;
+    cartridgeTablesCombined(&roms, &romCount, &releases, &releaseCount);
+    return lookupCartridgesIn(roms, romCount, releases, releaseCount, key, infos, capacity);
 }

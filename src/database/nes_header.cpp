@@ -19,6 +19,10 @@ uint8_t sizeShift(int bytes) {
     return shift;
 }
 
+int shiftSize(uint8_t shift) {
+    return shift == 0 ? 0 : 64 << shift;
+}
+
 int64_t romSize(uint8_t low, uint8_t highNibble, int unit) {
     if (highNibble == 0x0F) {
         // NES 2.0's exponent form: 2^E * (2 * MM + 1) bytes, E in the top six bits.
@@ -41,11 +45,18 @@ void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     header[6] = uint8_t((fields.mapper & 0x0F) << 4);
     if (fields.mirType == MIR_4SCREEN)
         header[6] |= 0x08;
-    if (fields.ramSize != 0)
+    if (fields.ramSize != 0 || fields.chrNvram != 0 || fields.battery)
         header[6] |= 0x02;
+    if (fields.trainer)
+        header[6] |= 0x04;
     if (fields.mirType == MIR_VERTICAL)
         header[6] |= 0x01;
     header[7] = uint8_t(fields.mapper & 0xF0);
+    // iNES has a bit each for Vs. System and PlayChoice-10; NES 2.0 counts the type in both.
+    if (nes2)
+        header[7] |= uint8_t(fields.consoleType & 0x03);
+    else if (fields.consoleType == 1 || fields.consoleType == 2)
+        header[7] |= uint8_t(fields.consoleType);
     if (!nes2)
         return;
     header[7] |= 0x08;
@@ -53,7 +64,42 @@ void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     header[9] = uint8_t(((prgUnits >> 8) & 0x0F) | (((chrUnits >> 8) & 0x0F) << 4));
     header[10] = uint8_t((sizeShift(fields.ramSize) << 4) | sizeShift(fields.prgRam));
     const int chrRam = fields.chrRam >= 0 ? fields.chrRam : fields.chrSize == 0 ? NES_CHR_UNIT : 0;
-    header[11] = sizeShift(chrRam);
+    header[11] = uint8_t((sizeShift(fields.chrNvram) << 4) | sizeShift(chrRam));
+    header[12] = uint8_t(fields.timing & 0x03);
+}
+
+NesHeaderFields readNesHeader(const uint8_t* header) {
+    NesHeaderFields fields;
+    const bool nes2 = isNes2Header(header);
+    fields.mapper = headerMapper(header);
+    fields.prgSize = int(headerPrgSize(header));
+    fields.chrSize = int(headerChrSize(header));
+    fields.mirType = (header[6] & 0x08)   ? MIR_4SCREEN
+                     : (header[6] & 0x01) ? MIR_VERTICAL
+                                          : MIR_HORIZONTAL;
+    fields.battery = (header[6] & 0x02) != 0;
+    fields.trainer = (header[6] & 0x04) != 0;
+    if (!nes2) {
+        fields.consoleType = (header[7] & 0x01) ? 1 : (header[7] & 0x02) ? 2 : 0;
+        fields.submapper = fields.ramSize = fields.prgRam = fields.chrRam = fields.chrNvram =
+            fields.timing = -1;
+        return fields;
+    }
+    fields.consoleType = header[7] & 0x03;
+    fields.submapper = header[8] >> 4;
+    fields.ramSize = shiftSize(header[10] >> 4);
+    fields.prgRam = shiftSize(header[10] & 0x0F);
+    fields.chrNvram = shiftSize(header[11] >> 4);
+    fields.chrRam = shiftSize(header[11] & 0x0F);
+    fields.timing = header[12] & 0x03;
+    return fields;
+}
+
+bool inesCanHold(const NesHeaderFields& fields) {
+    return fields.mapper >= 0 && fields.mapper <= 255 && fields.submapper == 0 &&
+           fields.prgSize % NES_PRG_UNIT == 0 && fields.prgSize / NES_PRG_UNIT <= 255 &&
+           fields.chrSize % NES_CHR_UNIT == 0 && fields.chrSize / NES_CHR_UNIT <= 255 &&
+           fields.consoleType <= 2;
 }
 
 bool isNes2Header(const uint8_t* header) {
@@ -71,4 +117,25 @@ int64_t headerPrgSize(const uint8_t* header) {
 
 int64_t headerChrSize(const uint8_t* header) {
     return romSize(header[5], isNes2Header(header) ? header[9] >> 4 : 0, NES_CHR_UNIT);
+}
+
+bool mapperSetsMirroring(int mapper, int submapper) {
+    switch (mapper) {
+    case 71: // only the Fire Hawk board has a mirroring register
+        return submapper == 1;
+    case 210: // Namco 340 has one, Namco 175 not
+        return submapper == 2;
+    default:
+        break;
+    }
+    // Boards with a mirroring register or a one-screen latch.
+    static const int setting[] = {1,   4,   5,   7,   9,   10,  15,  16,  18,  19,  21,  22,
+                                  23,  24,  25,  26,  32,  33,  37,  41,  47,  48,  64,  65,
+                                  67,  68,  69,  75,  78,  80,  82,  85,  89,  95,  97,  105,
+                                  118, 119, 152, 153, 154, 155, 157, 159, 207, 547};
+    for (const int number : setting) {
+        if (number == mapper)
+            return true;
+    }
+    return false;
 }

@@ -18,12 +18,25 @@ struct NesHeaderFields {
     int ramSize = 0; // battery-backed save RAM
     int prgRam = 0;  // NES 2.0 only: volatile work RAM
     int chrRam = -1; // NES 2.0 only: CHR RAM; -1 for 8 KiB exactly when there is no CHR ROM
+    int chrNvram = 0;  // NES 2.0 only: battery-backed CHR RAM
     int mirType = 3;
+    bool battery = false; // set also by ramSize or chrNvram; alone for saves outside the RAM fields
+    bool trainer = false;
+    int consoleType = 0; // 0 NES/Famicom, 1 Vs. System, 2 PlayChoice-10, 3 extended (NES 2.0)
+    int timing = 0;      // NES 2.0 only: 0 NTSC, 1 PAL, 2 multiple regions, 3 Dendy
 };
 
 // Fills `header`. NES 2.0 keeps the iNES fields and adds the high mapper bits, the submapper,
 // the save RAM as battery-backed PRG-NVRAM, the work RAM and the CHR RAM.
 void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2);
+
+// The fields a header gives back. Sizes that an iNES header does not hold (RAM, CHR RAM,
+// timing) come back as -1; so does a NES 2.0 size in the exponent form.
+NesHeaderFields readNesHeader(const uint8_t* header);
+
+// True when an iNES header holds `fields` without loss: mapper up to 255, no submapper, ROM sizes
+// it can count and a console type it has bits for. RAM sizes and timing have no place there.
+bool inesCanHold(const NesHeaderFields& fields);
 
 // True for a header that announces NES 2.0 (bits 2-3 of byte 7 are 10).
 bool isNes2Header(const uint8_t* header);
@@ -35,3 +48,8 @@ int headerMapper(const uint8_t* header);
 // an exponent too large for any file).
 int64_t headerPrgSize(const uint8_t* header);
 int64_t headerChrSize(const uint8_t* header);
+
+// True when the board's mapper sets the nametable mirroring itself, so that the header's
+// mirroring bit means nothing (four-screen aside, which is wiring). False for the boards whose
+// mirroring is soldered, and for mapper numbers this program does not know.
+bool mapperSetsMirroring(int mapper, int submapper);

@@ -32,6 +32,10 @@ constexpr uint32_t BLACK_CARTRIDGE_CRC = 0xB4293435u;
 // reads CPU $E000-$FFFF twice and looks the window up.
 CartridgeReport identifyCartridge(bool oldAdapter, bool dumperFound = false);
 
+// Initialises the dumper and reads CPU $E000-$FFFF twice, as identification does: true with the
+// window's CRC-32 when both reads agree, else the failure's log lines.
+bool readStableWindow(bool oldAdapter, uint32_t* checksum, QStringList* failureLines);
+
 // The report for a window already read; exposed so its texts can be checked without a device.
 CartridgeReport reportForChecksum(uint32_t checksum);
 

@@ -9,6 +9,8 @@
 #include <QFile>
 #include <QXmlStreamReader>
 
+#include <cctype>
+
 namespace {
 
 QString text(const char* source) {
@@ -56,7 +58,9 @@ int mirroringCode(const QStringRef& value) {
         return MIR_VERTICAL;
     if (value == QLatin1String("4"))
         return MIR_4SCREEN;
-    return -1; // mapper-controlled and one-screen boards
+    if (value == QLatin1String("1"))
+        return MIR_AUTO; // one-screen, which only the mapper chooses
+    return -1;
 }
 
 bool readPcb(const QXmlStreamAttributes& attributes, KnownGoodEntry& entry) {
@@ -65,6 +69,279 @@ bool readPcb(const QXmlStreamAttributes& attributes, KnownGoodEntry& entry) {
            takeInt(attributes.value(QLatin1String("submapper")), entry.submapper) &&
            takeInt(attributes.value(QLatin1String("battery")), entry.battery);
 }
+
+// <prgram>, <prgnvram>, <chrram> and <chrnvram> of the NES 2.0 database: a size each.
+int* ramField(const QStringRef& name, KnownGoodEntry& entry) {
+    if (name == QLatin1String("prgram"))
+        return &entry.prgRam;
+    if (name == QLatin1String("prgnvram"))
+        return &entry.prgNvram;
+    if (name == QLatin1String("chrram"))
+        return &entry.chrRam;
+    if (name == QLatin1String("chrnvram"))
+        return &entry.chrNvram;
+    return nullptr;
+}
+
+// The NES 2.0 database names a game by its file's path, in a comment inside <game>.
+QString nameFromPath(const QString& comment) {
+    QString name =
+        comment.trimmed().section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1).trimmed();
+    if (name.endsWith(QLatin1String(".nes"), Qt::CaseInsensitive))
+        name.chop(4);
+    return name;
+}
+
+QString malformedAt(qint64 line, const QString& why) {
+    return text(QT_TRANSLATE_NOOP("KnownGood", "The known-good list is malformed at line %1: %2"))
+        .arg(line)
+        .arg(why);
+}
+
+QString notANumber() {
+    return text(QT_TRANSLATE_NOOP("KnownGood", "a value is not a number"));
+}
+
+void finish(KnownGoodList& list) {
+    if (!list.error.isEmpty())
+        list.entries.clear();
+    else if (list.entries.isEmpty())
+        list.error = text(QT_TRANSLATE_NOOP("KnownGood", "The known-good list holds no game."));
+}
+
+KnownGoodList parseXmlList(const QByteArray& xml) {
+    KnownGoodList list;
+    QXmlStreamReader reader(xml);
+    KnownGoodEntry entry;
+    bool inGame = false;
+    bool valuesOk = true;
+    while (!reader.atEnd() && valuesOk) {
+        reader.readNext();
+        if (reader.isDTD()) {
+            // Entities are how a small file grows into gigabytes; no real list declares one.
+            if (!reader.entityDeclarations().isEmpty() ||
+                reader.text().contains(QLatin1String("<!ENTITY"))) {
+                list.error = text(QT_TRANSLATE_NOOP("KnownGood",
+                                                    "The known-good list declares XML entities "
+                                                    "(line %1); a list has no use for them, so it "
+                                                    "is not read."))
+                                 .arg(reader.lineNumber());
+                return list;
+            }
+        } else if (reader.isComment()) {
+            if (inGame && entry.name.isEmpty())
+                entry.name = nameFromPath(reader.text().toString());
+        } else if (reader.isStartElement()) {
+            const QStringRef name = reader.name();
+            const QXmlStreamAttributes attributes = reader.attributes();
+            if (name == QLatin1String("game") || name == QLatin1String("machine")) {
+                entry = KnownGoodEntry();
+                entry.name = attributes.value(QLatin1String("name")).toString();
+                inGame = true;
+            } else if (!inGame) {
+                continue;
+            } else if (name == QLatin1String("rom")) {
+                KnownGoodRom rom;
+                valuesOk = readRom(attributes, rom);
+                entry.roms << rom;
+            } else if (name == QLatin1String("prgrom")) {
+                valuesOk = readRom(attributes, entry.prg);
+            } else if (name == QLatin1String("chrrom")) {
+                valuesOk = readRom(attributes, entry.chr);
+            } else if (name == QLatin1String("pcb")) {
+                valuesOk = readPcb(attributes, entry);
+            } else if (name == QLatin1String("console")) {
+                valuesOk =
+                    takeInt(attributes.value(QLatin1String("type")), entry.consoleType) &&
+                    takeInt(attributes.value(QLatin1String("region")), entry.timing);
+            } else if (int* size = ramField(name, entry)) {
+                valuesOk = takeInt(attributes.value(QLatin1String("size")), *size);
+            }
+        } else if (reader.isEndElement() && inGame &&
+                   (reader.name() == QLatin1String("game") ||
+                    reader.name() == QLatin1String("machine"))) {
+            list.entries << entry;
+            inGame = false;
+        }
+    }
+    if (!valuesOk || reader.hasError())
+        list.error = malformedAt(reader.lineNumber(), valuesOk ? reader.errorString() : notANumber());
+    finish(list);
+    return list;
+}
+
+// The tokens of a ClrMamePro DAT: parentheses, words and quoted texts, with their line.
+class ClrMameProTokens {
+public:
+    enum Kind { Open, Close, Word, End, Bad };
+
+    explicit ClrMameProTokens(const QByteArray& data) : data(data) {
+        if (data.startsWith("\xEF\xBB\xBF"))
+            at = 3;
+    }
+
+    Kind next(QByteArray* word) {
+        while (at < data.size() && std::isspace(static_cast<unsigned char>(data[at]))) {
+            if (data[at] == '\n')
+                ++line;
+            ++at;
+        }
+        if (at >= data.size())
+            return End;
+        const char c = data[at];
+        if (c == '(' || c == ')') {
+            ++at;
+            return c == '(' ? Open : Close;
+        }
+        if (c == '"') {
+            const int close = data.indexOf('"', at + 1);
+            const int newline = data.indexOf('\n', at + 1);
+            if (close < 0 || (newline >= 0 && newline < close))
+                return Bad;
+            *word = data.mid(at + 1, close - at - 1);
+            at = close + 1;
+            return Word;
+        }
+        const int begin = at;
+        while (at < data.size() && !std::isspace(static_cast<unsigned char>(data[at])) &&
+               data[at] != '(' && data[at] != ')' && data[at] != '"')
+            ++at;
+        *word = data.mid(begin, at - begin);
+        return Word;
+    }
+
+    int line = 1;
+
+private:
+    const QByteArray& data;
+    int at = 0;
+};
+
+bool startsLikeClrMamePro(const QByteArray& data) {
+    ClrMameProTokens tokens(data);
+    QByteArray word;
+    return tokens.next(&word) == ClrMameProTokens::Word &&
+           tokens.next(&word) == ClrMameProTokens::Open;
+}
+
+class ClrMameProParser {
+public:
+    explicit ClrMameProParser(const QByteArray& data) : tokens(data) {}
+
+    KnownGoodList parse() {
+        QByteArray block;
+        for (;;) {
+            const ClrMameProTokens::Kind kind = tokens.next(&block);
+            if (kind == ClrMameProTokens::End)
+                break;
+            if (kind != ClrMameProTokens::Word) {
+                fail(kind, text(QT_TRANSLATE_NOOP("KnownGood", "a block name was expected")));
+                break;
+            }
+            QByteArray unused;
+            const ClrMameProTokens::Kind open = tokens.next(&unused);
+            if (open != ClrMameProTokens::Open) {
+                fail(open, text(QT_TRANSLATE_NOOP("KnownGood", "\"(\" was expected after %1"))
+                               .arg(QString::fromUtf8(block)));
+                break;
+            }
+            const bool ok = block == "game" || block == "machine" ? readGame() : skipBlock();
+            if (!ok)
+                break;
+        }
+        finish(list);
+        return list;
+    }
+
+private:
+    // Reads `key value` pairs up to the block's ")", handing each to `take`; a nested block goes
+    // to `nested` with its key.
+    template <typename Take, typename Nested> bool readPairs(Take take, Nested nested) {
+        QByteArray key, value;
+        for (;;) {
+            const ClrMameProTokens::Kind kind = tokens.next(&key);
+            if (kind == ClrMameProTokens::Close)
+                return true;
+            if (kind != ClrMameProTokens::Word)
+                return fail(kind, text(QT_TRANSLATE_NOOP("KnownGood", "a name was expected")));
+            const ClrMameProTokens::Kind valueKind = tokens.next(&value);
+            if (valueKind == ClrMameProTokens::Open) {
+                if (!nested(key))
+                    return false;
+            } else if (valueKind == ClrMameProTokens::Word) {
+                if (!take(key, value))
+                    return fail(valueKind, notANumber());
+            } else {
+                return fail(valueKind, text(QT_TRANSLATE_NOOP("KnownGood", "%1 has no value"))
+                                           .arg(QString::fromUtf8(key)));
+            }
+        }
+    }
+
+    bool skipBlock() {
+        // Real lists nest two deep; a deeper file is no list and must not exhaust the stack.
+        if (++depth > MAX_DEPTH)
+            return fail(ClrMameProTokens::Word,
+                        text(QT_TRANSLATE_NOOP("KnownGood", "blocks are nested too deeply")));
+        const bool ok = readPairs([](const QByteArray&, const QByteArray&) { return true; },
+                                  [this](const QByteArray&) { return skipBlock(); });
+        --depth;
+        return ok;
+    }
+
+    bool readGame() {
+        KnownGoodEntry entry;
+        const bool ok = readPairs(
+            [&entry](const QByteArray& key, const QByteArray& value) {
+                if (key == "name")
+                    entry.name = QString::fromUtf8(value);
+                return true;
+            },
+            [this, &entry](const QByteArray& key) {
+                if (key != "rom")
+                    return skipBlock();
+                KnownGoodRom rom;
+                const bool romOk = readPairs(
+                    [&rom](const QByteArray& name, const QByteArray& value) {
+                        const QString number = QString::fromLatin1(value);
+                        if (name == "crc")
+                            return takeCrc(QStringRef(&number), rom);
+                        if (name == "size")
+                            return takeSize(QStringRef(&number), rom.size);
+                        if (name == "sha1")
+                            rom.sha1 = value.toLower();
+                        return true;
+                    },
+                    [this](const QByteArray&) { return skipBlock(); });
+                entry.roms << rom;
+                return romOk;
+            });
+        if (ok)
+            list.entries << entry;
+        return ok;
+    }
+
+    bool fail(ClrMameProTokens::Kind kind, const QString& why) {
+        if (!list.error.isEmpty())
+            return false;
+        if (kind == ClrMameProTokens::Bad)
+            list.error = malformedAt(
+                tokens.line, text(QT_TRANSLATE_NOOP("KnownGood", "a quoted text does not end on "
+                                                                 "its line")));
+        else if (kind == ClrMameProTokens::End)
+            list.error = malformedAt(
+                tokens.line,
+                text(QT_TRANSLATE_NOOP("KnownGood", "the file ends inside a block")));
+        else
+            list.error = malformedAt(tokens.line, why);
+        return false;
+    }
+
+    static constexpr int MAX_DEPTH = 16;
+    ClrMameProTokens tokens;
+    KnownGoodList list;
+    int depth = 0;
+};
 
 struct Digest {
     quint32 crc = 0;
@@ -96,61 +373,77 @@ QString mirroringName(int mirType) {
     }
 }
 
+QString sizeText(int bytes) {
+    if (bytes < 0)
+        return text(QT_TRANSLATE_NOOP("KnownGood", "not given"));
+    if (bytes % 1024 != 0)
+        return QStringLiteral("%1 B").arg(bytes);
+    return QStringLiteral("%1 KiB").arg(bytes / 1024);
+}
+
+QString numberText(int value) {
+    return value < 0 ? text(QT_TRANSLATE_NOOP("KnownGood", "not given")) : QString::number(value);
+}
+
+// One line per field that differs between two headers; `before` null for a file without one.
+QStringList headerChanges(const uint8_t* before, const uint8_t* after) {
+    const NesHeaderFields a = readNesHeader(after);
+    NesHeaderFields b;
+    QString kindBefore = text(QT_TRANSLATE_NOOP("KnownGood", "none"));
+    if (before != nullptr) {
+        b = readNesHeader(before);
+        kindBefore = isNes2Header(before) ? QStringLiteral("NES 2.0") : QStringLiteral("iNES");
+    } else {
+        b.mapper = b.submapper = b.prgSize = b.chrSize = b.ramSize = b.prgRam = b.chrRam =
+            b.chrNvram = b.consoleType = b.timing = b.mirType = -1;
+    }
+    const QString kindAfter = isNes2Header(after) ? QStringLiteral("NES 2.0") : QStringLiteral("iNES");
+    const QString none = numberText(-1);
+    const auto mirroring = [&none](int code) { return code < 0 ? none : mirroringName(code); };
+    const auto yesNo = [](bool value) {
+        return value ? text(QT_TRANSLATE_NOOP("KnownGood", "yes"))
+                     : text(QT_TRANSLATE_NOOP("KnownGood", "no"));
+    };
+    // The memory names read the same in every language.
+    struct Row {
+        QString label;
+        QString before, after;
+    };
+    const Row rows[] = {
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Header")), kindBefore, kindAfter},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Mapper")), numberText(b.mapper), numberText(a.mapper)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Submapper")), numberText(b.submapper),
+         numberText(a.submapper)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Mirroring")), mirroring(b.mirType),
+         mirroring(a.mirType)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Battery")), before ? yesNo(b.battery) : none,
+         yesNo(a.battery)},
+        {QStringLiteral("PRG ROM"), sizeText(b.prgSize), sizeText(a.prgSize)},
+        {QStringLiteral("CHR ROM"), sizeText(b.chrSize), sizeText(a.chrSize)},
+        {QStringLiteral("PRG RAM"), sizeText(b.prgRam), sizeText(a.prgRam)},
+        {QStringLiteral("PRG NVRAM"), sizeText(b.ramSize), sizeText(a.ramSize)},
+        {QStringLiteral("CHR RAM"), sizeText(b.chrRam), sizeText(a.chrRam)},
+        {QStringLiteral("CHR NVRAM"), sizeText(b.chrNvram), sizeText(a.chrNvram)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Console type")), numberText(b.consoleType),
+         numberText(a.consoleType)},
+        {text(QT_TRANSLATE_NOOP("KnownGood", "Timing")), numberText(b.timing),
+         numberText(a.timing)},
+    };
+    QStringList lines;
+    for (const Row& row : rows) {
+        if (row.before != row.after)
+            lines << QStringLiteral("%1: %2 -> %3").arg(row.label, row.before, row.after);
+    }
+    return lines;
+}
+
 } // namespace
 
-KnownGoodList parseKnownGoodList(const QByteArray& xml) {
-    KnownGoodList list;
-    QXmlStreamReader reader(xml);
-    KnownGoodEntry entry;
-    bool inGame = false;
-    bool valuesOk = true;
-    QString lastComment;
-    while (!reader.atEnd() && valuesOk) {
-        reader.readNext();
-        if (reader.isComment()) {
-            lastComment = reader.text().toString().trimmed();
-        } else if (reader.isStartElement()) {
-            const QStringRef name = reader.name();
-            const QXmlStreamAttributes attributes = reader.attributes();
-            if (name == QLatin1String("game") || name == QLatin1String("machine")) {
-                entry = KnownGoodEntry();
-                entry.name = attributes.value(QLatin1String("name")).toString();
-                // The NES 2.0 database names a game in the comment before it, as a file path.
-                if (entry.name.isEmpty())
-                    entry.name =
-                        lastComment.section(QLatin1Char('\\'), -1).section(QLatin1Char('/'), -1);
-                inGame = true;
-            } else if (inGame && name == QLatin1String("rom")) {
-                KnownGoodRom rom;
-                valuesOk = readRom(attributes, rom);
-                entry.roms << rom;
-            } else if (inGame && name == QLatin1String("prgrom")) {
-                valuesOk = readRom(attributes, entry.prg);
-            } else if (inGame && name == QLatin1String("chrrom")) {
-                valuesOk = readRom(attributes, entry.chr);
-            } else if (inGame && name == QLatin1String("pcb")) {
-                valuesOk = readPcb(attributes, entry);
-            }
-        } else if (reader.isEndElement() && inGame &&
-                   (reader.name() == QLatin1String("game") ||
-                    reader.name() == QLatin1String("machine"))) {
-            list.entries << entry;
-            inGame = false;
-        }
-    }
-    if (!valuesOk || reader.hasError()) {
-        const QString why = valuesOk ? reader.errorString()
-                                     : text(QT_TRANSLATE_NOOP("KnownGood", "a value is not a "
-                                                                           "number"));
-        list.entries.clear();
-        list.error =
-            text(QT_TRANSLATE_NOOP("KnownGood", "The known-good list is malformed at line %1: %2"))
-                .arg(reader.lineNumber())
-                .arg(why);
-    } else if (list.entries.isEmpty()) {
-        list.error = text(QT_TRANSLATE_NOOP("KnownGood", "The known-good list holds no game."));
-    }
-    return list;
+KnownGoodList parseKnownGoodList(const QByteArray& bytes) {
+    // Chosen by content: lists are renamed freely, and a .dat may hold either form.
+    if (startsLikeClrMamePro(bytes))
+        return ClrMameProParser(bytes).parse();
+    return parseXmlList(bytes);
 }
 
 KnownGoodList loadKnownGoodList(const QString& path) {
@@ -208,9 +501,13 @@ KnownGoodVerdict checkDumpAgainstList(const KnownGoodList& list, const QByteArra
                                                 "The list gives mapper %1; the dump used %2."))
                              .arg(entry.mapper)
                              .arg(settings.mapper);
-    // Mapper-controlled mirroring is written as horizontal.
+    // Mapper-controlled mirroring is written as horizontal. Where the mapper sets mirroring
+    // the bit means nothing, so only the four-screen wiring is worth a word there.
     const int used = settings.mirType == MIR_AUTO ? MIR_HORIZONTAL : settings.mirType;
-    if (entry.mirType >= 0 && entry.mirType != used)
+    const int mapper = entry.mapper >= 0 ? entry.mapper : settings.mapper;
+    const bool boardFixes = !mapperSetsMirroring(mapper, qMax(entry.submapper, 0)) ||
+                            entry.mirType == MIR_4SCREEN || used == MIR_4SCREEN;
+    if (entry.mirType >= 0 && entry.mirType != MIR_AUTO && entry.mirType != used && boardFixes)
         verdict.lines << text(QT_TRANSLATE_NOOP("KnownGood",
                                                 "The list gives %1 mirroring; the dump used %2."))
                              .arg(mirroringName(entry.mirType), mirroringName(used));
@@ -261,24 +558,109 @@ KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QByteArray& local
     return checkDumpAgainstList(list, bytes, settings);
 }
 
-SubmapperUpdate writeListSubmapper(const QByteArray& localPath, QByteArray image,
-                                   const KnownGoodEntry& entry) {
-    SubmapperUpdate update;
-    if (entry.submapper <= 0 || entry.submapper > 15)
-        return update;
+HeaderRepair repairHeader(const QByteArray& image, const KnownGoodEntry& entry, bool nes2,
+                          bool keepSubmapper) {
+    HeaderRepair repair;
+    if (!entry.givesHeader()) {
+        repair.error = text(QT_TRANSLATE_NOOP("KnownGood",
+                                              "The list's entry gives no mapper or ROM sizes to "
+                                              "write a header from (the NES 2.0 XML database "
+                                              "does)."));
+        return repair;
+    }
+    const bool headered = image.size() >= NES_HEADER_BYTES && image.startsWith("NES\x1A");
+    const auto* oldHeader = reinterpret_cast<const uint8_t*>(image.constData());
+    const QByteArray rom = headered ? image.mid(NES_HEADER_BYTES) : image;
+    NesHeaderFields old;
+    if (headered)
+        old = readNesHeader(oldHeader);
+
+    NesHeaderFields fields;
+    fields.mapper = entry.mapper;
+    fields.submapper =
+        keepSubmapper && headered && isNes2Header(oldHeader) ? old.submapper : qMax(entry.submapper, 0);
+    fields.prgSize = int(entry.prg.size);
+    fields.chrSize = int(qMax<qint64>(entry.chr.size, 0));
+    fields.mirType = entry.mirType >= 0 ? entry.mirType : headered ? old.mirType : MIR_AUTO;
+    fields.battery = entry.battery > 0;
+    fields.ramSize = qMax(entry.prgNvram, 0);
+    fields.prgRam = qMax(entry.prgRam, 0);
+    fields.chrRam = entry.chrRam >= 0 ? entry.chrRam : -1;
+    fields.chrNvram = qMax(entry.chrNvram, 0);
+    fields.consoleType = qMax(entry.consoleType, 0);
+    fields.timing = qMax(entry.timing, 0);
+    fields.trainer = headered && old.trainer;
+
+    const qint64 needed = (fields.trainer ? 512 : 0) + qint64(fields.prgSize) + fields.chrSize;
+    if (rom.size() < needed) {
+        repair.error = text(QT_TRANSLATE_NOOP("KnownGood",
+                                              "The list's sizes (PRG %1, CHR %2) need %3 bytes; "
+                                              "the file holds %4."))
+                           .arg(fields.prgSize)
+                           .arg(fields.chrSize)
+                           .arg(needed)
+                           .arg(rom.size());
+        return repair;
+    }
+    const bool countable = fields.prgSize % NES_PRG_UNIT == 0 && fields.chrSize % NES_CHR_UNIT == 0 &&
+                           fields.prgSize / NES_PRG_UNIT < 0xF00 && fields.chrSize / NES_CHR_UNIT < 0xF00 &&
+                           fields.mapper <= 4095;
+    if (!countable || (!nes2 && !inesCanHold(fields))) {
+        repair.error = (nes2 ? text(QT_TRANSLATE_NOOP("KnownGood",
+                                                      "A NES 2.0 header cannot hold the list's "
+                                                      "entry (mapper %1, PRG %2, CHR %3)."))
+                             : text(QT_TRANSLATE_NOOP("KnownGood",
+                                                      "An iNES header cannot hold the list's "
+                                                      "entry (mapper %1, PRG %2, CHR %3); use a "
+                                                      "NES 2.0 header.")))
+                           .arg(fields.mapper)
+                           .arg(fields.prgSize)
+                           .arg(fields.chrSize);
+        return repair;
+    }
+
+    uint8_t header[NES_HEADER_BYTES];
+    writeNesHeader(header, fields, nes2);
+    repair.image = QByteArray(reinterpret_cast<const char*>(header), NES_HEADER_BYTES) + rom;
+    repair.changes = headerChanges(headered ? oldHeader : nullptr, header);
+    repair.ok = true;
+    return repair;
+}
+
+ListHeaderUpdate writeListHeader(const QByteArray& localPath, const QByteArray& image,
+                                 const KnownGoodEntry& entry, bool keepSubmapper) {
+    ListHeaderUpdate update;
     const auto* header = reinterpret_cast<const uint8_t*>(image.constData());
-    if (image.size() < NES_HEADER_BYTES || !image.startsWith("NES\x1A") || !isNes2Header(header) ||
-        (header[8] >> 4) == entry.submapper)
+    if (image.size() < NES_HEADER_BYTES || !image.startsWith("NES\x1A") || !isNes2Header(header))
         return update;
-    image[8] = char((image[8] & 0x0F) | (entry.submapper << 4));
-    if (saveFileAtomic(localPath.constData(), image.constData(), uint32_t(image.size())) !=
-        uint32_t(image.size())) {
+    QByteArray fixed = image;
+    QStringList changes;
+    if (entry.givesHeader()) {
+        const HeaderRepair repair = repairHeader(image, entry, true, keepSubmapper);
+        if (!repair.ok) {
+            update.ok = false;
+            update.lines << repair.error;
+            return update;
+        }
+        fixed = repair.image;
+        changes = repair.changes;
+    } else if (!keepSubmapper && entry.submapper > 0 && entry.submapper <= 15) {
+        fixed[8] = char((fixed[8] & 0x0F) | (entry.submapper << 4));
+    }
+    if (fixed == image)
+        return update;
+    if (saveFileAtomic(localPath.constData(), fixed.constData(), uint32_t(fixed.size())) !=
+        uint32_t(fixed.size())) {
         update.ok = false;
-        update.line = QCoreApplication::translate("FamicomThread", "Save file error.");
+        update.lines << QCoreApplication::translate("FamicomThread", "Save file error.");
         return update;
     }
-    update.line =
-        text(QT_TRANSLATE_NOOP("KnownGood", "The header now gives submapper %1, from the list."))
-            .arg(entry.submapper);
+    if (changes.isEmpty())
+        update.lines << text(QT_TRANSLATE_NOOP("KnownGood",
+                                               "The header now gives submapper %1, from the list."))
+                            .arg(entry.submapper);
+    else
+        update.lines << text(QT_TRANSLATE_NOOP("KnownGood", "The header now follows the list:"))
+                     << changes;
     return update;
 }

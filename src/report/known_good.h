@@ -1,8 +1,10 @@
 #pragma once
 // Known-good lists of cartridge dumps and the lookup of a dump in them, without any widget.
-// Two XML formats are read: the DAT files of ROM-preservation groups (<game name> with
-// <rom name size crc sha1>, headered or headerless) and the NES 2.0 XML database (<game> with
-// <prgrom>, <chrrom>, <rom> and <pcb mapper submapper mirroring battery>).
+// Three forms are read, told apart by their content: XML DAT files of ROM-preservation groups
+// (<game name> with <rom name size crc sha1>, headered or headerless), the same as ClrMamePro
+// DATs (game ( name "..." rom ( size N crc X sha1 Y ) )), and the NES 2.0 XML database (<game>
+// named by the comment inside it, with <prgrom>, <chrrom>, <rom>, <pcb>, <console> and the RAM
+// elements).
 
 #include <QByteArray>
 #include <QString>
@@ -24,8 +26,15 @@ struct KnownGoodEntry {
     KnownGoodRom prg, chr;      // NES 2.0 database: the two areas apart
     int mapper = -1;            // -1: the entry does not say
     int submapper = -1;
-    int mirType = -1; // a MirroringCode
+    int mirType = -1; // a MirroringCode; MIR_AUTO for one-screen and mapper-set mirroring
     int battery = -1;
+    // NES 2.0 database only, in bytes; -1 when the entry does not say.
+    int prgRam = -1, prgNvram = -1, chrRam = -1, chrNvram = -1;
+    int consoleType = -1;
+    int timing = -1; // the database's console region: 0 NTSC, 1 PAL, 2 both, 3 Dendy
+
+    // True when the entry says enough to write a header: the mapper and the two ROM sizes.
+    bool givesHeader() const { return mapper >= 0 && prg.size >= 0; }
 };
 
 struct KnownGoodList {
@@ -33,7 +42,9 @@ struct KnownGoodList {
     QString error; // translated, with the line number; empty when the list was read
 };
 
-// Parses a whole list. Never throws; a malformed file gives an empty list and `error`.
+// Parses a whole list. Never throws; a malformed file gives an empty list and `error`. A list
+// that declares XML entities is refused before any of them is expanded, and nothing outside
+// the file is ever fetched.
 KnownGoodList parseKnownGoodList(const QByteArray& xml);
 KnownGoodList loadKnownGoodList(const QString& path);
 
@@ -62,12 +73,25 @@ bool readLocalFile(const QByteArray& localPath, QByteArray* bytes, QString* erro
 KnownGoodVerdict checkNesFile(const KnownGoodList& list, const QByteArray& localPath,
                               QByteArray* image = nullptr);
 
-// After a match: puts the entry's submapper into the NES 2.0 header of `image`, the dump as read
-// from `localPath`, replacing that file only once the new one is complete. An iNES header, an entry
-// without a submapper or one the header already gives leave the file alone (empty `line`).
-struct SubmapperUpdate {
-    bool ok = true;
-    QString line; // translated, what was done or why it failed
+// The file `image` (a .nes, or a bare ROM without header) with the header a matched entry
+// gives, the ROM bytes kept. NES 2.0 unless `nes2` is false, which is refused when an iNES
+// header cannot hold the entry. `keepSubmapper`: the submapper of `image`'s header stays.
+struct HeaderRepair {
+    bool ok = false;
+    QByteArray image;
+    QStringList changes; // translated, one per header field that changed: "Mapper: 4 -> 1"
+    QString error;       // translated, when !ok
 };
-SubmapperUpdate writeListSubmapper(const QByteArray& localPath, QByteArray image,
-                                   const KnownGoodEntry& entry);
+HeaderRepair repairHeader(const QByteArray& image, const KnownGoodEntry& entry, bool nes2,
+                          bool keepSubmapper = false);
+
+// After a match: when the dump (`image`, as read from `localPath`) has a NES 2.0 header, gives
+// it the list's header (its fields, or only the submapper when the entry gives no more),
+// replacing that file only once the new one is complete. An iNES header, or one that already
+// agrees, leaves the file alone (no lines).
+struct ListHeaderUpdate {
+    bool ok = true;
+    QStringList lines; // translated, what was done or why it failed
+};
+ListHeaderUpdate writeListHeader(const QByteArray& localPath, const QByteArray& image,
+                                 const KnownGoodEntry& entry, bool keepSubmapper = false);

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "data_folder.h"
 #include "launch_checks.h"
+#include "own_tables.h"
 #include "rate_text.h"
 #include "settings.h"
 
@@ -12,6 +13,7 @@
 #include "known_good.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -90,7 +92,14 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     setProgress(0, 1);
     setEnabledButtons(true);
     info(tr("Korvel Driver Series for FC/NES 3.0 started."));
+    loadTables(settings->databaseFolder());
+    connect(settings, &Settings::databaseFolderChanged, this, &MainTab::loadTables);
     appendRule();
+}
+
+void MainTab::loadTables(const QString& folder) {
+    for (const QString& line : loadCartridgeTables(databaseFolder(QString(), folder)))
+        info(line);
 }
 
 MainTab::~MainTab() {
@@ -162,6 +171,8 @@ void MainTab::createWorker() {
     connect(thread, &FamicomThread::log, this, &MainTab::info);
     connect(cancelButton, &QPushButton::clicked, thread, &FamicomThread::canceled);
     connect(thread, &FamicomThread::log, this, &MainTab::followPhase);
+    connect(thread, &FamicomThread::log, this,
+            [this](const QString& line) { readFacts.takeLogLine(line); });
     connect(cancelButton, &QPushButton::clicked, this, &MainTab::cancelPressed);
 }
 
@@ -202,7 +213,7 @@ void MainTab::print_error(int err) {
     if (err == 0)
         info(tr(">Operation failure."));
     else if (err == 1 && thread->operation == read_rom)
-        checkKnownGood();
+        afterDump(checkKnownGood());
     if (err == 1)
         info(tr(">Success!"));
     appendRule();
@@ -284,14 +295,14 @@ MainTab::StopEffect MainTab::stopEffect() const {
     }
 }
 
-void MainTab::checkKnownGood() {
+KnownGoodVerdict MainTab::checkKnownGood() {
     const QString listPath = settings->knownGoodList();
     if (listPath.isEmpty())
-        return;
+        return KnownGoodVerdict();
     const KnownGoodList list = loadKnownGoodList(listPath);
     if (!list.error.isEmpty()) {
         info(list.error);
-        return;
+        return KnownGoodVerdict();
     }
     const QByteArray path = thread->fileName.toUtf8();
     QByteArray image;
@@ -299,10 +310,37 @@ void MainTab::checkKnownGood() {
     for (const QString& line : verdict.lines)
         info(line);
     if (verdict.found) {
-        const SubmapperUpdate update = writeListSubmapper(path, image, verdict.entry);
-        if (!update.line.isEmpty())
-            info(update.line);
+        const ListHeaderUpdate update = writeListHeader(path, image, verdict.entry);
+        for (const QString& line : update.lines)
+            info(line);
     }
+    return verdict;
+}
+
+void MainTab::afterDump(const KnownGoodVerdict& verdict) {
+    if (thread->fileName.isEmpty())
+        return; // no dump was made
+    const QByteArray path = thread->fileName.toUtf8();
+    // The run has let go of the dumper; another program may have taken it since.
+    DumperLock lock;
+    const bool locked = lock.acquire();
+    uint32_t window = 0;
+    QStringList unused;
+    if (locked && verdict.found && (!thread->verify || readFacts.passes() >= 2) &&
+        readStableWindow(thread->checkType, &window, &unused) && window == thread->idCRC) {
+        QByteArray image;
+        QString error;
+        if (readLocalFile(path, &image, &error))
+            info(learnCartridge(learnedFromDump(image, verdict.entry, window, thread->mirType,
+                                                thread->ramSize)));
+    }
+    if (!settings->getReport())
+        return;
+    const DumpReport report =
+        dumpReportOf(*thread, QStringLiteral("vexa3 %1").arg(QCoreApplication::applicationVersion()),
+                     settings->knownGoodList(), verdict, readFacts, runClock.elapsed());
+    bool ok = false;
+    info(saveDumpReport(report, path, &ok));
 }
 
 void MainTab::push_info() {
@@ -478,6 +516,8 @@ void MainTab::launch(int operation, const QString& logText, const QString& fileN
     progress->setFormat(QStringLiteral("%p%"));
     setProgress(0, 1);
     setEnabledButtons(false);
+    readFacts = DumpReadFacts();
+    runClock.start();
     thread->start(QThread::NormalPriority);
     info(logText + QStringLiteral("\n") + fileName);
 }

@@ -2,6 +2,9 @@
 // The operations tab: settings panel, operation buttons, log and progress with Cancel. It owns
 // the one operation worker and reports each run's end.
 
+#include "dump_report.h"
+#include "known_good.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -73,7 +76,10 @@ private:
     bool checkRamSize();
     void appendRule();
     // After a dump: the known-good list's verdict, when one is chosen.
-    void checkKnownGood();
+    KnownGoodVerdict checkKnownGood();
+    // After a dump: the user's own table learns a listed cartridge, and the report goes beside.
+    void afterDump(const KnownGoodVerdict& verdict);
+    void loadTables(const QString& folder);
     QString scriptPathFor(int mapper) const;
     // What can be checked without a file: the script of the mapper (-1: the selected one), the
     // dumper. Each says what is missing.
@@ -112,4 +118,6 @@ private:
     bool cancelRequested = false;
     int phaseStartValue = -1;
     QElapsedTimer phaseClock;
+    QElapsedTimer runClock;
+    DumpReadFacts readFacts;
 };

@@ -20,6 +20,8 @@ namespace {
 const QString VERIFY_KEY = QStringLiteral("verify");
 const QString NES2_KEY = QStringLiteral("nes2Header");
 const QString LIST_KEY = QStringLiteral("knownGoodList");
+const QString REPORT_KEY = QStringLiteral("dumpReport");
+const QString DATABASE_KEY = QStringLiteral("databaseFolder");
 
 void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
     for (std::size_t row = 0; row < count; ++row)
@@ -90,10 +92,41 @@ void Settings::createVerifyWidgets() {
     nes2Box = new QCheckBox(tr("NES 2.0 header"), this);
     nes2Box->setObjectName(QStringLiteral("nes2Header"));
     nes2Box->setChecked(stored.value(NES2_KEY, false).toBool());
+    reportBox = new QCheckBox(tr("Report beside each dump"), this);
+    reportBox->setObjectName(QStringLiteral("dumpReport"));
+    reportBox->setToolTip(tr("NAME.txt beside NAME.nes: checksums, settings, the list's verdict."));
+    reportBox->setChecked(stored.value(REPORT_KEY, true).toBool());
     listButton = new QPushButton(tr("Known-good list..."), this);
     listButton->setObjectName(QStringLiteral("knownGoodList"));
     listLabel = new QLabel(this);
     showKnownGoodList(stored.value(LIST_KEY).toString());
+    databaseButton = new QPushButton(tr("Database folder..."), this);
+    databaseButton->setObjectName(QStringLiteral("databaseFolder"));
+    databaseButton->setToolTip(tr("A folder with rom_table.tsv and release_table.tsv"));
+    databaseLabel = new QLabel(this);
+    showDatabaseFolder(stored.value(DATABASE_KEY).toString());
+}
+
+void Settings::chooseDatabaseFolder() {
+    const QString path = QFileDialog::getExistingDirectory(this, tr("Database folder"), databasePath);
+    if (!path.isEmpty())
+        setDatabaseFolder(path);
+}
+
+void Settings::setDatabaseFolder(const QString& path) {
+    showDatabaseFolder(path);
+    QSettings().setValue(DATABASE_KEY, path);
+    emit databaseFolderChanged(path);
+}
+
+void Settings::showDatabaseFolder(const QString& path) {
+    databasePath = path;
+    databaseLabel->setText(path.isEmpty() ? tr("Built-in database") : QFileInfo(path).fileName());
+    databaseLabel->setToolTip(path);
+}
+
+QString Settings::databaseFolder() const {
+    return databasePath;
 }
 
 void Settings::chooseKnownGoodList() {
@@ -122,6 +155,10 @@ bool Settings::getNes2Header() const {
     return nes2Box->isChecked();
 }
 
+bool Settings::getReport() const {
+    return reportBox->isChecked();
+}
+
 QString Settings::knownGoodList() const {
     return listPath;
 }
@@ -136,10 +173,15 @@ void Settings::layOut() {
     checkLayout->addWidget(check);
     checkLayout->addWidget(verifyBox);
     checkLayout->addWidget(nes2Box);
+    checkLayout->addWidget(reportBox);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(listButton);
     listRow->addWidget(listLabel, 1);
     checkLayout->addLayout(listRow);
+    auto* databaseRow = new QHBoxLayout;
+    databaseRow->addWidget(databaseButton);
+    databaseRow->addWidget(databaseLabel, 1);
+    checkLayout->addLayout(databaseRow);
     outerLayout->addLayout(columnsLayout);
     outerLayout->addLayout(checkLayout);
     setLayout(outerLayout);
@@ -176,6 +218,9 @@ void Settings::connectSignals() {
     connect(nes2Box, &QCheckBox::toggled, this,
             [](bool on) { QSettings().setValue(NES2_KEY, on); });
     connect(listButton, &QPushButton::clicked, this, &Settings::chooseKnownGoodList);
+    connect(databaseButton, &QPushButton::clicked, this, &Settings::chooseDatabaseFolder);
+    connect(reportBox, &QCheckBox::toggled, this,
+            [](bool on) { QSettings().setValue(REPORT_KEY, on); });
 }
 
 void Settings::selectMmcType(int mapper) {

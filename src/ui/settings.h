@@ -33,8 +33,14 @@ public:
     // Remembered between runs; off and empty at first start.
     bool getVerify() const;
     bool getNes2Header() const;
+    bool getReport() const; // a report beside each dump; on at first start
     QString knownGoodList() const; // empty: none chosen
     void setKnownGoodList(const QString& path);
+    QString databaseFolder() const; // tables searched before the built-in ones; empty: none
+    void setDatabaseFolder(const QString& path);
+
+signals:
+    void databaseFolderChanged(const QString& path);
 
 public slots:
     void setMmcType(int type);
@@ -56,6 +62,8 @@ private:
     void createVerifyWidgets();
     void chooseKnownGoodList();
     void showKnownGoodList(const QString& path);
+    void chooseDatabaseFolder();
+    void showDatabaseFolder(const QString& path);
     void layOut();
     void fillLists();
     void connectSignals();
@@ -68,9 +76,13 @@ private:
     QCheckBox* check;
     QCheckBox* verifyBox;
     QCheckBox* nes2Box;
+    QCheckBox* reportBox;
     QPushButton* listButton;
     QLabel* listLabel;
     QString listPath;
+    QPushButton* databaseButton;
+    QLabel* databaseLabel;
+    QString databasePath;
     QLabel* mmcLabel;
     QLabel* mirLabel;
     QLabel* prgLabel;

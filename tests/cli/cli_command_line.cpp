@@ -6,6 +6,8 @@
 #include "command_line.h"
 #include "terminal_output.h"
 
+#include "database.h"
+
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -256,6 +258,15 @@ private slots:
             << QStringList{"check", "a.nes"} << "check needs --dat FILE, a known-good list";
         QTest::newRow("list missing")
             << dump + QStringList{"--dat", "absent.dat"} << "cannot read \"absent.dat\"";
+        QTest::newRow("fix-header without a list")
+            << QStringList{"fix-header", "short.nes"}
+            << "fix-header needs --dat FILE, a known-good list";
+        QTest::newRow("fix-header takes no mapper")
+            << QStringList{"fix-header", "short.nes", "--mapper", "1"}
+            << "fix-header does not take --mapper";
+        QTest::newRow("fix-header into a missing folder")
+            << QStringList{"fix-header", "short.nes", "--dat", "short.nes", "-o", "nowhere/x.nes"}
+            << "cannot write into the folder";
         QTest::newRow("scripts folder missing") << QStringList{"info", "--scripts", "nowhere"}
                                                 << "--scripts: \"nowhere\" is not a folder";
     }
@@ -344,6 +355,95 @@ private slots:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, errorLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("out.nes"))));
+    }
+
+    // fix-header: a dump with the header a careless tool wrote (mapper 0, horizontal, no
+    // battery) gets its list entry's NES 2.0 header; the input is never replaced unless named.
+    void fixHeader() {
+        QByteArray rom;
+        for (int i = 0; i < 32768 + 8192; ++i)
+            rom += char((i * 13 + i / 509) & 0xFF);
+        for (int i = 0; i < 4096; ++i) // a blank stretch, as real PRG has
+            rom[20000 + i] = char(0xFF);
+        const QByteArray wrongHeader("NES\x1A\x02\x01\x00\x00\x00\x00\x00\x00\x00\x00\x00\x00", 16);
+        const QString in = work.filePath(QStringLiteral("fix.nes"));
+        const QString fixed = work.filePath(QStringLiteral("fix.fixed.nes"));
+        QVERIFY(writeAll(in, wrongHeader + rom));
+        const QString crc = QString::number(crc32(rom.constData(), uint32_t(rom.size())), 16)
+                                .rightJustified(8, QLatin1Char('0'))
+                                .toUpper();
+        const QString list = QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\n<nes20db date=\"2024-03-01\">\n"
+            "\t<game>\n\t\t<!-- Licensed\\Famicom\\Fix Test (Europe).nes -->\n"
+            "\t\t<prgrom size=\"32768\" crc32=\"00000000\"/>\n"
+            "\t\t<chrrom size=\"8192\" crc32=\"00000000\"/>\n"
+            "\t\t<rom size=\"40960\" crc32=\"%1\"/>\n"
+            "\t\t<prgnvram size=\"8192\"/>\n"
+            "\t\t<pcb mapper=\"%2\" submapper=\"%3\" mirroring=\"V\" battery=\"1\"/>\n"
+            "\t\t<console type=\"0\" region=\"1\"/>\n\t</game>\n</nes20db>\n");
+        const QString listFile = work.filePath(QStringLiteral("fix.xml"));
+        QVERIFY(writeAll(listFile, list.arg(crc, "3", "2").toUtf8()));
+
+        const Finished first = cli({"fix-header", "fix.nes", "--dat", "fix.xml"});
+        QCOMPARE(first.status, 0);
+        for (const char* line :
+             {"Known good: Fix Test (Europe)", "Header: iNES -> NES 2.0", "Mapper: 0 -> 3",
+              "Submapper: not given -> 2", "Mirroring: horizontal -> vertical",
+              "Battery: no -> yes", "PRG NVRAM: not given -> 8 KiB", "Timing: not given -> 1",
+              "Header written: "})
+            QVERIFY2(first.out.contains(QLatin1String(line)), qPrintable(first.out));
+        QVERIFY2(!first.out.contains(QLatin1String("PRG ROM:")), qPrintable(first.out));
+        QCOMPARE(readAll(in), wrongHeader + rom);
+        QCOMPARE(readAll(fixed).left(16).toHex(), QByteArray("4e45531a020133082000700001000000"));
+        QCOMPARE(readAll(fixed).mid(16), rom);
+
+        // The name fix-header picks is not taken from a file already there.
+        const Finished again = cli({"fix-header", "fix.nes", "--dat", "fix.xml"});
+        QCOMPARE(again.status, 1);
+        QVERIFY2(again.err.contains(QLatin1String("exists; name the output with -o")),
+                 qPrintable(again.err));
+
+        // Asked for: the input itself, then nothing left to change.
+        const Finished over = cli({"fix-header", "fix.nes", "--dat", "fix.xml", "-o", "fix.nes"});
+        QCOMPARE(over.status, 0);
+        QCOMPARE(readAll(in), readAll(fixed));
+        const Finished agrees =
+            cli({"fix-header", "fix.nes", "--dat", "fix.xml", "--output", "fix.nes"});
+        QCOMPARE(agrees.status, 0);
+        QVERIFY2(agrees.out.contains(QLatin1String("already agrees with the list; nothing written")),
+                 qPrintable(agrees.out));
+
+        // iNES cannot hold a submapper: refused, nothing written.
+        const Finished ines =
+            cli({"fix-header", "fix.nes", "--dat", "fix.xml", "--header", "ines", "-o", "i.nes"});
+        QCOMPARE(ines.status, 1);
+        QVERIFY2(ines.err.contains(QLatin1String("An iNES header cannot hold")), qPrintable(ines.err));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("i.nes"))));
+        // Without a submapper it can.
+        QVERIFY(writeAll(listFile, list.arg(crc, "3", "0").toUtf8()));
+        const Finished inesOk =
+            cli({"fix-header", "fix.nes", "--dat", "fix.xml", "--header", "ines", "-o", "i.nes"});
+        QCOMPARE(inesOk.status, 0);
+        QCOMPARE(readAll(work.filePath(QStringLiteral("i.nes"))).left(16).toHex(),
+                 QByteArray("4e45531a020133000000000000000000"));
+
+        // No match: refused with the verdict, nothing written.
+        QVERIFY(writeAll(listFile, list.arg("12345678", "3", "0").toUtf8()));
+        const Finished miss = cli({"fix-header", "fix.nes", "--dat", "fix.xml", "-o", "m.nes"});
+        QCOMPARE(miss.status, 1);
+        QVERIFY(miss.out.contains(QLatin1String("Not in the list")));
+        QVERIFY(miss.err.contains(QLatin1String("matches no entry of the list; nothing written")));
+        QVERIFY(!QFile::exists(work.filePath(QStringLiteral("m.nes"))));
+
+        // A broken list has its own status, for check as well.
+        QVERIFY(writeAll(listFile, "<nes20db>\n<game>\n</nes20db>\n"));
+        for (const char* command : {"fix-header", "check"}) {
+            const Finished broken = cli({command, "fix.nes", "--dat", "fix.xml"});
+            QCOMPARE(broken.status, 4);
+            QVERIFY2(broken.err.startsWith(QLatin1String("The known-good list is malformed at "
+                                                         "line 3")),
+                     qPrintable(broken.err));
+        }
     }
 
     void helpAndVersion() {

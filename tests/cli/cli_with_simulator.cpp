@@ -7,8 +7,10 @@
 
 #include "database.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QMap>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -123,6 +125,7 @@ class CliWithSimulatorTest : public QObject {
 private:
     QTemporaryDir carts;
     QScopedPointer<QTemporaryDir> work;
+    QScopedPointer<QTemporaryDir> dataHome;
 
     QString cart(const QString& name) const { return carts.filePath(name); }
     QString noDumper() const { return carts.filePath(QStringLiteral("no-dumper")); }
@@ -166,6 +169,8 @@ private slots:
                          {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc", "D79B6C3D"}));
         QVERIFY(makeCart("unknown.nes",
                          {"--mapper", "0", "--prg", "32K", "--chr", "8K", "--id-crc", "12345678"}));
+        QVERIFY(makeCart("unknown_unrom.nes",
+                         {"--mapper", "2", "--prg", "128K", "--chr", "0", "--id-crc", "23456789"}));
         // The built-in --demo cartridge, as a file whose bytes the dumps are checked against.
         QVERIFY(
             makeCart("demo.nes", {"--mapper", "4", "--prg", "256K", "--chr", "128K", "--battery"}));
@@ -192,6 +197,10 @@ private slots:
     void init() {
         work.reset(new QTemporaryDir);
         QVERIFY(work->isValid());
+        // The user's own table of every test starts empty, and never is the real one.
+        dataHome.reset(new QTemporaryDir);
+        QVERIFY(dataHome->isValid());
+        qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome->path()));
     }
 
     void info_data() {
@@ -205,10 +214,25 @@ private slots:
                                                         "PRG Size: 32KB",
                                                         "CHR Size: 8KB",
                                                         ""};
-        QTest::newRow("unknown key")
+        // What Info could measure, and what to do next.
+        const QString next = "Next: set the mapper and sizes by hand (the board's name and chips "
+                             "tell them), then dump with Verify and a known-good list; a dump the "
+                             "list knows goes into your own table, and Info knows the cartridge "
+                             "from then on.";
+        QTest::newRow("unknown key, CHR ROM")
             << QStringList{"--cart", cart("unknown.nes")} << 3
             << QStringList{"Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "Debug information: 12345678", ""};
+                           "Try manual-setting and dump.", "Debug information: 12345678",
+                           "The window at CPU $E000 reads the same twice (CRC-32 12345678): the "
+                           "contacts are good.",
+                           "CHR: ROM (bytes written to PPU $0000 are ignored).", next, ""};
+        QTest::newRow("unknown key, CHR RAM")
+            << QStringList{"--cart", cart("unknown_unrom.nes")} << 3
+            << QStringList{"Debug information: 23456789",
+                           "The window at CPU $E000 reads the same twice (CRC-32 23456789): the "
+                           "contacts are good.",
+                           "CHR: RAM (bytes written to PPU $0000 read back; they were put back).",
+                           next, ""};
         QTest::newRow("no cartridge in the slot")
             << QStringList{"--empty"} << 3
             << QStringList{"Find black Cartridge.",
@@ -231,6 +255,66 @@ private slots:
             printed = printed.mid(at + 1);
         }
         QVERIFY(printed.isEmpty());
+    }
+
+    // A dump that a known-good list knows goes into the user's own table (a second one
+    // replaces its row), and the next Info finds the cartridge there.
+    void learnsFromAList() {
+        const QByteArray image = readAll(cart("unknown.nes"));
+        const QString crc = crcText(image.mid(16)).rightJustified(8, QLatin1Char('0'));
+        QVERIFY(writeAll(file("list.dat"),
+                         QStringLiteral("clrmamepro (\n\tname \"Test\"\n)\n\ngame (\n\tname "
+                                        "\"Learned Game (Japan)\"\n\trom ( name \"x.nes\" size "
+                                        "40960 crc %1 )\n)\n")
+                             .arg(crc)
+                             .toUtf8()));
+        const QStringList dump{"dump",        "learned.nes", "--mapper", "0",     "--prg",
+                               "32K",         "--chr",       "8K",       "--dat", "list.dat",
+                               "--mirroring", "vertical",    "--verify"};
+        const QString table = dataHome->filePath(QStringLiteral("vexa3/rom_table.tsv"));
+        for (int round = 0; round < 2; ++round) {
+            const Finished run = cliOnSim({"--cart", cart("unknown.nes")}, dump);
+            QCOMPARE(run.status, 0);
+            QVERIFY2(run.out.contains("Added to your own table"), qPrintable(run.out + run.err));
+            const QStringList rows = QString::fromUtf8(readAll(table)).split('\n');
+            QCOMPARE(rows.size(), 3); // header, the row, the last line's end
+            QCOMPARE(rows.at(1), QStringLiteral("Learned Game (Japan)\t0\t0\t0x%1\t32768\t0x%2\t"
+                                                "8192\t0x12345678\t0")
+                                     .arg(crcText(image.mid(16, 32768)).rightJustified(8, '0').toUpper(),
+                                          crcText(image.mid(16 + 32768)).rightJustified(8, '0').toUpper()));
+        }
+        const Finished info = cliOnSim({"--cart", cart("unknown.nes")}, {"info"});
+        QCOMPARE(info.status, 0);
+        QVERIFY2(info.out.contains("Title: Learned Game (Japan)\n(found in your own table)\n"),
+                 qPrintable(info.out));
+        QVERIFY(!info.out.contains("Publisher"));
+    }
+
+    // Tables given at start: a bad row is told with its file and line and skipped, the good
+    // ones identify; the option wins over the environment variable.
+    void tablesAtRunTime() {
+        QVERIFY(QDir(work->path()).mkpath("tables"));
+        QVERIFY(writeAll(file("tables/rom_table.tsv"),
+                         "title\tmirType\tbattery\tprgCRC\tprgSize\tchrCRC\tchrSize\tidCRC\tmmcType\n"
+                         "Broken\t1\t0\t0x1\t131072\t0\t0\t0x23456789\t999\n"
+                         "From A Folder (World)\t0\t0\t0x1\t131072\t0\t0\t0x23456789\t2\n"));
+        qputenv("VEXA_DATABASE_DIR", "/nonexistent-vexa-tables");
+        const Finished run =
+            cliOnSim({"--cart", cart("unknown_unrom.nes")}, {"info", "--database", "tables"});
+        qunsetenv("VEXA_DATABASE_DIR");
+        QCOMPARE(run.status, 0);
+        QVERIFY2(run.err.contains("tables/rom_table.tsv:2: mmcType: 999 out of range 0..255; the "
+                                  "row is skipped\n"),
+                 qPrintable(run.err));
+        QCOMPARE(run.err.count('\n'), 1);
+        QVERIFY2(run.out.contains("Title: From A Folder (World)\n"), qPrintable(run.out));
+        QVERIFY(!run.out.contains("your own table"));
+
+        qputenv("VEXA_DATABASE_DIR", QFile::encodeName(file("tables")));
+        const Finished fromEnvironment = cliOnSim({"--cart", cart("unknown_unrom.nes")}, {"info"});
+        qunsetenv("VEXA_DATABASE_DIR");
+        QCOMPARE(fromEnvironment.status, 0);
+        QVERIFY(fromEnvironment.out.contains("Title: From A Folder (World)\n"));
     }
 
     void withoutDumper() {
@@ -331,7 +415,8 @@ private slots:
     }
 
     // A command looks for the dumper once and keeps it; the only other looks at the answer file
-    // are the ones that count the attached dumpers for each "Using dumper" line.
+    // are the ones that count the attached dumpers for each "Using dumper" line, and the one that
+    // puts the dumper's information block into a dump's report.
     void dumperFoundOnce_data() {
         QTest::addColumn<QStringList>("simOptions");
         QTest::addColumn<QStringList>("arguments");
@@ -357,11 +442,12 @@ private slots:
                            arguments);
         const Finished run = waitFor(process, 60000);
         QCOMPARE(run.status, 0);
-        // Only this program's probes: others may be looking at every attached dumper.
+        // Only this program's probes: others may be looking at every attached dumper. A
+        // report reads the dumper's information block once more.
         const QByteArray own = "read K-DRIVER.DMP offset $8000 length 2048 (pid " +
                                readAll(file("cli.pid")).trimmed() + ")";
         const int probes = readAll(file("trace.txt")).count(own);
-        QCOMPARE(probes, 1 + dumperLines(run.out));
+        QCOMPARE(probes, 1 + dumperLines(run.out) + int(run.out.count("Report: ")));
     }
 
     // Without --mapper the database gives what the user left out. (The forged cartridge's PRG
@@ -438,6 +524,7 @@ private slots:
                                    "Dump CHR finish.",
                                    "PRG CRC: 0x" + crcText(image.mid(16, 262144)),
                                    "CHR CRC: 0x" + crcText(image.mid(16 + 262144, 131072)),
+                                   "Report: demo_dump.txt",
                                    ">Success!",
                                    "",
                                    ""};
@@ -451,7 +538,36 @@ private slots:
         const QByteArray dumped = readAll(file("demo_dump.nes"));
         QCOMPARE(::header(dumped), QByteArray("4e45531a10104200"));
         QCOMPARE(dumped.mid(16), image.mid(16));
-        QCOMPARE(leftovers(), QStringList{"demo_dump.nes"});
+        QCOMPARE(leftovers(), (QStringList{"demo_dump.nes", "demo_dump.txt"}));
+
+        // The report beside it: one key a line, the checksums those of the file as written.
+        QMap<QString, QString> report;
+        for (const QString& line : QString::fromUtf8(readAll(file("demo_dump.txt"))).split('\n')) {
+            const int colon = line.indexOf(QLatin1String(": "));
+            if (!line.isEmpty()) {
+                QVERIFY2(colon > 0, qPrintable(line));
+                report.insert(line.left(colon), line.mid(colon + 2));
+            }
+        }
+        const QByteArray rom = dumped.mid(16);
+        const auto hex = [](const QByteArray& bytes, QCryptographicHash::Algorithm algorithm) {
+            return QString::fromLatin1(QCryptographicHash::hash(bytes, algorithm).toHex());
+        };
+        QCOMPARE(report.value("program"), QStringLiteral("vexa3-cli 3.0"));
+        QCOMPARE(report.value("mapper"), QStringLiteral("4"));
+        QCOMPARE(report.value("prg size"), QStringLiteral("256 KiB"));
+        QCOMPARE(report.value("save ram"), QStringLiteral("8 KiB"));
+        QCOMPARE(report.value("file crc32"), crcText(dumped).rightJustified(8, '0'));
+        QCOMPARE(report.value("file sha256"), hex(dumped, QCryptographicHash::Sha256));
+        QCOMPARE(report.value("rom md5"), hex(rom, QCryptographicHash::Md5));
+        QCOMPARE(report.value("rom sha1"), hex(rom, QCryptographicHash::Sha1));
+        QCOMPARE(report.value("prg crc32"), crcText(image.mid(16, 262144)).rightJustified(8, '0'));
+        QCOMPARE(report.value("chr crc32"),
+                 crcText(image.mid(16 + 262144, 131072)).rightJustified(8, '0'));
+        QCOMPARE(report.value("reads"), QStringLiteral("1"));
+        QCOMPARE(report.value("dumper information").count(' '), 15);
+        QVERIFY(report.value("rate").endsWith(QLatin1String(" KiB/s")));
+        QVERIFY(!report.contains("known-good list"));
     }
 
     // A file name that is not valid UTF-8 is written under the very bytes given, and the
@@ -495,15 +611,21 @@ private slots:
         QTest::addColumn<QString>("out");
         QTest::addColumn<QString>("errorLine");
         QTest::addColumn<QByteArray>("kept"); // out.nes afterwards
+        QTest::addColumn<QStringList>("files");
         QTest::newRow("success replaces the file")
             << QStringList{"dump", "out.nes", "--mapper", "0", "--prg", "32K", "--chr", "8K"} << 0
             << ">Success!\n"
-            << QString() << QByteArray();
+            << QString() << QByteArray() << QStringList{"out.nes", "out.txt"};
+        QTest::newRow("success without a report")
+            << QStringList{"dump", "out.nes", "--mapper", "0", "--prg", "32K", "--chr", "8K",
+                           "--no-report"}
+            << 0 << ">Success!\n"
+            << QString() << QByteArray() << QStringList{"out.nes"};
         QTest::newRow("failure keeps the old file")
             << QStringList{"dump", "out.nes",   "--mapper",
                            "0",    "--scripts", carts.filePath("broken")}
             << 1 << ">Operation failure.\n"
-            << "board not answering" << QByteArray("OLD");
+            << "board not answering" << QByteArray("OLD") << QStringList{"out.nes"};
     }
 
     void quiet() {
@@ -512,6 +634,7 @@ private slots:
         QFETCH(QString, out);
         QFETCH(QString, errorLine);
         QFETCH(QByteArray, kept);
+        QFETCH(QStringList, files);
         QVERIFY(writeAll(file("out.nes"), "OLD"));
         const Finished run =
             cliOnSim({"--cart", cart("unknown.nes")}, arguments + QStringList{"--quiet"});
@@ -526,7 +649,7 @@ private slots:
             QCOMPARE(now.mid(16), readAll(cart("unknown.nes")).mid(16));
         else
             QCOMPARE(now, kept);
-        QCOMPARE(leftovers(), QStringList{"out.nes"});
+        QCOMPARE(leftovers(), files);
     }
 
     // A dump looked up in a known-good list written for the demo cartridge (%1 stands for its
@@ -547,14 +670,23 @@ private slots:
                            "Known good: Demo (World)", ">Success!"}
             << QByteArray("4e45531a1010420000");
         QTest::newRow("NES 2.0 list, NES 2.0 header with the list's submapper")
-            << "<nes20db>\n<!-- x\\Demo (Japan).nes -->\n<game><rom crc32=\"%1\"/>"
+            << "<nes20db>\n<game>\n<!-- x\\Demo (Japan).nes -->\n<rom crc32=\"%1\"/>"
                "<pcb mapper=\"5\" submapper=\"3\" mirroring=\"V\" battery=\"1\"/></game></nes20db>"
             << demo + QStringList{"--header", "nes2"} << 0
-            << QStringList{"Known good: Demo (Japan).nes",
-                           "The list gives mapper 5; the dump used 4.",
-                           "The list gives vertical mirroring; the dump used horizontal.",
+            << QStringList{"Known good: Demo (Japan)", "The list gives mapper 5; the dump used 4.",
                            "The header now gives submapper 3, from the list.", ">Success!"}
             << QByteArray("4e45531a1010420830");
+        QTest::newRow("NES 2.0 list with sizes, the header follows it")
+            << "<nes20db>\n<game>\n<!-- x\\Demo (Europe).nes -->\n"
+               "<prgrom size=\"262144\" crc32=\"00000000\"/>\n"
+               "<chrrom size=\"131072\" crc32=\"00000000\"/>\n<rom crc32=\"%1\"/>\n"
+               "<pcb mapper=\"4\" submapper=\"0\" mirroring=\"H\" battery=\"0\"/>\n"
+               "<console type=\"0\" region=\"1\"/>\n</game>\n</nes20db>"
+            << demo + QStringList{"--header", "nes2"} << 0
+            << QStringList{"Known good: Demo (Europe)", "The header now follows the list:",
+                           "Battery: yes -> no", "PRG NVRAM: 8 KiB -> 0 KiB", "Timing: 0 -> 1",
+                           ">Success!"}
+            << QByteArray("4e45531a1010400800");
         QTest::newRow("not in the list")
             << "<datafile><game name=\"Other\"><rom crc=\"00000000\"/></game></datafile>" << demo
             << 0
@@ -590,13 +722,21 @@ private slots:
         const QString verdict = known.isEmpty() ? lines.first() : known.first();
         QVERIFY2(check.out.contains(verdict), qPrintable(check.out));
         QVERIFY(check.out.startsWith(QStringLiteral("ROM without header: CRC-32 ") + crc));
+
+        const QString report = QString::fromUtf8(readAll(file("demo_dump.txt")));
+        QVERIFY2(report.contains(known.isEmpty() ? "\nlist verdict: not in the list\n"
+                                                 : "\nlist verdict: known good\n"),
+                 qPrintable(report));
+        if (!known.isEmpty())
+            QVERIFY(report.contains("\nlist name: " + known.first().mid(12) + "\n"));
+        QVERIFY(report.contains(options.contains("--verify") ? "\nreads: 2\n" : "\nreads: 1\n"));
     }
 
     void malformedListStopsTheDump() {
         QVERIFY(writeAll(file("list.dat"), "<datafile>\n<game name=\"a\">\n</datafile>\n"));
         const Finished run =
             cliOnSim({"--demo"}, {"dump", "out.nes", "--mapper", "4", "--dat", "list.dat"});
-        QCOMPARE(run.status, 1);
+        QCOMPARE(run.status, 4);
         QVERIFY2(run.err.startsWith(QStringLiteral("The known-good list is malformed at line 3: ")),
                  qPrintable(run.err));
         QCOMPARE(run.err.count(QLatin1Char('\n')), 1);

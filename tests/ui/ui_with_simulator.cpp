@@ -119,7 +119,15 @@ private slots:
         QTest::newRow("not in the database")
             << mapper0 + QStringList{"--id-crc", "00ABCDEF"} << QStringList{"--cart", "cart.nes"}
             << QStringList{"Cartridge information is not in built-in database.",
-                           "Try manual-setting and dump.", "Debug information: abcdef", RULE}
+                           "Try manual-setting and dump.", "Debug information: abcdef",
+                           "The window at CPU $E000 reads the same twice (CRC-32 00abcdef): the "
+                           "contacts are good.",
+                           "CHR: ROM (bytes written to PPU $0000 are ignored).",
+                           "Next: set the mapper and sizes by hand (the board's name and chips "
+                           "tell them), then dump with Verify and a known-good list; a dump the "
+                           "list knows goes into your own table, and Info knows the cartridge from "
+                           "then on.",
+                           RULE}
             << PRESET;
         QTest::newRow("unstable contact")
             << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
