@@ -2,10 +2,12 @@
 
 #include "interrupt_watcher.h"
 
+#include "bank_picture.h"
 #include "bus.h"
 #include "cartridge_report.h"
 #include "channel.h"
 #include "combo_entry.h"
+#include "contact_run.h"
 #include "dumper_lines.h"
 #include "famicom_thread.h"
 #include "known_good.h"
@@ -13,6 +15,7 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -83,6 +86,8 @@ int CliRunner::exec() {
     }
     if (request.command == CliCommand::Info)
         return runInfo();
+    if (request.command == CliCommand::ContactTest)
+        return runContactTest();
     if (!request.datFile.isEmpty()) {
         // Read before the dumper is touched: a list that cannot be used stops a long dump early.
         knownGood = loadKnownGoodList(request.datFile);
@@ -160,6 +165,41 @@ int CliRunner::runInfo() {
         out.logLine(line);
     out.logLine(RULE_LINE);
     return report.kind == CartridgeReport::Found ? EXIT_OK : EXIT_NOT_FOUND;
+}
+
+int CliRunner::runContactTest() {
+    if (!dumperFound) {
+        for (const QString& line : withFailureReason(
+                 QCoreApplication::translate("FamicomThread", "Can not open Vexa Dumper.")))
+            fail(line);
+        return EXIT_FAILURE_STATUS;
+    }
+    // Live: redrawn in place on a terminal, else a line a second.
+    QElapsedTimer shown;
+    const auto onRound = [&](const ContactTally& tally) {
+        if (shown.isValid() && shown.elapsed() < (out.showsProgress() ? 200 : 1000))
+            return;
+        shown.start();
+        const QString line =
+            QString::fromStdString(tally.line()) + QStringLiteral("  %1").arg(tally.reads());
+        if (out.showsProgress())
+            out.statusLine(line);
+        else
+            say(line);
+    };
+    const ContactOutcome outcome =
+        ::runContactTest(request.contactSeconds, request.oldAdapter, onRound);
+    out.endProgress();
+    for (const QString& line : outcome.lines.mid(0, outcome.lines.size() - 1))
+        say(line);
+    if (outcome.lines.isEmpty())
+        return EXIT_FAILURE_STATUS;
+    // The verdict, also with --quiet.
+    if (outcome.ran)
+        out.logLine(outcome.lines.last());
+    else
+        fail(outcome.lines.last());
+    return outcome.stable ? EXIT_OK : EXIT_FAILURE_STATUS;
 }
 
 void CliRunner::takeFromDatabase(const CartridgeReport& report) {
@@ -254,6 +294,7 @@ int CliRunner::runOperation() {
     worker->dumperFound = dumperFound;
     worker->ramSize = request.ramSize;
     worker->verify = request.verify;
+    worker->maxReads = request.maxReads;
     worker->scriptIdleLimitMs = request.scriptTimeLimit * 1000;
     worker->nes2Header = request.nes2Header;
     worker->submapper = request.submapper;
@@ -281,6 +322,7 @@ int CliRunner::runOperation() {
                                             "MainTab", "Writing rom to cartridge from file:")));
     case CliCommand::Info:
     case CliCommand::Check:
+    case CliCommand::ContactTest:
         break;
     }
     return EXIT_USAGE;
@@ -334,6 +376,10 @@ void CliRunner::onFinished(int result) {
         for (const QString& line : quietLog)
             fail(line);
     }
+    const std::string picture =
+        bankPictureLine(worker->prgBankReads, worker->chrBankReads, worker->verify);
+    if (request.command == CliCommand::Dump && !picture.empty())
+        say(QString::fromStdString(picture));
     if (success && request.command == CliCommand::Dump && !knownGood.entries.isEmpty())
         checkDump();
     out.logLine(success ? mainTabText(QT_TRANSLATE_NOOP("MainTab", ">Success!"))

@@ -38,6 +38,7 @@ public:
 private:
     int runInfo();
     int runCheck();
+    int runContactTest();
     // The known-good list's lines for the finished dump, and the list's submapper written into
     // an NES 2.0 header when none was given.
     void checkDump();

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, ContactTest };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
@@ -32,7 +32,13 @@ struct CliRequest {
     bool hasSubmapper = false;
     int submapper = 0;
     int scriptTimeLimit = 60; // seconds a script may run without touching the dumper
+    int maxReads = 8;         // the most reads of a bank that --verify makes
+    int contactSeconds = 20;  // how long contact-test reads
 };
+
+// The bounds of --max-reads: a verified read reads everything twice at least.
+constexpr int MIN_MAX_READS = 2;
+constexpr int MAX_MAX_READS = 99;
 
 struct ParsedCommandLine {
     enum Outcome { Run, Help, Version, UsageError };
