@@ -212,42 +212,8 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <translation>check needs --dat FILE, a known-good list</translation>
     </message>
     <message>
-        <source>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</source>
-        <translation>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
         <translation>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</translation>
-    </message>
-    <message>
-        <source>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</source>
-        <translation>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</translation>
     </message>
     <message>
         <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
@@ -263,6 +229,58 @@ Verified dumps:
 </source>
         <translation>  --script-time-limit S  stop a mapper script that runs S seconds without
                        touching the dumper (default 60)
+</translation>
+    </message>
+    <message>
+        <source>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</source>
+        <translation>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</source>
+        <translation>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
 </translation>
     </message>
 </context>
@@ -317,10 +335,6 @@ Verified dumps:
         <translation>%1 of the %2 bytes of save RAM are missing.</translation>
     </message>
     <message>
-        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
-        <translation>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</translation>
-    </message>
-    <message>
         <source>The dumper did not answer the key request.</source>
         <translation>The dumper did not answer the key request.</translation>
     </message>
@@ -359,6 +373,30 @@ Verified dumps:
     <message>
         <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
         <translation>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</translation>
+    </message>
+    <message>
+        <source>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</source>
+        <translation>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</translation>
+    </message>
+    <message>
+        <source>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</source>
+        <translation>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</translation>
+    </message>
+    <message>
+        <source>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</source>
+        <translation>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</translation>
+    </message>
+    <message>
+        <source>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</source>
+        <translation>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</translation>
+    </message>
+    <message>
+        <source>The database knows that %1 KiB %2 as &quot;%3&quot;.</source>
+        <translation>The database knows that %1 KiB %2 as &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
+        <translation>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</translation>
     </message>
 </context>
 <context>
@@ -855,20 +893,8 @@ Do you want to replace it?</translation>
         <translation>Verify CHR finish.</translation>
     </message>
     <message>
-        <source>Third read of PRG finish.</source>
-        <translation>Third read of PRG finish.</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>Third read of CHR finish.</translation>
-    </message>
-    <message>
         <source>SRAM verify finish.</source>
         <translation>SRAM verify finish.</translation>
-    </message>
-    <message>
-        <source>Third read of SRAM finish.</source>
-        <translation>Third read of SRAM finish.</translation>
     </message>
     <message>
         <source>The script has no %1 function to verify with.</source>
@@ -881,14 +907,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Both reads agree.</source>
         <translation>Both reads agree.</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
-        <translation>Unstable %1 banks (8 KiB each), two of three reads agree: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -935,38 +953,6 @@ Do you want to replace it?</translation>
         <translation>Cancelled: the script was stopped in a loop.</translation>
     </message>
     <message>
-        <source>Read PRG a fourth time...</source>
-        <translation>Read PRG a fourth time...</translation>
-    </message>
-    <message>
-        <source>Fourth read of PRG finish.</source>
-        <translation>Fourth read of PRG finish.</translation>
-    </message>
-    <message>
-        <source>Read CHR a fourth time...</source>
-        <translation>Read CHR a fourth time...</translation>
-    </message>
-    <message>
-        <source>Fourth read of CHR finish.</source>
-        <translation>Fourth read of CHR finish.</translation>
-    </message>
-    <message>
-        <source>Read SRAM a fourth time...</source>
-        <translation>Read SRAM a fourth time...</translation>
-    </message>
-    <message>
-        <source>Fourth read of SRAM finish.</source>
-        <translation>Fourth read of SRAM finish.</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
-        <translation>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</translation>
-    </message>
-    <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
         <translation>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</translation>
     </message>
@@ -977,6 +963,54 @@ Do you want to replace it?</translation>
     <message>
         <source>The dumper was disconnected.</source>
         <translation>The dumper was disconnected.</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</source>
+        <translation>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</source>
+        <translation>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</translation>
+    </message>
+    <message>
+        <source>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</source>
+        <translation>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</translation>
+    </message>
+    <message>
+        <source>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</source>
+        <translation>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</translation>
+    </message>
+    <message>
+        <source>Read the unsettled PRG banks again, read %1 of at most %2...</source>
+        <translation>Read the unsettled PRG banks again, read %1 of at most %2...</translation>
+    </message>
+    <message>
+        <source>Read %1 of PRG finish.</source>
+        <translation>Read %1 of PRG finish.</translation>
+    </message>
+    <message>
+        <source>Read the unsettled CHR banks again, read %1 of at most %2...</source>
+        <translation>Read the unsettled CHR banks again, read %1 of at most %2...</translation>
+    </message>
+    <message>
+        <source>Read %1 of CHR finish.</source>
+        <translation>Read %1 of CHR finish.</translation>
+    </message>
+    <message>
+        <source>Read the unsettled SRAM banks again, read %1 of at most %2...</source>
+        <translation>Read the unsettled SRAM banks again, read %1 of at most %2...</translation>
+    </message>
+    <message>
+        <source>Read %1 of SRAM finish.</source>
+        <translation>Read %1 of SRAM finish.</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by read %3: %2</source>
+        <translation>Unstable %1 banks (8 KiB each), settled by read %3: %2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</translation>
     </message>
 </context>
 <context>

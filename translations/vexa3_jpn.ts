@@ -212,42 +212,8 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
         <translation>check には --dat FILE（既知の正常ダンプ一覧）が必要です</translation>
     </message>
     <message>
-        <source>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</source>
-        <translation>       vexa3-cli check IN.nes --dat LIST
-  dump は --dat LIST、--header ines|nes2、--submapper N も受け付けます。
-  すべてのコマンドで --verify も使えます
-</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
         <translation>%1: 「%2」は使えないサイズです。使えるサイズ: %3（--header nes2 なら 16K の任意の倍数も可）</translation>
-    </message>
-    <message>
-        <source>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</source>
-        <translation>
-検証付きダンプ:
-  check IN.nes         既存のダンプを既知の正常ダンプ一覧（--dat）で調べる
-  --verify             すべて 2 回読み、食い違う 8 KiB バンクは 3 回目で
-                       決める。書き込みは読み戻して比較する
-  --dat LIST           ダンプ後に既知の正常ダンプ一覧で調べる: XML DAT
-                       （&lt;game&gt;/&lt;rom crc sha1&gt;）または NES 2.0 XML データベース
-  --header ines|nes2   ダンプのヘッダー（既定 ines）。nes2 ではマッパー番号
-                       4095 まで、PRG は 16K 単位の任意のサイズ
-  --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
-</translation>
     </message>
     <message>
         <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
@@ -263,6 +229,58 @@ Verified dumps:
 </source>
         <translation>  --script-time-limit S  ダンパーに触れずに S 秒動き続けたマッパースクリプトを
                        止めます（既定値 60）
+</translation>
+    </message>
+    <message>
+        <source>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</source>
+        <translation>--max-reads：「%1」は読み込み回数（%2～%3）ではありません</translation>
+    </message>
+    <message>
+        <source>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</source>
+        <translation>--seconds：「%1」は秒数（1～3600）ではありません</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump は --dat LIST、--header ines|nes2、--submapper N も受け付けます。
+  すべてのコマンドで --verify も使えます
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+検証付きダンプ:
+  check IN.nes         既存のダンプを既知の正常ダンプ一覧（--dat）で調べる
+  contact-test [--seconds N]  電源投入時の PRG と CHR のウィンドウを N 秒間
+                       繰り返し読み（既定 20）、256 バイトの各ブロックの安定度を
+                       表示する。カートリッジには何も書き込まない
+  --verify             すべて 2 回読み、食い違うバンクは 2 回の読み込みが
+                       一致するまで読み直す。書き込みは読み戻して比較する
+  --max-reads N        --verify で 1 つのバンクを読む最大回数（既定 8）
+  --dat LIST           ダンプ後に既知の正常ダンプ一覧で調べる: XML DAT
+                       （&lt;game&gt;/&lt;rom crc sha1&gt;）または NES 2.0 XML データベース
+  --header ines|nes2   ダンプのヘッダー（既定 ines）。nes2 ではマッパー番号
+                       4095 まで、PRG は 16K 単位の任意のサイズ
+  --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
 </translation>
     </message>
 </context>
@@ -317,10 +335,6 @@ Verified dumps:
         <translation>セーブ RAM の %2 バイトのうち %1 バイトが欠けています。</translation>
     </message>
     <message>
-        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
-        <translation>PRG 全体がバイト 0x%1 として読めました：カートリッジが挿さっていないか、接触不良です。</translation>
-    </message>
-    <message>
         <source>The dumper did not answer the key request.</source>
         <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
     </message>
@@ -359,6 +373,30 @@ Verified dumps:
     <message>
         <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
         <translation>何も保存していません：設定はその項目から取ったものです。項目と異なるダンプを残すには、設定を手動で選んでください。</translation>
+    </message>
+    <message>
+        <source>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</source>
+        <translation>%1 全体がバイト 0x%2 として読めます：カートリッジがないか、応答していません。</translation>
+    </message>
+    <message>
+        <source>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</source>
+        <translation>%1 の 8 KiB ごとが 1 つのバイトかオープンバスとして読めます：カートリッジがないか、応答していません。</translation>
+    </message>
+    <message>
+        <source>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</source>
+        <translation>%1 のデータ線 D%2 が常に %3 と読めます：端子を掃除するか、カートリッジを確認してください</translation>
+    </message>
+    <message>
+        <source>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</source>
+        <translation>%1 の後半が前半の繰り返しです：カートリッジは %4 KiB ではなく、おそらく %2 KiB（CRC 0x%3）です。ダンプは指定したサイズのまま残します。</translation>
+    </message>
+    <message>
+        <source>The database knows that %1 KiB %2 as &quot;%3&quot;.</source>
+        <translation>データベースではその %1 KiB の %2 は「%3」です。</translation>
+    </message>
+    <message>
+        <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
+        <translation>%1 のアドレス線 A%2 が固定されているようです：どのバイトも、その線だけが異なるアドレスのバイトと同じに読めます。端子を掃除するか、カートリッジを確認してください。</translation>
     </message>
 </context>
 <context>
@@ -855,20 +893,8 @@ Do you want to replace it?</source>
         <translation>CHR の検証完了。</translation>
     </message>
     <message>
-        <source>Third read of PRG finish.</source>
-        <translation>PRG の 3 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>CHR の 3 回目の読み込み完了。</translation>
-    </message>
-    <message>
         <source>SRAM verify finish.</source>
         <translation>SRAM の検証完了。</translation>
-    </message>
-    <message>
-        <source>Third read of SRAM finish.</source>
-        <translation>SRAM の 3 回目の読み込み完了。</translation>
     </message>
     <message>
         <source>The script has no %1 function to verify with.</source>
@@ -881,14 +907,6 @@ Do you want to replace it?</source>
     <message>
         <source>Both reads agree.</source>
         <translation>2 回の読み込みが一致しました。</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
-        <translation>不安定な %1 バンク（各 8 KiB）、3 回中 2 回の読み込みが一致: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 バンク（各 8 KiB）の 3 回の読み込みがすべて異なります: %2。カートリッジの端子を清掃してやり直してください。</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -935,38 +953,6 @@ Do you want to replace it?</source>
         <translation>キャンセル：ループ中のスクリプトを停止しました。</translation>
     </message>
     <message>
-        <source>Read PRG a fourth time...</source>
-        <translation>PRG を 4 回目に読み込み中...</translation>
-    </message>
-    <message>
-        <source>Fourth read of PRG finish.</source>
-        <translation>PRG の 4 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Read CHR a fourth time...</source>
-        <translation>CHR を 4 回目に読み込み中...</translation>
-    </message>
-    <message>
-        <source>Fourth read of CHR finish.</source>
-        <translation>CHR の 4 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Read SRAM a fourth time...</source>
-        <translation>SRAM を 4 回目に読み込み中...</translation>
-    </message>
-    <message>
-        <source>Fourth read of SRAM finish.</source>
-        <translation>SRAM の 4 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
-        <translation>不安定な %1 バンク（各 8 KiB）、4 回目の読み込みで確定: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 バンク（各 8 KiB）は、数回ごとに繰り返す障害が同じ位置に重なる読み込み同士でしか一致しません: %2。カートリッジの端子を清掃してやり直してください。</translation>
-    </message>
-    <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
         <translation>全体がバイト 0x%1 として読めます：カートリッジが挿さっていないか、接触不良です。</translation>
     </message>
@@ -977,6 +963,54 @@ Do you want to replace it?</source>
     <message>
         <source>The dumper was disconnected.</source>
         <translation>ダンパーの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</source>
+        <translation>接触テスト：%2 秒で %1 回読み込み、256 バイトの各ブロックは毎回同じに読めました：端子は良好です。</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</source>
+        <translation>接触テスト：256 バイトのブロック %2 個のうち %1 個が読むたびに変わりました（最も悪いのは %3 $%4 で、%6 回中 %5 %）：端子を掃除するか、カートリッジを挿し直してください。</translation>
+    </message>
+    <message>
+        <source>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</source>
+        <translation>接触テスト：CPU $E000-$FFFF が 1 つのバイトかオープンバスとして読めます：カートリッジがないか、応答していません。</translation>
+    </message>
+    <message>
+        <source>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</source>
+        <translation>PPU $0000-$1FFF が 1 つのバイトかオープンバスとして読めます：CPU 側だけをテストします。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled PRG banks again, read %1 of at most %2...</source>
+        <translation>定まらない PRG バンクを再読み込み中（%1 回目、最大 %2 回）...</translation>
+    </message>
+    <message>
+        <source>Read %1 of PRG finish.</source>
+        <translation>PRG の %1 回目の読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled CHR banks again, read %1 of at most %2...</source>
+        <translation>定まらない CHR バンクを再読み込み中（%1 回目、最大 %2 回）...</translation>
+    </message>
+    <message>
+        <source>Read %1 of CHR finish.</source>
+        <translation>CHR の %1 回目の読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled SRAM banks again, read %1 of at most %2...</source>
+        <translation>定まらない SRAM バンクを再読み込み中（%1 回目、最大 %2 回）...</translation>
+    </message>
+    <message>
+        <source>Read %1 of SRAM finish.</source>
+        <translation>SRAM の %1 回目の読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by read %3: %2</source>
+        <translation>不安定な %1 バンク（各 8 KiB）、%3 回目の読み込みで確定：%2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 バンク（各 8 KiB）が %3 回の読み込みで確定しませんでした：%2。一致する 2 回の読み込みがないか、数回ごとに起きる障害がそろえうる読み込みだけが一致しました。カートリッジの端子を掃除してやり直してください。</translation>
     </message>
 </context>
 <context>

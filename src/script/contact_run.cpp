@@ -54,16 +54,17 @@ ContactOutcome runContactTest(int seconds, bool oldAdapter,
                               const std::function<void(const ContactTally&)>& onRound,
                               const std::atomic<int>* stop) {
     ContactOutcome outcome;
+    // The worker's own lines for the same failures.
     const auto failed = [&](const char* line) {
-        outcome.lines = withFailureReason(text(line));
+        outcome.lines = withFailureReason(QCoreApplication::translate("FamicomThread", line));
         return outcome;
     };
     if (initDevice(oldAdapter ? 1 : 0) == 0)
-        return failed(QT_TRANSLATE_NOOP("QObject", "Initialize device error."));
+        return failed(QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."));
     std::vector<uint8_t> prg(CONTACT_WINDOW), chr(CONTACT_WINDOW);
     if (!readWindow(DeviceHooks.cpuRead, CONTACT_PRG_ADDRESS, prg) ||
         !readWindow(DeviceHooks.ppuRead, CONTACT_CHR_ADDRESS, chr))
-        return failed(QT_TRANSLATE_NOOP("QObject", "Read cartridge error."));
+        return failed(QT_TRANSLATE_NOOP("FamicomThread", "Read cartridge error."));
     outcome.ran = true;
     if (silent(prg)) {
         outcome.lines << text(QT_TRANSLATE_NOOP("QObject", "Contact test: CPU $E000-$FFFF reads "
@@ -88,8 +89,8 @@ ContactOutcome runContactTest(int seconds, bool oldAdapter,
         if (!readWindow(DeviceHooks.cpuRead, CONTACT_PRG_ADDRESS, prg) ||
             (tally.withChr() && !readWindow(DeviceHooks.ppuRead, CONTACT_CHR_ADDRESS, chr))) {
             outcome.ran = false;
-            outcome.lines << withFailureReason(
-                text(QT_TRANSLATE_NOOP("QObject", "Read cartridge error.")));
+            outcome.lines << withFailureReason(QCoreApplication::translate(
+                "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Read cartridge error.")));
             return outcome;
         }
     }
