@@ -418,6 +418,7 @@ private slots:
                                    "Dump CHR finish.",
                                    "PRG CRC: 0x" + crcText(image.mid(16, 262144)),
                                    "CHR CRC: 0x" + crcText(image.mid(16 + 262144, 131072)),
+                                   "PRG " + QString(32, '.') + " CHR " + QString(16, '.'),
                                    ">Success!",
                                    "",
                                    ""};
