@@ -1068,6 +1068,14 @@ Do you want to replace it?</source>
         <source>No known-good list</source>
         <translation>无已知良好列表</translation>
     </message>
+    <message>
+        <source>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</source>
+        <translation>启用校验时，读取不一致的存储体会重新读取，直到两次读取一致，最多读取这么多次。</translation>
+    </message>
+    <message>
+        <source>Reads at most:</source>
+        <translation>最多读取次数：</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>

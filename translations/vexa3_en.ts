@@ -1071,6 +1071,14 @@ Do you want to replace it?</translation>
         <source>No known-good list</source>
         <translation>No known-good list</translation>
     </message>
+    <message>
+        <source>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</source>
+        <translation>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</translation>
+    </message>
+    <message>
+        <source>Reads at most:</source>
+        <translation>Reads at most:</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>

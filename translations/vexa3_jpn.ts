@@ -1071,6 +1071,14 @@ Do you want to replace it?</source>
         <source>No known-good list</source>
         <translation>既知の正常ダンプ一覧なし</translation>
     </message>
+    <message>
+        <source>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</source>
+        <translation>検証ありでは、読み込みが食い違うバンクを 2 回の読み込みが一致するまで読み直します。この回数が上限です。</translation>
+    </message>
+    <message>
+        <source>Reads at most:</source>
+        <translation>最大読み込み回数：</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>

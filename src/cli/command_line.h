@@ -2,6 +2,8 @@
 // The command line of vexa3-cli: what a user asked for, checked against the settings lists
 // before anything talks to the dumper.
 
+#include "famicom_thread.h"
+
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
@@ -36,9 +38,6 @@ struct CliRequest {
     int contactSeconds = 20;  // how long contact-test reads
 };
 
-// The bounds of --max-reads: a verified read reads everything twice at least.
-constexpr int MIN_MAX_READS = 2;
-constexpr int MAX_MAX_READS = 99;
 
 struct ParsedCommandLine {
     enum Outcome { Run, Help, Version, UsageError };

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+// The bounds of the most reads of a bank: a verified read reads everything twice at least.
+constexpr int MIN_MAX_READS = 2;
+constexpr int MAX_MAX_READS = 99;
+
 enum OperationKind : int {
     read_rom = 0,
     write_flash = 1,

@@ -461,6 +461,7 @@ bool MainTab::prepareThread(const QString& fileName, int mapper) {
     thread->checkType = settings->getCheckType();
     thread->ramSize = settings->getRamSize();
     thread->verify = settings->getVerify();
+    thread->maxReads = settings->getMaxReads();
     thread->nes2Header = settings->getNes2Header();
     thread->submapper = 0;
     // Kept from the last Info that found the cartridge.
