@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BankRow</name>
+    <message>
+        <source>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</source>
+        <translation>每个方块是一个 8 KiB 存储体，先 PRG 后 CHR：绿色表示正常读取，黄色表示需要更多次读取，红色表示始终未能读出一致的内容。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BankRow</name>
+    <message>
+        <source>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</source>
+        <translation>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BankRow</name>
+    <message>
+        <source>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</source>
+        <translation>各四角は 8 KiB のバンクで、PRG が先、CHR が後です：緑は通常どおり読めたもの、黄色は読み直しが必要だったもの、赤は一度も同じに読めなかったものです。</translation>
+    </message>
+</context>
+<context>
     <name>CommandLine</name>
     <message>
         <source>The database&apos;s %1 (%2) is not a value of the settings list; using %3.</source>

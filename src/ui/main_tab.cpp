@@ -1,5 +1,7 @@
 #include "main_tab.h"
 
+#include "bank_row.h"
+
 #include "cartridge_report.h"
 #include "console.h"
 #include "data_folder.h"
@@ -109,6 +111,7 @@ void MainTab::createWidgets() {
                               2 * console->frameWidth());
     progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("progress"));
+    bankRow = new BankRow(this);
     phaseLabel = new QLabel(this);
     phaseLabel->setObjectName(QStringLiteral("phase"));
 
@@ -144,6 +147,7 @@ void MainTab::layOut() {
     // The log takes the height a taller window gives.
     mainLayout->addLayout(logLayout, 1);
     mainLayout->addLayout(progressRow);
+    mainLayout->addWidget(bankRow);
     setLayout(mainLayout);
 }
 
@@ -209,6 +213,7 @@ void MainTab::print_error(int err) {
     if (err == 1)
         info(tr(">Success!"));
     appendRule();
+    bankRow->showBanks(thread->prgBankReads, thread->chrBankReads, thread->verify);
     // The worker reports its end from inside run(): let run() return, so that a launch made as
     // soon as the buttons are enabled does not find the thread still running.
     thread->wait();

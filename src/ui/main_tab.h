@@ -5,6 +5,7 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class BankRow;
 class Console;
 class FamicomThread;
 class QHBoxLayout;
@@ -104,6 +105,7 @@ private:
     FamicomThread* thread;
 
     QLabel* phaseLabel;
+    BankRow* bankRow;
     QString identifiedTitle;
     // The run in progress, as its log lines tell it.
     bool eraseStarted = false;
