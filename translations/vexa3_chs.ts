@@ -779,6 +779,22 @@ Do you want to replace it?</source>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>卡带的窗口校验和（%1）属于数据库中的 %2 个卡带：</translation>
     </message>
+    <message>
+        <source>Contact test</source>
+        <translation>触点测试</translation>
+    </message>
+    <message>
+        <source>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</source>
+        <translation>在 20 秒内反复读取卡带，显示每个 256 字节块的稳定程度，其间可以清洁触点或重新插好卡带。不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</source>
+        <translation>每个 256 字节块一个字符：&apos;.&apos; 表示每次读取都相同，1-9 表示有 10 %-90 % 的读取不同，&apos;#&apos; 表示更多。</translation>
+    </message>
+    <message>
+        <source>Stop contact test</source>
+        <translation>停止触点测试</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -782,6 +782,22 @@ Do you want to replace it?</translation>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</translation>
     </message>
+    <message>
+        <source>Contact test</source>
+        <translation>Contact test</translation>
+    </message>
+    <message>
+        <source>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</source>
+        <translation>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</translation>
+    </message>
+    <message>
+        <source>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</source>
+        <translation>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</translation>
+    </message>
+    <message>
+        <source>Stop contact test</source>
+        <translation>Stop contact test</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -782,6 +782,22 @@ Do you want to replace it?</source>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>カートリッジのウィンドウのチェックサム（%1）はデータベースの %2 本のカートリッジに該当します：</translation>
     </message>
+    <message>
+        <source>Contact test</source>
+        <translation>接触テスト</translation>
+    </message>
+    <message>
+        <source>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</source>
+        <translation>カートリッジを 20 秒間繰り返し読み、256 バイトの各ブロックがどれだけ安定しているかを表示します。その間に端子を掃除したり挿し直したりできます。何も書き込みません。</translation>
+    </message>
+    <message>
+        <source>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</source>
+        <translation>256 バイトのブロックごとに 1 文字：&apos;.&apos; は毎回同じ、1～9 は 10 %～90 % の読み込みが異なる、&apos;#&apos; はそれ以上。</translation>
+    </message>
+    <message>
+        <source>Stop contact test</source>
+        <translation>接触テストを停止</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

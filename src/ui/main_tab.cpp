@@ -4,6 +4,7 @@
 
 #include "cartridge_report.h"
 #include "console.h"
+#include "contact_test_thread.h"
 #include "data_folder.h"
 #include "launch_checks.h"
 #include "rate_text.h"
@@ -16,6 +17,7 @@
 #include <QApplication>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -96,6 +98,8 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
 }
 
 MainTab::~MainTab() {
+    contactTest->stop = 1;
+    contactTest->wait();
     if (thread->isRunning()) {
         thread->canceled();
         thread->wait();
@@ -121,6 +125,16 @@ void MainTab::createWidgets() {
     readRamButton = makeButton(tr("Read RAM"), "readRam", this);
     flashButton = makeButton(tr("FLASH"), "flash", this);
     writeRamButton = makeButton(tr("Write RAM"), "writeRam", this);
+    contactButton = makeButton(tr("Contact test"), "contactTest", this);
+    contactButton->setToolTip(tr("Read the cartridge again and again for 20 seconds and show how "
+                                 "stable each 256-byte block is, while you clean or re-seat it. "
+                                 "Nothing is written."));
+    contactPicture = new QLabel(this);
+    contactPicture->setObjectName(QStringLiteral("contactPicture"));
+    contactPicture->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    contactPicture->setToolTip(tr("One character per 256-byte block: '.' every read alike, 1-9 "
+                                  "up to 10 %-90 % of reads differ, '#' more."));
+    contactPicture->hide();
 
     infoButton->setToolTip(tr("Show cartridge information!"));
     dumpButton->setToolTip(tr("Dump ROM from cartridge!"));
@@ -131,7 +145,8 @@ void MainTab::createWidgets() {
 
 void MainTab::layOut() {
     buttonColumn = new QVBoxLayout;
-    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+    for (QPushButton* button :
+         {infoButton, dumpButton, readRamButton, flashButton, writeRamButton, contactButton})
         buttonColumn->addWidget(button);
     topRow = new QHBoxLayout;
     topRow->addWidget(settings);
@@ -148,6 +163,7 @@ void MainTab::layOut() {
     mainLayout->addLayout(logLayout, 1);
     mainLayout->addLayout(progressRow);
     mainLayout->addWidget(bankRow);
+    mainLayout->addWidget(contactPicture);
     setLayout(mainLayout);
 }
 
@@ -157,6 +173,7 @@ void MainTab::connectButtons() {
     connect(readRamButton, &QPushButton::clicked, this, &MainTab::push_read_ram);
     connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
+    connect(contactButton, &QPushButton::clicked, this, &MainTab::push_contact_test);
 }
 
 void MainTab::createWorker() {
@@ -167,6 +184,34 @@ void MainTab::createWorker() {
     connect(cancelButton, &QPushButton::clicked, thread, &FamicomThread::canceled);
     connect(thread, &FamicomThread::log, this, &MainTab::followPhase);
     connect(cancelButton, &QPushButton::clicked, this, &MainTab::cancelPressed);
+    contactTest = new ContactTestThread(this);
+    connect(contactTest, &ContactTestThread::picture, contactPicture, &QLabel::setText);
+    connect(contactTest, &ContactTestThread::ended, this, &MainTab::contactTestEnded);
+}
+
+// A second press ends the test early.
+void MainTab::push_contact_test() {
+    if (contactTest->isRunning()) {
+        contactTest->stop = 1;
+        return;
+    }
+    setEnabledButtons(false);
+    cancelButton->setEnabled(false);
+    contactButton->setEnabled(true);
+    contactButton->setText(tr("Stop contact test"));
+    contactPicture->clear();
+    contactPicture->show();
+    contactTest->oldAdapter = settings->getCheckType();
+    contactTest->start();
+}
+
+void MainTab::contactTestEnded(const QStringList& lines) {
+    contactTest->wait();
+    for (const QString& line : lines)
+        info(line);
+    appendRule();
+    contactButton->setText(tr("Contact test"));
+    setEnabledButtons(true);
 }
 
 void MainTab::info(QString text) {
@@ -197,7 +242,8 @@ void MainTab::setProgress(int ile, int max) {
 }
 
 void MainTab::setEnabledButtons(bool stan) {
-    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+    for (QPushButton* button :
+         {infoButton, dumpButton, readRamButton, flashButton, writeRamButton, contactButton})
         button->setEnabled(stan);
     cancelButton->setEnabled(!stan);
 }

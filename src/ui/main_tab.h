@@ -7,6 +7,7 @@
 
 class BankRow;
 class Console;
+class ContactTestThread;
 class FamicomThread;
 class QHBoxLayout;
 class QLabel;
@@ -87,6 +88,8 @@ private:
     void followPhase(const QString& line);
     void showPhase(const QString& name);
     void cancelPressed();
+    void push_contact_test();
+    void contactTestEnded(const QStringList& lines);
 
     Settings* settings;
     Console* console;
@@ -97,6 +100,9 @@ private:
     QPushButton* readRamButton;
     QPushButton* flashButton;
     QPushButton* writeRamButton;
+    QPushButton* contactButton;
+    QLabel* contactPicture;
+    ContactTestThread* contactTest;
     QVBoxLayout* buttonColumn;
     QHBoxLayout* topRow;
     QVBoxLayout* logLayout;
