@@ -21,17 +21,6 @@ std::vector<size_t> differingBanks(const uint8_t* a, const uint8_t* b, size_t le
     return banks;
 }
 
-bool phasesApart(unsigned a, unsigned b) {
-    unsigned distance = (a > b ? a - b : b - a) % READ_PHASE_CYCLE;
-    unsigned cycle = READ_PHASE_CYCLE;
-    while (distance != 0) { // gcd(distance, cycle)
-        const unsigned rest = cycle % distance;
-        cycle = distance;
-        distance = rest;
-    }
-    return cycle == 1;
-}
-
 namespace {
 
 constexpr unsigned PHASE_PRIMES[] = {2, 3, 5}; // the prime factors of READ_PHASE_CYCLE

@@ -19,10 +19,6 @@ std::vector<size_t> differingBanks(const uint8_t* a, const uint8_t* b, size_t le
 // which every period from 2 to 6 divides.
 constexpr unsigned READ_PHASE_CYCLE = 60;
 
-// True when no fault recurring every 2nd to 60th read can strike two reads started at these
-// phases in step.
-bool phasesApart(unsigned a, unsigned b);
-
 // Reads are compared and settled in blocks of this size: a contact that spoils one byte of a
 // read leaves the rest of its bank agreeing with the other reads.
 constexpr size_t SETTLE_BLOCK_SIZE = 256;
@@ -36,7 +32,8 @@ struct TransferRecord {
 };
 
 // Settles the blocks of an image over several reads of it. A block is settled by reads that
-// agree on it when no fault recurring every 2nd to 60th read can have struck them all in step:
+// agree on it when no fault recurring every Nth read, N a divisor of READ_PHASE_CYCLE (2 to 6
+// among them), can have struck them all in step:
 // for every transfer that brought the block, their starts are not all alike modulo 2, 3 or 5.
 // Banks (VERIFY_BANK_SIZE) are counted from the start of their area.
 class ReadSettler {
