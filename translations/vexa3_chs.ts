@@ -402,6 +402,10 @@ Verified dumps:
         <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
         <translation>%1 地址线 A%2 似乎卡住：每个字节都与仅在该地址线上不同的字节读出相同。请清洁触点或检查卡带。</translation>
     </message>
+    <message>
+        <source>The known-good list knows the smaller image as &quot;%1&quot;.</source>
+        <translation>已知良好列表中该较小映像为“%1”。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

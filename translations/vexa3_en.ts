@@ -405,6 +405,10 @@ Verified dumps:
         <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
         <translation>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</translation>
     </message>
+    <message>
+        <source>The known-good list knows the smaller image as &quot;%1&quot;.</source>
+        <translation>The known-good list knows the smaller image as &quot;%1&quot;.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

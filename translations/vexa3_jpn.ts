@@ -405,6 +405,10 @@ Verified dumps:
         <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
         <translation>%1 のアドレス線 A%2 が固定されているようです：どのバイトも、その線だけが異なるアドレスのバイトと同じに読めます。端子を掃除するか、カートリッジを確認してください。</translation>
     </message>
+    <message>
+        <source>The known-good list knows the smaller image as &quot;%1&quot;.</source>
+        <translation>既知の正常ダンプ一覧では、その小さいイメージは「%1」です。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>

@@ -8,6 +8,7 @@
 #include "channel.h"
 #include "combo_entry.h"
 #include "contact_run.h"
+#include "dump_checks.h"
 #include "dumper_lines.h"
 #include "famicom_thread.h"
 #include "known_good.h"
@@ -127,6 +128,10 @@ void CliRunner::checkDump() {
     const KnownGoodVerdict verdict = checkDumpAgainstList(knownGood, image, settings);
     for (const QString& line : verdict.lines)
         say(line);
+    if (!verdict.found) {
+        for (const QString& line : smallerImageInList(knownGood, image))
+            say(line);
+    }
     if (!verdict.found || request.hasSubmapper)
         return;
     const SubmapperUpdate update = writeListSubmapper(localFile(), image, verdict.entry);

@@ -3,9 +3,13 @@
 #include "database.h"
 #include "dump_faults.h"
 #include "famicom_thread.h"
+#include "image_file.h"
+#include "known_good.h"
 #include "nes_header.h"
 
 #include <QCoreApplication>
+
+#include <algorithm>
 
 namespace {
 
@@ -109,4 +113,51 @@ bool dumpedAreasHold(FamicomThread& w) {
         warnAboutAddressing(w, area, faults);
     }
     return hold;
+}
+
+namespace {
+
+bool romHolds(const KnownGoodRom& rom, const QByteArray& bytes) {
+    return rom.size == bytes.size() && rom.hasCrc &&
+           rom.crc == crc32(bytes.constData(), uint32_t(bytes.size()));
+}
+
+// The smallest size whose copies make up `area`, as the dump's checks find it.
+QByteArray smallest(const QByteArray& area, size_t unit) {
+    const AreaFaults faults = findAreaFaults(reinterpret_cast<const uint8_t*>(area.constData()),
+                                             size_t(area.size()), unit);
+    return faults.silent ? area : area.left(int(faults.repeatSize));
+}
+
+} // namespace
+
+QStringList smallerImageInList(const KnownGoodList& list, const QByteArray& nesFile) {
+    if (nesFile.size() < int(NES_HEADER_BYTES))
+        return {};
+    const auto* header = reinterpret_cast<const uint8_t*>(nesFile.constData());
+    const int trainer = trainerSize(header);
+    const int64_t prgSize = headerPrgSize(header);
+    const int64_t chrSize = headerChrSize(header);
+    if (NES_HEADER_BYTES + trainer + prgSize + chrSize > nesFile.size())
+        return {};
+    const QByteArray prg = nesFile.mid(int(NES_HEADER_BYTES) + trainer, int(prgSize));
+    const QByteArray chr = nesFile.mid(int(NES_HEADER_BYTES + trainer + prgSize), int(chrSize));
+    const QByteArray smallPrg = smallest(prg, PRG_UNIT);
+    const QByteArray smallChr = chr.isEmpty() ? chr : smallest(chr, CHR_UNIT);
+    if (smallPrg.size() == prg.size() && smallChr.size() == chr.size())
+        return {};
+    const QByteArray smallRom = smallPrg + smallChr;
+    for (const KnownGoodEntry& entry : list.entries) {
+        const bool whole =
+            std::any_of(entry.roms.begin(), entry.roms.end(),
+                        [&](const KnownGoodRom& rom) { return romHolds(rom, smallRom); });
+        const bool byArea = (smallPrg.size() < prg.size() && romHolds(entry.prg, smallPrg)) ||
+                            (smallChr.size() < chr.size() && romHolds(entry.chr, smallChr));
+        if (whole || byArea)
+            return {
+                text(QT_TRANSLATE_NOOP("FamicomThread",
+                                       "The known-good list knows the smaller image as \"%1\"."))
+                    .arg(entry.name)};
+    }
+    return {};
 }

@@ -1129,9 +1129,10 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
             result = callLogged(vm, worker, DUMP_TEXTS.startChr, "ppu_dump", DUMP_TEXTS.finishChr,
                                 {chr, id});
         recorder = nullptr;
-        noteSingleReads(worker);
-        if (verify && result >= 0 && worker->prgPos == layout.prgEnd &&
-            worker->chrPos == layout.chrEnd)
+        const bool whole = worker->prgPos == layout.prgEnd && worker->chrPos == layout.chrEnd;
+        if (result >= 0 && whole && !verify)
+            noteSingleReads(worker);
+        if (verify && result >= 0 && whole)
             return verifyReads(worker, layout, phase, false, std::move(firstRead.transfers));
         break;
     }

@@ -4,8 +4,11 @@
 #include <QtTest>
 
 #include "bank_picture.h"
+#include "database.h"
+#include "dump_checks.h"
 #include "dump_faults.h"
 #include "image_compare.h"
+#include "known_good.h"
 
 #include <numeric>
 #include <random>
@@ -78,6 +81,8 @@ private slots:
     void padsPutTheNextReadOutOfStep();
     void settledRangesAreSkipped();
     void flakyContactSettlesWithinEightReads();
+    void smallerImageInAList_data();
+    void smallerImageInAList();
     void bankPicture_data();
     void bankPicture();
 };
@@ -276,6 +281,46 @@ void TestReadChecks::flakyContactSettlesWithinEightReads() {
     }
     QVERIFY(settler.areaSettled(0));
     QVERIFY(settler.agreed() == truth);
+}
+
+void TestReadChecks::smallerImageInAList_data() {
+    QTest::addColumn<QString>("list"); // %1 the smaller PRG's CRC, %2 the smaller ROM's
+    QTest::addColumn<QString>("line"); // empty: none
+    QTest::newRow("NES 2.0 database, the PRG alone")
+        << "<nes20db><!-- x\\Small (Japan).nes --><game><prgrom size=\"16384\" crc32=\"%1\"/>"
+           "</game></nes20db>"
+        << "The known-good list knows the smaller image as \"Small (Japan).nes\".";
+    QTest::newRow("DAT, the whole smaller ROM")
+        << "<datafile><game name=\"Small (World)\"><rom name=\"s.nes\" size=\"24576\" "
+           "crc=\"%2\"/></game></datafile>"
+        << "The known-good list knows the smaller image as \"Small (World)\".";
+    QTest::newRow("DAT, another image")
+        << "<datafile><game name=\"Other\"><rom name=\"o.nes\" size=\"24576\" "
+           "crc=\"12345678\"/></game></datafile>"
+        << "";
+}
+
+// A 32 KiB PRG whose halves repeat is named by the list's entry for the 16 KiB image.
+void TestReadChecks::smallerImageInAList() {
+    QFETCH(QString, list);
+    QFETCH(QString, line);
+    const Bytes prg = romImage(16384, 20);
+    const Bytes chr = romImage(8192, 21);
+    Bytes file{'N', 'E', 'S', 0x1A, 2, 1};
+    file.resize(16, 0);
+    for (const Bytes* part : {&prg, &prg, &chr})
+        file.insert(file.end(), part->begin(), part->end());
+    Bytes small = prg;
+    small.insert(small.end(), chr.begin(), chr.end());
+    const auto hex = [](const Bytes& b) {
+        return QString::number(crc32(b.data(), uint32_t(b.size())), 16).rightJustified(8, '0');
+    };
+    const KnownGoodList parsed =
+        parseKnownGoodList(list.replace("%1", hex(prg)).replace("%2", hex(small)).toUtf8());
+    QCOMPARE(parsed.error, QString());
+    const QStringList lines = smallerImageInList(
+        parsed, QByteArray(reinterpret_cast<const char*>(file.data()), int(file.size())));
+    QCOMPARE(lines, line.isEmpty() ? QStringList() : QStringList{line});
 }
 
 void TestReadChecks::bankPicture_data() {
