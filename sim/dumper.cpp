@@ -224,6 +224,18 @@ std::string Dumper::flash(bool chr, uint16_t address, const uint8_t* payload, ui
     return differ ? ": " + std::to_string(differ) + " bytes differ after programming" : ": ok";
 }
 
+uint8_t Dumper::stuckData(uint8_t value, int line) const {
+    if (line < 0)
+        return value;
+    const uint8_t bit = uint8_t(1u << line);
+    return settings_.stuckDataValue ? uint8_t(value | bit) : uint8_t(value & ~bit);
+}
+
+uint16_t Dumper::cartridgeAddress(uint16_t address) const {
+    const int line = settings_.stuckCpuAddressLine;
+    return line < 0 ? address : uint16_t(address & ~(1u << line));
+}
+
 size_t Dumper::readData(uint64_t offset, uint8_t* out, size_t length) {
     if (offset >= DATA_FILE_SIZE)
         return 0;
@@ -233,9 +245,10 @@ size_t Dumper::readData(uint64_t offset, uint8_t* out, size_t length) {
         if (!board_)
             out[i] = 0xFF;
         else if (at < 0x4000)
-            out[i] = board_->ppuRead(uint16_t(at));
+            out[i] = stuckData(board_->ppuRead(uint16_t(at)), settings_.stuckPpuDataLine);
         else
-            out[i] = board_->cpuRead(uint16_t(at));
+            out[i] = stuckData(board_->cpuRead(cartridgeAddress(uint16_t(at))),
+                               settings_.stuckCpuDataLine);
     }
     std::string note;
     // One byte short leaves the reader a count that is not a whole number of sectors.

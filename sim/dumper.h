@@ -32,6 +32,13 @@ struct DumperSettings {
     // Every Nth read of DUMP.ROM (from 1) comes back with its middle byte inverted: a contact
     // that fails in step with the reads, the same way each time.
     uint64_t corruptEvery = 0;
+    // A dirty contact on one line of the cartridge's edge, seen by every read of DUMP.ROM: a
+    // data line (0-7) of the CPU or the PPU bus that always reads `stuckDataValue`, and a CPU
+    // address line (0-14) that always reads 0. -1: none.
+    int stuckCpuDataLine = -1;
+    int stuckPpuDataLine = -1;
+    int stuckDataValue = 0;
+    int stuckCpuAddressLine = -1;
 };
 
 class Dumper {
@@ -65,6 +72,9 @@ private:
     void trace(const std::string& line) const;
     void writeDeviceInfo();
     bool dropsThisWrite();
+    // What a read sees through the dirty contacts of the stuck-line faults.
+    uint8_t stuckData(uint8_t value, int line) const;
+    uint16_t cartridgeAddress(uint16_t address) const;
 
     std::unique_ptr<Board> board_; // null when nothing is reached
     std::unique_ptr<Board> unreached_;

@@ -31,7 +31,8 @@ const char* const USAGE =
     "                       [--trace FILE] [--short-read N] [--refuse-commands-after N]\n"
     "                       [--no-contact] [--no-bus-conflicts] [--open-bus address|ff|last]\n"
     "                       [--power-on-seed N] [--new-power-on-each-init] [--drop-write N]\n"
-    "                       [--corrupt-every N] [--seed N]\n"
+    "                       [--corrupt-every N] [--seed N] [--stuck-data-line [cpu:|ppu:]N=0|1]\n"
+    "                       [--stuck-address-line N]\n"
     "       vexa-dumper-sim run [the same options] -- COMMAND [ARGS...]\n"
     "       vexa-dumper-sim make-cart --mapper N --prg SIZE --chr SIZE [--battery] [--save SIZE]\n"
     "                       [--variant NAME] [--flash] [--mirroring h|v|4] [--id-crc HEX]\n"
@@ -236,6 +237,26 @@ struct MountOptions {
     std::vector<std::string> command; // run only
 };
 
+// "3=1", "cpu:3=1" or "ppu:0=0": the bus, the data line and the value it always reads.
+void parseStuckDataLine(const std::string& text, DumperSettings& dumper) {
+    std::string rest = text;
+    int* line = &dumper.stuckCpuDataLine;
+    if (rest.rfind("cpu:", 0) == 0 || rest.rfind("ppu:", 0) == 0) {
+        if (rest[0] == 'p')
+            line = &dumper.stuckPpuDataLine;
+        rest.erase(0, 4);
+    }
+    const size_t equals = rest.find('=');
+    if (equals == std::string::npos || rest.size() != equals + 2 ||
+        (rest[equals + 1] != '0' && rest[equals + 1] != '1'))
+        fail("--stuck-data-line: \"" + text + "\" is not [cpu:|ppu:]LINE=0 or =1");
+    const unsigned long long n = parseNumber(rest.substr(0, equals), "--stuck-data-line");
+    if (n > 7)
+        fail("--stuck-data-line: the data lines are 0 to 7");
+    *line = int(n);
+    dumper.stuckDataValue = rest[equals + 1] - '0';
+}
+
 MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
     MountOptions o;
     size_t i = 0;
@@ -279,6 +300,13 @@ MountOptions parseMountOptions(const std::vector<std::string>& args, bool run) {
             o.dumper.dropWriteAt = parsePositive(takeValue(args, i), a, "count writes from 1");
         } else if (a == "--corrupt-every") {
             o.dumper.corruptEvery = parsePositive(takeValue(args, i), a, "count reads from 1");
+        } else if (a == "--stuck-data-line") {
+            parseStuckDataLine(takeValue(args, i), o.dumper);
+        } else if (a == "--stuck-address-line") {
+            const unsigned long long line = parseNumber(takeValue(args, i), a);
+            if (line > 14)
+                fail("--stuck-address-line: the CPU address lines of the cartridge are 0 to 14");
+            o.dumper.stuckCpuAddressLine = int(line);
         } else if (a == "--seed") {
             o.dumper.seed = parsePositive(takeValue(args, i), a, "give a number above 0");
         } else if (a == "--no-bus-conflicts") {

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="zh_CN">
 <context>
+    <name>BankRow</name>
+    <message>
+        <source>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</source>
+        <translation>每个方块是一个 8 KiB 存储体，先 PRG 后 CHR：绿色表示正常读取，黄色表示需要更多次读取，红色表示始终未能读出一致的内容。</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeTables</name>
     <message>
         <source>%1: cannot read: %2</source>
@@ -85,10 +92,6 @@
     <message>
         <source>--scripts: &quot;%1&quot; is not a folder</source>
         <translation>--scripts：“%1”不是文件夹</translation>
-    </message>
-    <message>
-        <source>cannot read &quot;%1&quot;: no such file</source>
-        <translation>无法读取“%1”：文件不存在</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file name</source>
@@ -241,42 +244,8 @@ SIZE 为字节数，或带 K 或 M 的数字（如 256K）；没有 CHR ROM 或�
         <translation>check 需要 --dat FILE，即已知良好列表</translation>
     </message>
     <message>
-        <source>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</source>
-        <translation>       vexa3-cli check IN.nes --dat LIST
-  dump 还接受 --dat LIST、--header ines|nes2 和 --submapper N；
-  每个命令还接受 --verify
-</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
         <translation>%1：“%2”不是允许的大小；允许：%3（使用 --header nes2 时也可为 16K 的任意倍数）</translation>
-    </message>
-    <message>
-        <source>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</source>
-        <translation>
-校验转储：
-  check IN.nes         在已知良好列表（--dat）中查找已有的转储
-  --verify             全部读取两次，不一致的 8 KiB 存储体读第三次裁定；
-                       写入后读回并比较
-  --dat LIST           转储后在已知良好列表中查找：XML DAT
-                       （&lt;game&gt;/&lt;rom crc sha1&gt;）或 NES 2.0 XML 数据库
-  --header ines|nes2   转储的文件头（默认 ines）；nes2 允许映射器
-                       编号到 4095，PRG 可为 16K 的任意倍数
-  --submapper N        NES 2.0 子映射器，0 到 15（否则在匹配时取列表中的值）
-</translation>
     </message>
     <message>
         <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
@@ -352,6 +321,81 @@ Exit status 4: the known-good list cannot be read or is malformed.
 退出状态 4：已知良好转储列表无法读取或格式错误。
 </translation>
     </message>
+    <message>
+        <source>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</source>
+        <translation>--max-reads：“%1”不是读取次数（%2 到 %3）</translation>
+    </message>
+    <message>
+        <source>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</source>
+        <translation>--seconds：“%1”不是秒数（1 到 3600）</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump 还接受 --dat LIST、--header ines|nes2 和 --submapper N；
+  每个命令还接受 --verify
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+校验转储：
+  check IN.nes         在已知良好列表（--dat）中查找已有的转储
+  contact-test [--seconds N]  在 N 秒内（默认 20）反复读取上电时的 PRG 和 CHR
+                       窗口，显示每个 256 字节块的稳定程度，不向卡带写入任何内容
+  --verify             全部读取两次，不一致的存储体反复重读直到两次读取一致；
+                       写入后读回并比较
+  --max-reads N        使用 --verify 时每个存储体最多读取 N 次（默认 8）
+  --dat LIST           转储后在已知良好列表中查找：XML DAT
+                       （&lt;game&gt;/&lt;rom crc sha1&gt;）或 NES 2.0 XML 数据库
+  --header ines|nes2   转储的文件头（默认 ines）；nes2 允许映射器
+                       编号到 4095，PRG 可为 16K 的任意倍数
+  --submapper N        NES 2.0 子映射器，0 到 15（否则在匹配时取列表中的值）
+</translation>
+    </message>
+    <message>
+        <source>The cartridge may be erased or partly written: flash the file again before using it.</source>
+        <translation>卡带可能已被擦除或只写入了一部分：使用前请重新烧录该文件。</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>没有这个文件</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>这是一个文件夹</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>这不是普通文件</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>无法打开</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>无法读取“%1”：%2</translation>
+    </message>
 </context>
 <context>
     <name>DumpReport</name>
@@ -415,10 +459,6 @@ Exit status 4: the known-good list cannot be read or is malformed.
         <translation>存档 RAM 的 %2 字节中缺少 %1 字节。</translation>
     </message>
     <message>
-        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
-        <translation>整个 PRG 读出的都是字节 0x%1：没有插入卡带，或接触不良。</translation>
-    </message>
-    <message>
         <source>The dumper did not answer the key request.</source>
         <translation>读写器没有响应密钥请求。</translation>
     </message>
@@ -457,6 +497,54 @@ Exit status 4: the known-good list cannot be read or is malformed.
     <message>
         <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
         <translation>未保存任何内容：设置来自该条目。若要保留与之不同的转储，请手动设置。</translation>
+    </message>
+    <message>
+        <source>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</source>
+        <translation>整个 %1 读出的都是字节 0x%2：没有卡带，或卡带没有响应。</translation>
+    </message>
+    <message>
+        <source>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</source>
+        <translation>%1 的每 8 KiB 读出的都是同一字节或开路总线：没有卡带，或卡带没有响应。</translation>
+    </message>
+    <message>
+        <source>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</source>
+        <translation>%1 数据线 D%2 总是读出 %3：请清洁触点或检查卡带</translation>
+    </message>
+    <message>
+        <source>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</source>
+        <translation>%1 的后半部分重复了前半部分：卡带很可能是 %2 KiB（CRC 0x%3），而不是 %4 KiB。转储仍保持所要求的大小。</translation>
+    </message>
+    <message>
+        <source>The database knows that %1 KiB %2 as &quot;%3&quot;.</source>
+        <translation>数据库中该 %1 KiB %2 为“%3”。</translation>
+    </message>
+    <message>
+        <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
+        <translation>%1 地址线 A%2 似乎卡住：每个字节都与仅在该地址线上不同的字节读出相同。请清洁触点或检查卡带。</translation>
+    </message>
+    <message>
+        <source>The known-good list knows the smaller image as &quot;%1&quot;.</source>
+        <translation>已知良好列表中该较小映像为“%1”。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes; its first %2 are written, the rest is left out.</source>
+        <translation>文件有 %1 字节；写入前 %2 字节，其余部分不写入。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a header: %1 bytes.</source>
+        <translation>文件太短，放不下文件头：%1 字节。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s header announces no PRG ROM.</source>
+        <translation>文件头中没有 PRG ROM。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s header announces a ROM larger than any file can hold.</source>
+        <translation>文件头声明的 ROM 大到任何文件都放不下。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, fewer than the %2 its header announces.</source>
+        <translation>文件有 %1 字节，少于文件头声明的 %2 字节。</translation>
     </message>
 </context>
 <context>
@@ -870,10 +958,6 @@ Exit status 4: the known-good list cannot be read or is malformed.
         <translation>剩余 %1</translation>
     </message>
     <message>
-        <source>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</source>
-        <translation>操作已取消。卡带可能只被部分擦除：使用前请重新烧录。</translation>
-    </message>
-    <message>
         <source>This operation cannot be cancelled once started; it runs to its end.</source>
         <translation>此操作开始后无法取消，将一直运行到结束。</translation>
     </message>
@@ -954,6 +1038,22 @@ Do you want to replace it?</source>
     <message>
         <source>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</source>
         <translation>下一步：手动设置 Mapper 和大小（可从基板名称和芯片得知），然后开启校验并配合已知良好转储列表进行转储；列表中有的转储会加入你自己的表，此后 Info 即可识别此卡带。</translation>
+    </message>
+    <message>
+        <source>Contact test</source>
+        <translation>触点测试</translation>
+    </message>
+    <message>
+        <source>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</source>
+        <translation>在 20 秒内反复读取卡带，显示每个 256 字节块的稳定程度，其间可以清洁触点或重新插好卡带。不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</source>
+        <translation>每个 256 字节块一个字符：&apos;.&apos; 表示每次读取都相同，1-9 表示有 10 %-90 % 的读取不同，&apos;#&apos; 表示更多。</translation>
+    </message>
+    <message>
+        <source>Stop contact test</source>
+        <translation>停止触点测试</translation>
     </message>
 </context>
 <context>
@@ -1073,20 +1173,8 @@ Do you want to replace it?</source>
         <translation>CHR 校验完成。</translation>
     </message>
     <message>
-        <source>Third read of PRG finish.</source>
-        <translation>PRG 第三次读取完成。</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>CHR 第三次读取完成。</translation>
-    </message>
-    <message>
         <source>SRAM verify finish.</source>
         <translation>SRAM 校验完成。</translation>
-    </message>
-    <message>
-        <source>Third read of SRAM finish.</source>
-        <translation>SRAM 第三次读取完成。</translation>
     </message>
     <message>
         <source>The script has no %1 function to verify with.</source>
@@ -1103,10 +1191,6 @@ Do you want to replace it?</source>
     <message>
         <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
         <translation>不稳定的 %1 存储体（每个 8 KiB），三次读取中有两次一致：%2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 存储体（每个 8 KiB）三次读取结果各不相同：%2。请清洁卡带触点后重试。</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -1157,32 +1241,12 @@ Do you want to replace it?</source>
         <translation>第四次读取 PRG...</translation>
     </message>
     <message>
-        <source>Fourth read of PRG finish.</source>
-        <translation>第四次读取 PRG 完成。</translation>
-    </message>
-    <message>
         <source>Read CHR a fourth time...</source>
         <translation>第四次读取 CHR...</translation>
     </message>
     <message>
-        <source>Fourth read of CHR finish.</source>
-        <translation>第四次读取 CHR 完成。</translation>
-    </message>
-    <message>
-        <source>Read SRAM a fourth time...</source>
-        <translation>第四次读取 SRAM...</translation>
-    </message>
-    <message>
-        <source>Fourth read of SRAM finish.</source>
-        <translation>第四次读取 SRAM 完成。</translation>
-    </message>
-    <message>
         <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
         <translation>不稳定的 %1 存储体（每个 8 KiB），由第四次读取确定：%2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 存储体（每个 8 KiB）只在每隔几次读取重复出现的故障会对齐的读取之间一致：%2。请清洁卡带触点后重试。</translation>
     </message>
     <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
@@ -1195,6 +1259,78 @@ Do you want to replace it?</source>
     <message>
         <source>The dumper was disconnected.</source>
         <translation>转储器已断开连接。</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</source>
+        <translation>触点测试：%2 秒内读取 %1 次，每个 256 字节块每次读出都相同：触点良好。</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</source>
+        <translation>触点测试：%2 个 256 字节块中有 %1 个读出不一致（最差的是 %3 $%4，%6 次读取中占 %5 %）：请清洁触点或重新插好卡带。</translation>
+    </message>
+    <message>
+        <source>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</source>
+        <translation>触点测试：CPU $E000-$FFFF 读出的是同一字节或开路总线：没有卡带，或卡带没有响应。</translation>
+    </message>
+    <message>
+        <source>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</source>
+        <translation>PPU $0000-$1FFF 读出的是同一字节或开路总线：只测试 CPU 一侧。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled PRG banks again, read %1 of at most %2...</source>
+        <translation>重新读取未确定的 PRG 存储体，第 %1 次，最多 %2 次...</translation>
+    </message>
+    <message>
+        <source>Read %1 of PRG finish.</source>
+        <translation>PRG 第 %1 次读取完成。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled CHR banks again, read %1 of at most %2...</source>
+        <translation>重新读取未确定的 CHR 存储体，第 %1 次，最多 %2 次...</translation>
+    </message>
+    <message>
+        <source>Read %1 of CHR finish.</source>
+        <translation>CHR 第 %1 次读取完成。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled SRAM banks again, read %1 of at most %2...</source>
+        <translation>重新读取未确定的 SRAM 存储体，第 %1 次，最多 %2 次...</translation>
+    </message>
+    <message>
+        <source>Read %1 of SRAM finish.</source>
+        <translation>SRAM 第 %1 次读取完成。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by read %3: %2</source>
+        <translation>不稳定的 %1 存储体（每个 8 KiB），第 %3 次读取后确定：%2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 存储体（每个 8 KiB）在 %3 次读取后仍未确定：%2。没有两次读取一致，或只有每隔几次读取就出现的故障能对齐的读取一致。请清洁卡带触点后重试。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function.</source>
+        <translation>脚本中没有 %1 函数。</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the PRG was being erased: the cartridge&apos;s PRG may be partly erased. Flash the file again before using the cartridge.</source>
+        <translation>擦除 PRG 时 FLASH 中止：卡带的 PRG 可能已被部分擦除。使用卡带前请重新烧录该文件。</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the CHR was being erased: the PRG is erased and the CHR may be partly erased. Flash the file again before using the cartridge.</source>
+        <translation>擦除 CHR 时 FLASH 中止：PRG 已被擦除，CHR 可能已被部分擦除。使用卡带前请重新烧录该文件。</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the cartridge was being written: it is erased and partly written. Flash the file again before using the cartridge.</source>
+        <translation>写入卡带时 FLASH 中止：卡带已被擦除且只写入了一部分。使用卡带前请重新烧录该文件。</translation>
+    </message>
+    <message>
+        <source>The script is saved as UTF-16 text; save it as UTF-8 or ASCII.</source>
+        <translation>脚本以 UTF-16 保存；请另存为 UTF-8 或 ASCII。</translation>
+    </message>
+    <message>
+        <source>The script holds a NUL byte at offset %1: it is not a text file.</source>
+        <translation>脚本在偏移 %1 处含有 NUL 字节：它不是文本文件。</translation>
     </message>
 </context>
 <context>
@@ -1278,6 +1414,14 @@ Do you want to replace it?</source>
     <message>
         <source>Built-in database</source>
         <translation>内置数据库</translation>
+    </message>
+    <message>
+        <source>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</source>
+        <translation>启用校验时，读取不一致的存储体会重新读取，直到两次读取一致，最多读取这么多次。</translation>
+    </message>
+    <message>
+        <source>Reads at most:</source>
+        <translation>最多读取次数：</translation>
     </message>
 </context>
 <context>

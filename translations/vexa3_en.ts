@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="en_US">
 <context>
+    <name>BankRow</name>
+    <message>
+        <source>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</source>
+        <translation>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeTables</name>
     <message>
         <source>%1: cannot read: %2</source>
@@ -85,10 +92,6 @@
     <message>
         <source>--scripts: &quot;%1&quot; is not a folder</source>
         <translation>--scripts: &quot;%1&quot; is not a folder</translation>
-    </message>
-    <message>
-        <source>cannot read &quot;%1&quot;: no such file</source>
-        <translation>cannot read &quot;%1&quot;: no such file</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file name</source>
@@ -243,42 +246,8 @@ Exit status: 0 success, 1 operation or device failure, 2 usage error,
         <translation>check needs --dat FILE, a known-good list</translation>
     </message>
     <message>
-        <source>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</source>
-        <translation>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
         <translation>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</translation>
-    </message>
-    <message>
-        <source>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</source>
-        <translation>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</translation>
     </message>
     <message>
         <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
@@ -354,6 +323,82 @@ Exit status 4: the known-good list cannot be read or is malformed.
 Exit status 4: the known-good list cannot be read or is malformed.
 </translation>
     </message>
+    <message>
+        <source>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</source>
+        <translation>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</translation>
+    </message>
+    <message>
+        <source>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</source>
+        <translation>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</translation>
+    </message>
+    <message>
+        <source>The cartridge may be erased or partly written: flash the file again before using it.</source>
+        <translation>The cartridge may be erased or partly written: flash the file again before using it.</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>no such file</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>it is a folder</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>it is not a regular file</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>it cannot be opened</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>cannot read &quot;%1&quot;: %2</translation>
+    </message>
 </context>
 <context>
     <name>DumpReport</name>
@@ -417,10 +462,6 @@ Exit status 4: the known-good list cannot be read or is malformed.
         <translation>%1 of the %2 bytes of save RAM are missing.</translation>
     </message>
     <message>
-        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
-        <translation>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</translation>
-    </message>
-    <message>
         <source>The dumper did not answer the key request.</source>
         <translation>The dumper did not answer the key request.</translation>
     </message>
@@ -459,6 +500,54 @@ Exit status 4: the known-good list cannot be read or is malformed.
     <message>
         <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
         <translation>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</translation>
+    </message>
+    <message>
+        <source>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</source>
+        <translation>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</translation>
+    </message>
+    <message>
+        <source>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</source>
+        <translation>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</translation>
+    </message>
+    <message>
+        <source>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</source>
+        <translation>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</translation>
+    </message>
+    <message>
+        <source>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</source>
+        <translation>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</translation>
+    </message>
+    <message>
+        <source>The database knows that %1 KiB %2 as &quot;%3&quot;.</source>
+        <translation>The database knows that %1 KiB %2 as &quot;%3&quot;.</translation>
+    </message>
+    <message>
+        <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
+        <translation>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</translation>
+    </message>
+    <message>
+        <source>The known-good list knows the smaller image as &quot;%1&quot;.</source>
+        <translation>The known-good list knows the smaller image as &quot;%1&quot;.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes; its first %2 are written, the rest is left out.</source>
+        <translation>The file holds %1 bytes; its first %2 are written, the rest is left out.</translation>
+    </message>
+    <message>
+        <source>The file is too short for a header: %1 bytes.</source>
+        <translation>The file is too short for a header: %1 bytes.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s header announces no PRG ROM.</source>
+        <translation>The file&apos;s header announces no PRG ROM.</translation>
+    </message>
+    <message>
+        <source>The file&apos;s header announces a ROM larger than any file can hold.</source>
+        <translation>The file&apos;s header announces a ROM larger than any file can hold.</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, fewer than the %2 its header announces.</source>
+        <translation>The file holds %1 bytes, fewer than the %2 its header announces.</translation>
     </message>
 </context>
 <context>
@@ -872,10 +961,6 @@ Exit status 4: the known-good list cannot be read or is malformed.
         <translation>%1 left</translation>
     </message>
     <message>
-        <source>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</source>
-        <translation>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</translation>
-    </message>
-    <message>
         <source>This operation cannot be cancelled once started; it runs to its end.</source>
         <translation>This operation cannot be cancelled once started; it runs to its end.</translation>
     </message>
@@ -956,6 +1041,22 @@ Do you want to replace it?</translation>
     <message>
         <source>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</source>
         <translation>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</translation>
+    </message>
+    <message>
+        <source>Contact test</source>
+        <translation>Contact test</translation>
+    </message>
+    <message>
+        <source>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</source>
+        <translation>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</translation>
+    </message>
+    <message>
+        <source>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</source>
+        <translation>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</translation>
+    </message>
+    <message>
+        <source>Stop contact test</source>
+        <translation>Stop contact test</translation>
     </message>
 </context>
 <context>
@@ -1075,20 +1176,8 @@ Do you want to replace it?</translation>
         <translation>Verify CHR finish.</translation>
     </message>
     <message>
-        <source>Third read of PRG finish.</source>
-        <translation>Third read of PRG finish.</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>Third read of CHR finish.</translation>
-    </message>
-    <message>
         <source>SRAM verify finish.</source>
         <translation>SRAM verify finish.</translation>
-    </message>
-    <message>
-        <source>Third read of SRAM finish.</source>
-        <translation>Third read of SRAM finish.</translation>
     </message>
     <message>
         <source>The script has no %1 function to verify with.</source>
@@ -1105,10 +1194,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
         <translation>Unstable %1 banks (8 KiB each), two of three reads agree: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -1159,32 +1244,12 @@ Do you want to replace it?</translation>
         <translation>Read PRG a fourth time...</translation>
     </message>
     <message>
-        <source>Fourth read of PRG finish.</source>
-        <translation>Fourth read of PRG finish.</translation>
-    </message>
-    <message>
         <source>Read CHR a fourth time...</source>
         <translation>Read CHR a fourth time...</translation>
     </message>
     <message>
-        <source>Fourth read of CHR finish.</source>
-        <translation>Fourth read of CHR finish.</translation>
-    </message>
-    <message>
-        <source>Read SRAM a fourth time...</source>
-        <translation>Read SRAM a fourth time...</translation>
-    </message>
-    <message>
-        <source>Fourth read of SRAM finish.</source>
-        <translation>Fourth read of SRAM finish.</translation>
-    </message>
-    <message>
         <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
         <translation>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</translation>
     </message>
     <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
@@ -1197,6 +1262,78 @@ Do you want to replace it?</translation>
     <message>
         <source>The dumper was disconnected.</source>
         <translation>The dumper was disconnected.</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</source>
+        <translation>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</source>
+        <translation>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</translation>
+    </message>
+    <message>
+        <source>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</source>
+        <translation>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</translation>
+    </message>
+    <message>
+        <source>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</source>
+        <translation>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</translation>
+    </message>
+    <message>
+        <source>Read the unsettled PRG banks again, read %1 of at most %2...</source>
+        <translation>Read the unsettled PRG banks again, read %1 of at most %2...</translation>
+    </message>
+    <message>
+        <source>Read %1 of PRG finish.</source>
+        <translation>Read %1 of PRG finish.</translation>
+    </message>
+    <message>
+        <source>Read the unsettled CHR banks again, read %1 of at most %2...</source>
+        <translation>Read the unsettled CHR banks again, read %1 of at most %2...</translation>
+    </message>
+    <message>
+        <source>Read %1 of CHR finish.</source>
+        <translation>Read %1 of CHR finish.</translation>
+    </message>
+    <message>
+        <source>Read the unsettled SRAM banks again, read %1 of at most %2...</source>
+        <translation>Read the unsettled SRAM banks again, read %1 of at most %2...</translation>
+    </message>
+    <message>
+        <source>Read %1 of SRAM finish.</source>
+        <translation>Read %1 of SRAM finish.</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by read %3: %2</source>
+        <translation>Unstable %1 banks (8 KiB each), settled by read %3: %2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function.</source>
+        <translation>The script has no %1 function.</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the PRG was being erased: the cartridge&apos;s PRG may be partly erased. Flash the file again before using the cartridge.</source>
+        <translation>The FLASH stopped while the PRG was being erased: the cartridge&apos;s PRG may be partly erased. Flash the file again before using the cartridge.</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the CHR was being erased: the PRG is erased and the CHR may be partly erased. Flash the file again before using the cartridge.</source>
+        <translation>The FLASH stopped while the CHR was being erased: the PRG is erased and the CHR may be partly erased. Flash the file again before using the cartridge.</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the cartridge was being written: it is erased and partly written. Flash the file again before using the cartridge.</source>
+        <translation>The FLASH stopped while the cartridge was being written: it is erased and partly written. Flash the file again before using the cartridge.</translation>
+    </message>
+    <message>
+        <source>The script is saved as UTF-16 text; save it as UTF-8 or ASCII.</source>
+        <translation>The script is saved as UTF-16 text; save it as UTF-8 or ASCII.</translation>
+    </message>
+    <message>
+        <source>The script holds a NUL byte at offset %1: it is not a text file.</source>
+        <translation>The script holds a NUL byte at offset %1: it is not a text file.</translation>
     </message>
 </context>
 <context>
@@ -1280,6 +1417,14 @@ Do you want to replace it?</translation>
     <message>
         <source>Built-in database</source>
         <translation>Built-in database</translation>
+    </message>
+    <message>
+        <source>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</source>
+        <translation>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</translation>
+    </message>
+    <message>
+        <source>Reads at most:</source>
+        <translation>Reads at most:</translation>
     </message>
 </context>
 <context>

@@ -2,6 +2,13 @@
 <!DOCTYPE TS>
 <TS version="2.1" language="ja_JP">
 <context>
+    <name>BankRow</name>
+    <message>
+        <source>Each square is an 8 KiB bank, the PRG&apos;s first, then the CHR&apos;s: green read as usual, yellow needed more reads, red never read alike.</source>
+        <translation>各四角は 8 KiB のバンクで、PRG が先、CHR が後です：緑は通常どおり読めたもの、黄色は読み直しが必要だったもの、赤は一度も同じに読めなかったものです。</translation>
+    </message>
+</context>
+<context>
     <name>CartridgeTables</name>
     <message>
         <source>%1: cannot read: %2</source>
@@ -85,10 +92,6 @@
     <message>
         <source>--scripts: &quot;%1&quot; is not a folder</source>
         <translation>--scripts：「%1」はフォルダーではありません</translation>
-    </message>
-    <message>
-        <source>cannot read &quot;%1&quot;: no such file</source>
-        <translation>「%1」を読み込めません：ファイルがありません</translation>
     </message>
     <message>
         <source>&quot;%1&quot; is a folder, not a file name</source>
@@ -243,42 +246,8 @@ SIZE はバイト数、または K か M を付けた数（256K など）です�
         <translation>check には --dat FILE（既知の正常ダンプ一覧）が必要です</translation>
     </message>
     <message>
-        <source>       vexa3-cli check IN.nes --dat LIST
-  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
-  every command also takes --verify
-</source>
-        <translation>       vexa3-cli check IN.nes --dat LIST
-  dump は --dat LIST、--header ines|nes2、--submapper N も受け付けます。
-  すべてのコマンドで --verify も使えます
-</translation>
-    </message>
-    <message>
         <source>%1: &quot;%2&quot; is not an allowed size; allowed: %3 (with --header nes2 also any multiple of 16K)</source>
         <translation>%1: 「%2」は使えないサイズです。使えるサイズ: %3（--header nes2 なら 16K の任意の倍数も可）</translation>
-    </message>
-    <message>
-        <source>
-Verified dumps:
-  check IN.nes         look an existing dump up in a known-good list (--dat)
-  --verify             read everything twice and settle differing 8 KiB banks
-                       with a third read; read writes back and compare them
-  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
-                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
-  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
-                       up to 4095 and any PRG size in steps of 16K
-  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
-</source>
-        <translation>
-検証付きダンプ:
-  check IN.nes         既存のダンプを既知の正常ダンプ一覧（--dat）で調べる
-  --verify             すべて 2 回読み、食い違う 8 KiB バンクは 3 回目で
-                       決める。書き込みは読み戻して比較する
-  --dat LIST           ダンプ後に既知の正常ダンプ一覧で調べる: XML DAT
-                       （&lt;game&gt;/&lt;rom crc sha1&gt;）または NES 2.0 XML データベース
-  --header ines|nes2   ダンプのヘッダー（既定 ines）。nes2 ではマッパー番号
-                       4095 まで、PRG は 16K 単位の任意のサイズ
-  --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
-</translation>
     </message>
     <message>
         <source>The cartridge matches more than one database entry: give --mapper and the sizes (--prg, --chr, --mirroring, --ram) of the one inserted to dump it.</source>
@@ -355,6 +324,82 @@ Exit status 4: the known-good list cannot be read or is malformed.
 終了ステータス 4：既知の正常ダンプ一覧を読めないか、不正です。
 </translation>
     </message>
+    <message>
+        <source>--max-reads: &quot;%1&quot; is not a number of reads (%2 to %3)</source>
+        <translation>--max-reads：「%1」は読み込み回数（%2～%3）ではありません</translation>
+    </message>
+    <message>
+        <source>--seconds: &quot;%1&quot; is not a number of seconds (1 to 3600)</source>
+        <translation>--seconds：「%1」は秒数（1～3600）ではありません</translation>
+    </message>
+    <message>
+        <source>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump also takes --dat LIST, --header ines|nes2 and --submapper N;
+  every command also takes --verify
+</source>
+        <translation>       vexa3-cli check IN.nes --dat LIST
+       vexa3-cli contact-test [--seconds N]
+  dump は --dat LIST、--header ines|nes2、--submapper N も受け付けます。
+  すべてのコマンドで --verify も使えます
+</translation>
+    </message>
+    <message>
+        <source>
+Verified dumps:
+  check IN.nes         look an existing dump up in a known-good list (--dat)
+  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and
+                       again for N seconds (default 20), show how stable each
+                       256-byte block is, and write nothing to the cartridge
+  --verify             read everything twice and read banks that differ again
+                       until two reads agree; read writes back and compare them
+  --max-reads N        with --verify, read a bank at most N times (default 8)
+  --dat LIST           after a dump, look it up in a known-good list: an XML DAT
+                       (&lt;game&gt;/&lt;rom crc sha1&gt;) or the NES 2.0 XML database
+  --header ines|nes2   header of the dump (default ines); nes2 allows mappers
+                       up to 4095 and any PRG size in steps of 16K
+  --submapper N        NES 2.0 submapper, 0 to 15 (else the list&apos;s, on a match)
+</source>
+        <translation>
+検証付きダンプ:
+  check IN.nes         既存のダンプを既知の正常ダンプ一覧（--dat）で調べる
+  contact-test [--seconds N]  電源投入時の PRG と CHR のウィンドウを N 秒間
+                       繰り返し読み（既定 20）、256 バイトの各ブロックの安定度を
+                       表示する。カートリッジには何も書き込まない
+  --verify             すべて 2 回読み、食い違うバンクは 2 回の読み込みが
+                       一致するまで読み直す。書き込みは読み戻して比較する
+  --max-reads N        --verify で 1 つのバンクを読む最大回数（既定 8）
+  --dat LIST           ダンプ後に既知の正常ダンプ一覧で調べる: XML DAT
+                       （&lt;game&gt;/&lt;rom crc sha1&gt;）または NES 2.0 XML データベース
+  --header ines|nes2   ダンプのヘッダー（既定 ines）。nes2 ではマッパー番号
+                       4095 まで、PRG は 16K 単位の任意のサイズ
+  --submapper N        NES 2.0 サブマッパー、0～15（省略時は一致した一覧の値）
+</translation>
+    </message>
+    <message>
+        <source>The cartridge may be erased or partly written: flash the file again before using it.</source>
+        <translation>カートリッジは消去されたか、一部だけ書き込まれた状態かもしれません。使う前にもう一度ファイルを書き込んでください。</translation>
+    </message>
+    <message>
+        <source>no such file</source>
+        <translation>そのようなファイルはありません</translation>
+    </message>
+    <message>
+        <source>it is a folder</source>
+        <translation>フォルダーです</translation>
+    </message>
+    <message>
+        <source>it is not a regular file</source>
+        <translation>通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>it cannot be opened</source>
+        <translation>開けません</translation>
+    </message>
+    <message>
+        <source>cannot read &quot;%1&quot;: %2</source>
+        <translation>「%1」を読めません：%2</translation>
+    </message>
 </context>
 <context>
     <name>DumpReport</name>
@@ -418,10 +463,6 @@ Exit status 4: the known-good list cannot be read or is malformed.
         <translation>セーブ RAM の %2 バイトのうち %1 バイトが欠けています。</translation>
     </message>
     <message>
-        <source>The whole PRG reads as the byte 0x%1: no cartridge, or bad contact.</source>
-        <translation>PRG 全体がバイト 0x%1 として読めました：カートリッジが挿さっていないか、接触不良です。</translation>
-    </message>
-    <message>
         <source>The dumper did not answer the key request.</source>
         <translation>ダンパーが鍵の要求に応答しませんでした。</translation>
     </message>
@@ -460,6 +501,54 @@ Exit status 4: the known-good list cannot be read or is malformed.
     <message>
         <source>Nothing was saved: the settings came from that entry. Set them by hand to keep a dump that differs from it.</source>
         <translation>何も保存していません：設定はその項目から取ったものです。項目と異なるダンプを残すには、設定を手動で選んでください。</translation>
+    </message>
+    <message>
+        <source>The whole %1 reads as the byte 0x%2: no cartridge, or it does not answer.</source>
+        <translation>%1 全体がバイト 0x%2 として読めます：カートリッジがないか、応答していません。</translation>
+    </message>
+    <message>
+        <source>Each 8 KiB of the %1 reads as one byte or as the open bus: no cartridge, or it does not answer.</source>
+        <translation>%1 の 8 KiB ごとが 1 つのバイトかオープンバスとして読めます：カートリッジがないか、応答していません。</translation>
+    </message>
+    <message>
+        <source>%1 data line D%2 always reads %3: clean the contacts or check the cartridge</source>
+        <translation>%1 のデータ線 D%2 が常に %3 と読めます：端子を掃除するか、カートリッジを確認してください</translation>
+    </message>
+    <message>
+        <source>The second half of the %1 repeats the first: the cartridge probably holds %2 KiB (CRC 0x%3), not %4 KiB. The dump keeps the size asked.</source>
+        <translation>%1 の後半が前半の繰り返しです：カートリッジは %4 KiB ではなく、おそらく %2 KiB（CRC 0x%3）です。ダンプは指定したサイズのまま残します。</translation>
+    </message>
+    <message>
+        <source>The database knows that %1 KiB %2 as &quot;%3&quot;.</source>
+        <translation>データベースではその %1 KiB の %2 は「%3」です。</translation>
+    </message>
+    <message>
+        <source>%1 address line A%2 looks stuck: every byte reads the same as the one that differs from it in that line alone. Clean the contacts or check the cartridge.</source>
+        <translation>%1 のアドレス線 A%2 が固定されているようです：どのバイトも、その線だけが異なるアドレスのバイトと同じに読めます。端子を掃除するか、カートリッジを確認してください。</translation>
+    </message>
+    <message>
+        <source>The known-good list knows the smaller image as &quot;%1&quot;.</source>
+        <translation>既知の正常ダンプ一覧では、その小さいイメージは「%1」です。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes; its first %2 are written, the rest is left out.</source>
+        <translation>ファイルは %1 バイトあります。先頭の %2 バイトを書き込み、残りは書き込みません。</translation>
+    </message>
+    <message>
+        <source>The file is too short for a header: %1 bytes.</source>
+        <translation>ファイルがヘッダーより短すぎます：%1 バイト。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s header announces no PRG ROM.</source>
+        <translation>ファイルのヘッダーに PRG ROM がありません。</translation>
+    </message>
+    <message>
+        <source>The file&apos;s header announces a ROM larger than any file can hold.</source>
+        <translation>ファイルのヘッダーが示す ROM は、どのファイルにも収まらない大きさです。</translation>
+    </message>
+    <message>
+        <source>The file holds %1 bytes, fewer than the %2 its header announces.</source>
+        <translation>ファイルは %1 バイトで、ヘッダーが示す %2 バイトより短いです。</translation>
     </message>
 </context>
 <context>
@@ -873,10 +962,6 @@ Exit status 4: the known-good list cannot be read or is malformed.
         <translation>残り %1</translation>
     </message>
     <message>
-        <source>The operation was cancelled. The cartridge may be partly erased: flash it again before use.</source>
-        <translation>操作はキャンセルされました。カートリッジは一部だけ消去されている可能性があります。使う前にもう一度フラッシュ書き込みしてください。</translation>
-    </message>
-    <message>
         <source>This operation cannot be cancelled once started; it runs to its end.</source>
         <translation>この操作は開始後にキャンセルできません。最後まで実行されます。</translation>
     </message>
@@ -957,6 +1042,22 @@ Do you want to replace it?</source>
     <message>
         <source>Next: set the mapper and sizes by hand (the board&apos;s name and chips tell them), then dump with Verify and a known-good list; a dump the list knows goes into your own table, and Info knows the cartridge from then on.</source>
         <translation>次に：マッパーとサイズを手で設定し（基板の名前とチップからわかります）、検証と既知の正常ダンプ一覧を使ってダンプしてください。一覧にあるダンプは自分の表に入り、以後 Info でこのカートリッジを識別できます。</translation>
+    </message>
+    <message>
+        <source>Contact test</source>
+        <translation>接触テスト</translation>
+    </message>
+    <message>
+        <source>Read the cartridge again and again for 20 seconds and show how stable each 256-byte block is, while you clean or re-seat it. Nothing is written.</source>
+        <translation>カートリッジを 20 秒間繰り返し読み、256 バイトの各ブロックがどれだけ安定しているかを表示します。その間に端子を掃除したり挿し直したりできます。何も書き込みません。</translation>
+    </message>
+    <message>
+        <source>One character per 256-byte block: &apos;.&apos; every read alike, 1-9 up to 10 %-90 % of reads differ, &apos;#&apos; more.</source>
+        <translation>256 バイトのブロックごとに 1 文字：&apos;.&apos; は毎回同じ、1～9 は 10 %～90 % の読み込みが異なる、&apos;#&apos; はそれ以上。</translation>
+    </message>
+    <message>
+        <source>Stop contact test</source>
+        <translation>接触テストを停止</translation>
     </message>
 </context>
 <context>
@@ -1076,20 +1177,8 @@ Do you want to replace it?</source>
         <translation>CHR の検証完了。</translation>
     </message>
     <message>
-        <source>Third read of PRG finish.</source>
-        <translation>PRG の 3 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Third read of CHR finish.</source>
-        <translation>CHR の 3 回目の読み込み完了。</translation>
-    </message>
-    <message>
         <source>SRAM verify finish.</source>
         <translation>SRAM の検証完了。</translation>
-    </message>
-    <message>
-        <source>Third read of SRAM finish.</source>
-        <translation>SRAM の 3 回目の読み込み完了。</translation>
     </message>
     <message>
         <source>The script has no %1 function to verify with.</source>
@@ -1106,10 +1195,6 @@ Do you want to replace it?</source>
     <message>
         <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
         <translation>不安定な %1 バンク（各 8 KiB）、3 回中 2 回の読み込みが一致: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read differently three times: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 バンク（各 8 KiB）の 3 回の読み込みがすべて異なります: %2。カートリッジの端子を清掃してやり直してください。</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -1160,32 +1245,12 @@ Do you want to replace it?</source>
         <translation>PRG を 4 回目に読み込み中...</translation>
     </message>
     <message>
-        <source>Fourth read of PRG finish.</source>
-        <translation>PRG の 4 回目の読み込み完了。</translation>
-    </message>
-    <message>
         <source>Read CHR a fourth time...</source>
         <translation>CHR を 4 回目に読み込み中...</translation>
     </message>
     <message>
-        <source>Fourth read of CHR finish.</source>
-        <translation>CHR の 4 回目の読み込み完了。</translation>
-    </message>
-    <message>
-        <source>Read SRAM a fourth time...</source>
-        <translation>SRAM を 4 回目に読み込み中...</translation>
-    </message>
-    <message>
-        <source>Fourth read of SRAM finish.</source>
-        <translation>SRAM の 4 回目の読み込み完了。</translation>
-    </message>
-    <message>
         <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
         <translation>不安定な %1 バンク（各 8 KiB）、4 回目の読み込みで確定: %2</translation>
-    </message>
-    <message>
-        <source>%1 banks (8 KiB each) read alike only in reads that a fault recurring every few reads lines up: %2. Clean the cartridge&apos;s contacts and try again.</source>
-        <translation>%1 バンク（各 8 KiB）は、数回ごとに繰り返す障害が同じ位置に重なる読み込み同士でしか一致しません: %2。カートリッジの端子を清掃してやり直してください。</translation>
     </message>
     <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>
@@ -1198,6 +1263,78 @@ Do you want to replace it?</source>
     <message>
         <source>The dumper was disconnected.</source>
         <translation>ダンパーの接続が切れました。</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 reads in %2 s, every 256-byte block read alike each time: the contacts look good.</source>
+        <translation>接触テスト：%2 秒で %1 回読み込み、256 バイトの各ブロックは毎回同じに読めました：端子は良好です。</translation>
+    </message>
+    <message>
+        <source>Contact test: %1 of %2 blocks of 256 bytes read differently (the worst, %3 $%4, in %5 % of %6 reads): clean the contacts or re-seat the cartridge.</source>
+        <translation>接触テスト：256 バイトのブロック %2 個のうち %1 個が読むたびに変わりました（最も悪いのは %3 $%4 で、%6 回中 %5 %）：端子を掃除するか、カートリッジを挿し直してください。</translation>
+    </message>
+    <message>
+        <source>Contact test: CPU $E000-$FFFF reads as one byte or the open bus: no cartridge, or it does not answer.</source>
+        <translation>接触テスト：CPU $E000-$FFFF が 1 つのバイトかオープンバスとして読めます：カートリッジがないか、応答していません。</translation>
+    </message>
+    <message>
+        <source>PPU $0000-$1FFF reads as one byte or the open bus: only the CPU side is tested.</source>
+        <translation>PPU $0000-$1FFF が 1 つのバイトかオープンバスとして読めます：CPU 側だけをテストします。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled PRG banks again, read %1 of at most %2...</source>
+        <translation>定まらない PRG バンクを再読み込み中（%1 回目、最大 %2 回）...</translation>
+    </message>
+    <message>
+        <source>Read %1 of PRG finish.</source>
+        <translation>PRG の %1 回目の読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled CHR banks again, read %1 of at most %2...</source>
+        <translation>定まらない CHR バンクを再読み込み中（%1 回目、最大 %2 回）...</translation>
+    </message>
+    <message>
+        <source>Read %1 of CHR finish.</source>
+        <translation>CHR の %1 回目の読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Read the unsettled SRAM banks again, read %1 of at most %2...</source>
+        <translation>定まらない SRAM バンクを再読み込み中（%1 回目、最大 %2 回）...</translation>
+    </message>
+    <message>
+        <source>Read %1 of SRAM finish.</source>
+        <translation>SRAM の %1 回目の読み込みが完了しました。</translation>
+    </message>
+    <message>
+        <source>Unstable %1 banks (8 KiB each), settled by read %3: %2</source>
+        <translation>不安定な %1 バンク（各 8 KiB）、%3 回目の読み込みで確定：%2</translation>
+    </message>
+    <message>
+        <source>%1 banks (8 KiB each) did not settle in %3 reads: %2. No two reads agreed on them, or only reads that a fault recurring every few reads lines up. Clean the cartridge&apos;s contacts and try again.</source>
+        <translation>%1 バンク（各 8 KiB）が %3 回の読み込みで確定しませんでした：%2。一致する 2 回の読み込みがないか、数回ごとに起きる障害がそろえうる読み込みだけが一致しました。カートリッジの端子を掃除してやり直してください。</translation>
+    </message>
+    <message>
+        <source>The script has no %1 function.</source>
+        <translation>スクリプトに %1 関数がありません。</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the PRG was being erased: the cartridge&apos;s PRG may be partly erased. Flash the file again before using the cartridge.</source>
+        <translation>PRG の消去中に FLASH が止まりました。カートリッジの PRG は一部消去されているかもしれません。カートリッジを使う前にもう一度ファイルを書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the CHR was being erased: the PRG is erased and the CHR may be partly erased. Flash the file again before using the cartridge.</source>
+        <translation>CHR の消去中に FLASH が止まりました。PRG は消去済みで、CHR は一部消去されているかもしれません。カートリッジを使う前にもう一度ファイルを書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The FLASH stopped while the cartridge was being written: it is erased and partly written. Flash the file again before using the cartridge.</source>
+        <translation>カートリッジへの書き込み中に FLASH が止まりました。消去済みで一部だけ書き込まれています。カートリッジを使う前にもう一度ファイルを書き込んでください。</translation>
+    </message>
+    <message>
+        <source>The script is saved as UTF-16 text; save it as UTF-8 or ASCII.</source>
+        <translation>スクリプトが UTF-16 で保存されています。UTF-8 か ASCII で保存し直してください。</translation>
+    </message>
+    <message>
+        <source>The script holds a NUL byte at offset %1: it is not a text file.</source>
+        <translation>スクリプトのオフセット %1 に NUL バイトがあります。テキストファイルではありません。</translation>
     </message>
 </context>
 <context>
@@ -1281,6 +1418,14 @@ Do you want to replace it?</source>
     <message>
         <source>Built-in database</source>
         <translation>内蔵データベース</translation>
+    </message>
+    <message>
+        <source>With Verify, banks whose reads differ are read again until two reads agree, at most this many times.</source>
+        <translation>検証ありでは、読み込みが食い違うバンクを 2 回の読み込みが一致するまで読み直します。この回数が上限です。</translation>
+    </message>
+    <message>
+        <source>Reads at most:</source>
+        <translation>最大読み込み回数：</translation>
     </message>
 </context>
 <context>

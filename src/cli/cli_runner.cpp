@@ -2,10 +2,13 @@
 
 #include "interrupt_watcher.h"
 
+#include "bank_picture.h"
 #include "bus.h"
 #include "cartridge_report.h"
 #include "channel.h"
 #include "combo_entry.h"
+#include "contact_run.h"
+#include "dump_checks.h"
 #include "dumper_lines.h"
 #include "famicom_thread.h"
 #include "known_good.h"
@@ -15,6 +18,7 @@
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QEventLoop>
 #include <QFile>
 #include <QFileInfo>
@@ -113,6 +117,8 @@ int CliRunner::exec() {
         fail(problem);
     if (request.command == CliCommand::Info)
         return runInfo();
+    if (request.command == CliCommand::ContactTest)
+        return runContactTest();
     // Read before the dumper is touched: a list that cannot be used stops a long dump early.
     if (!request.datFile.isEmpty()) {
         if (const int status = loadList(); status != EXIT_OK)
@@ -206,8 +212,11 @@ KnownGoodVerdict CliRunner::checkDump() {
     const KnownGoodVerdict verdict = checkDumpAgainstList(knownGood, image, settings);
     for (const QString& line : verdict.lines)
         say(line);
-    if (!verdict.found)
+    if (!verdict.found) {
+        for (const QString& line : smallerImageInList(knownGood, image))
+            say(line);
         return verdict;
+    }
     // A submapper given on the command line stays; the rest of an NES 2.0 header follows the list.
     const ListHeaderUpdate update =
         writeListHeader(localFile(), image, verdict.entry, request.hasSubmapper);
@@ -248,9 +257,11 @@ void CliRunner::learn(const KnownGoodVerdict& verdict) {
 }
 
 void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
-    const DumpReport report = dumpReportOf(
+    DumpReport report = dumpReportOf(
         *worker, QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion()),
         request.datFile, verdict, readFacts, clock.elapsed());
+    report.bankPicture = QString::fromStdString(
+        bankPictureLine(worker->prgBankReads, worker->chrBankReads, worker->verify));
     bool ok = false;
     const QString line = saveDumpReport(report, localFile(), &ok);
     if (ok)
@@ -288,6 +299,41 @@ int CliRunner::runInfo() {
         out.logLine(line);
     out.logLine(RULE_LINE);
     return report.kind == CartridgeReport::Found ? EXIT_OK : EXIT_NOT_FOUND;
+}
+
+int CliRunner::runContactTest() {
+    if (!dumperFound) {
+        for (const QString& line : withFailureReason(
+                 QCoreApplication::translate("FamicomThread", "Can not open Vexa Dumper.")))
+            fail(line);
+        return EXIT_FAILURE_STATUS;
+    }
+    // Live: redrawn in place on a terminal, else a line a second.
+    QElapsedTimer shown;
+    const auto onRound = [&](const ContactTally& tally) {
+        if (shown.isValid() && shown.elapsed() < (out.showsProgress() ? 200 : 1000))
+            return;
+        shown.start();
+        const QString line =
+            QString::fromStdString(tally.line()) + QStringLiteral("  %1").arg(tally.reads());
+        if (out.showsProgress())
+            out.statusLine(line);
+        else
+            say(line);
+    };
+    const ContactOutcome outcome =
+        ::runContactTest(request.contactSeconds, request.oldAdapter, onRound);
+    out.endProgress();
+    for (const QString& line : outcome.lines.mid(0, outcome.lines.size() - 1))
+        say(line);
+    if (outcome.lines.isEmpty())
+        return EXIT_FAILURE_STATUS;
+    // The verdict, also with --quiet.
+    if (outcome.ran)
+        out.logLine(outcome.lines.last());
+    else
+        fail(outcome.lines.last());
+    return outcome.stable ? EXIT_OK : EXIT_FAILURE_STATUS;
 }
 
 void CliRunner::takeFromDatabase(const CartridgeReport& report) {
@@ -386,6 +432,7 @@ int CliRunner::runOperation() {
     worker->dumperFound = dumperFound;
     worker->ramSize = request.ramSize;
     worker->verify = request.verify;
+    worker->maxReads = request.maxReads;
     worker->scriptIdleLimitMs = request.scriptTimeLimit * 1000;
     worker->nes2Header = request.nes2Header;
     worker->submapper = request.submapper;
@@ -414,6 +461,7 @@ int CliRunner::runOperation() {
     case CliCommand::Info:
     case CliCommand::Check:
     case CliCommand::FixHeader:
+    case CliCommand::ContactTest:
         break;
     }
     return EXIT_USAGE;
@@ -471,6 +519,10 @@ void CliRunner::onFinished(int result) {
         for (const QString& line : quietLog)
             fail(line);
     }
+    const std::string picture =
+        bankPictureLine(worker->prgBankReads, worker->chrBankReads, worker->verify);
+    if (request.command == CliCommand::Dump && !picture.empty())
+        say(QString::fromStdString(picture));
     if (success && request.command == CliCommand::Dump) {
         const KnownGoodVerdict verdict =
             knownGood.entries.isEmpty() ? KnownGoodVerdict() : checkDump();

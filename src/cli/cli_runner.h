@@ -52,6 +52,7 @@ private:
     void writeReport(const KnownGoodVerdict& verdict);
     // A dump the list knows goes into the user's own table.
     void learn(const KnownGoodVerdict& verdict);
+    int runContactTest();
     QByteArray localFile() const;
     int runOperation();
     // Identifies the cartridge for a dump and takes what the user did not give from the

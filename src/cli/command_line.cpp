@@ -76,6 +76,7 @@ const OptionSpec OPTIONS[] = {
     {"--submapper", true},    {"--script-time-limit", true},
     {"--output", true},       {"--no-report", false},
     {"--database", true},
+    {"--max-reads", true},    {"--seconds", true},
 };
 
 struct CommandSpec {
@@ -92,12 +93,16 @@ const CommandSpec* findCommand(const QString& name) {
          CliCommand::Dump,
          true,
          {"--mapper", "--prg", "--chr", "--mirroring", "--ram", "--dat", "--header", "--submapper",
-          "--script-time-limit", "--no-report"}},
-        {"read-ram", CliCommand::ReadRam, true, {"--mapper", "--ram", "--script-time-limit"}},
+          "--script-time-limit", "--no-report", "--max-reads"}},
+        {"read-ram",
+         CliCommand::ReadRam,
+         true,
+         {"--mapper", "--ram", "--script-time-limit", "--max-reads"}},
         {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"flash", CliCommand::Flash, true, {"--script-time-limit"}},
         {"check", CliCommand::Check, true, {"--dat"}},
         {"fix-header", CliCommand::FixHeader, true, {"--dat", "--header", "--output"}},
+        {"contact-test", CliCommand::ContactTest, false, {"--seconds"}},
     };
     for (const CommandSpec& spec : commands) {
         if (name == QLatin1String(spec.name))
@@ -227,6 +232,26 @@ bool applyOption(const QString& name, const QString& value, CliRequest& request,
                          .arg(value);
             return false;
         }
+    } else if (name == QLatin1String("--max-reads")) {
+        bool ok = false;
+        request.maxReads = value.toInt(&ok, 10);
+        if (!ok || request.maxReads < MIN_MAX_READS || request.maxReads > MAX_MAX_READS) {
+            *error = cliText(QT_TRANSLATE_NOOP("CommandLine", "--max-reads: \"%1\" is not a "
+                                                              "number of reads (%2 to %3)"))
+                         .arg(value)
+                         .arg(MIN_MAX_READS)
+                         .arg(MAX_MAX_READS);
+            return false;
+        }
+    } else if (name == QLatin1String("--seconds")) {
+        bool ok = false;
+        request.contactSeconds = value.toInt(&ok, 10);
+        if (!ok || request.contactSeconds < 1 || request.contactSeconds > 3600) {
+            *error = cliText(QT_TRANSLATE_NOOP("CommandLine", "--seconds: \"%1\" is not a number "
+                                                              "of seconds (1 to 3600)"))
+                         .arg(value);
+            return false;
+        }
     } else if (name == QLatin1String("--submapper")) {
         bool ok = false;
         request.submapper = value.toInt(&ok, 10);
@@ -293,6 +318,7 @@ QString checkFiles(const CliRequest& request) {
         break;
     }
     case CliCommand::Info:
+    case CliCommand::ContactTest:
         break;
     }
     return QString();
@@ -478,6 +504,7 @@ QString shortUsageText() {
            cliText(QT_TRANSLATE_NOOP(
                "CommandLine",
                "       vexa3-cli check IN.nes --dat LIST\n"
+               "       vexa3-cli contact-test [--seconds N]\n"
                "  dump also takes --dat LIST, --header ines|nes2 and --submapper N;\n"
                "  every command also takes --verify\n")) +
            cliText(QT_TRANSLATE_NOOP(
@@ -527,8 +554,12 @@ QString usageText() {
         "\n"
         "Verified dumps:\n"
         "  check IN.nes         look an existing dump up in a known-good list (--dat)\n"
-        "  --verify             read everything twice and settle differing 8 KiB banks\n"
-        "                       with a third read; read writes back and compare them\n"
+        "  contact-test [--seconds N]  read the power-on windows of PRG and CHR again and\n"
+        "                       again for N seconds (default 20), show how stable each\n"
+        "                       256-byte block is, and write nothing to the cartridge\n"
+        "  --verify             read everything twice and read banks that differ again\n"
+        "                       until two reads agree; read writes back and compare them\n"
+        "  --max-reads N        with --verify, read a bank at most N times (default 8)\n"
         "  --dat LIST           after a dump, look it up in a known-good list: an XML DAT\n"
         "                       (<game>/<rom crc sha1>) or the NES 2.0 XML database\n"
         "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"

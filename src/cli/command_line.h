@@ -2,6 +2,8 @@
 // The command line of vexa3-cli: what a user asked for, checked against the settings lists
 // before anything talks to the dumper.
 
+#include "famicom_thread.h"
+
 #include <QByteArray>
 #include <QByteArrayList>
 #include <QString>
@@ -9,7 +11,7 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, FixHeader };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, FixHeader, ContactTest };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
@@ -42,7 +44,10 @@ struct CliRequest {
     bool hasSubmapper = false;
     int submapper = 0;
     int scriptTimeLimit = 60; // seconds a script may run without touching the dumper
+    int maxReads = 8;         // the most reads of a bank that --verify makes
+    int contactSeconds = 20;  // how long contact-test reads
 };
+
 
 struct ParsedCommandLine {
     enum Outcome { Run, Help, Version, UsageError };

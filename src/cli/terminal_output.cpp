@@ -74,6 +74,13 @@ void TerminalOutput::endProgress() {
     clock.invalidate();
 }
 
+void TerminalOutput::statusLine(const QString& text) {
+    if (!showProgress)
+        return;
+    writeText(stderr, QStringLiteral("\r\033[K") + text);
+    drawn = true;
+}
+
 void TerminalOutput::eraseProgress() {
     if (!drawn)
         return;
@@ -85,7 +92,7 @@ void TerminalOutput::drawProgress() {
     if (!showProgress || total <= 0)
         return;
     writeText(stderr,
-            QStringLiteral("\r\033[K") + progressText(done, total, startedAt, clock.elapsed()));
+              QStringLiteral("\r\033[K") + progressText(done, total, startedAt, clock.elapsed()));
     drawn = true;
     sinceDrawn.start();
 }

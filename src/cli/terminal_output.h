@@ -25,6 +25,9 @@ public:
     void progress(int64_t done, int64_t total);
     // Takes the progress line away; the next report starts a new measurement.
     void endProgress();
+    // Draws `text` where the progress line goes, when there is one.
+    void statusLine(const QString& text);
+    bool showsProgress() const { return showProgress; }
 
 private:
     void eraseProgress();

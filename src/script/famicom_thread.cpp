@@ -11,6 +11,7 @@
 #include "bus.h"
 #include "channel.h"
 #include "database.h"
+#include "dump_checks.h"
 #include "dumper_claim.h"
 #include "dumper_lines.h"
 #include "empty_read.h"
@@ -197,17 +198,6 @@ bool imageComplete(FamicomThread& w) {
     }
 }
 
-// An empty slot or a cartridge without contact reads the same byte everywhere; no real PRG does.
-bool prgHoldsData(FamicomThread& w) {
-    const uint8_t* prg = w.buffer.data() + NES_HEADER_BYTES;
-    if (w.prgSize == 0 || std::any_of(prg, prg + w.prgSize, [&](uint8_t b) { return b != prg[0]; }))
-        return true;
-    emit w.log(FamicomThread::tr("The whole PRG reads as the byte 0x%1: no cartridge, or bad "
-                                 "contact.")
-                   .arg(prg[0], 2, 16, QChar('0')));
-    return false;
-}
-
 // A save that reads as nothing is no backup: it must not replace the one the user has.
 bool saveHoldsData(FamicomThread& w) {
     const EmptyRead read = judgeRead(w.buffer.data(), size_t(w.ramSize));
@@ -296,7 +286,7 @@ bool finishImage(FamicomThread& w) {
                                          "Set them by hand to keep a dump that differs from it."));
             return false;
         }
-        if (!prgHoldsData(w))
+        if (!dumpedAreasHold(w))
             return false;
     }
     if (w.operation == read_ram && !saveHoldsData(w))
@@ -353,6 +343,8 @@ void FamicomThread::run() {
     prgPos = 0;
     chrPos = 0;
     releaseBuffer(*this);
+    prgBankReads.clear();
+    chrBankReads.clear();
     const bool ok = runOperation(*this);
     emit set_progress(1, 1);
     releaseBuffer(*this);

@@ -10,6 +10,10 @@
 #include <cstdint>
 #include <vector>
 
+// The bounds of the most reads of a bank: a verified read reads everything twice at least.
+constexpr int MIN_MAX_READS = 2;
+constexpr int MAX_MAX_READS = 99;
+
 enum OperationKind : int {
     read_rom = 0,
     write_flash = 1,
@@ -44,8 +48,10 @@ public:
     // The caller has found the dumper (driveLetter) and holds its lock for the whole run: the
     // run uses it without looking for it again.
     bool dumperFound = false;
-    // Read twice and settle differing banks with a third read; read writes back.
+    // Read twice and settle differing banks with more reads; read writes back.
     bool verify = false;
+    // The most reads of any bank a verified read makes before it gives up on the bank.
+    int maxReads = 8;
     // Write an NES 2.0 header instead of the iNES one, with this submapper.
     bool nes2Header = false;
     int submapper = 0;
@@ -68,6 +74,10 @@ public:
     // Progress runs over all passes of a verified run: this is pass `pass` of `passes`.
     int pass = 0;
     int passes = 1;
+    // What the last dump's 8 KiB banks of PRG and CHR took: the reads that settled each, or -1
+    // for a bank that never settled. Empty when no dump ran.
+    std::vector<int> prgBankReads;
+    std::vector<int> chrBankReads;
 
 signals:
     void log(QString text);

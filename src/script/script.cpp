@@ -145,6 +145,33 @@ SQInteger refuseShortRead(HSQUIRRELVM vm, const char* bus, uint32_t address, uin
     return sq_throwerror(vm, text);
 }
 
+// Any read will do; $E000 is ROM on every board and reading it changes nothing.
+constexpr uint32_t PHASE_PAD_ADDRESS = 0xE000;
+
+// A pass of a verified read notes where each transfer landed and at which of the dumper's reads
+// it began. A repeat pass also skips transfers whose bytes are settled already (the script
+// still switches its banks) and pads its reads so that a fault recurring every few reads
+// cannot strike it in step with the earlier reads.
+struct PassRecorder {
+    const ReadSettler* settler = nullptr; // null while the first read is made
+    std::vector<TransferRecord> transfers;
+
+    bool skips(size_t offset, size_t length) const {
+        return settler != nullptr && settler->settled(offset, length);
+    }
+    uint64_t begin(size_t offset, size_t length) const {
+        if (settler != nullptr) {
+            uint8_t byte = 0;
+            for (unsigned pads = settler->padsBefore(offset, length, dumpDataReads()); pads > 0;
+                 --pads)
+                if (DeviceHooks.cpuRead(PHASE_PAD_ADDRESS, &byte, 1) == 0)
+                    break; // the transfer meets the same failure and reports it
+        }
+        return dumpDataReads();
+    }
+};
+thread_local PassRecorder* recorder = nullptr;
+
 SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t addressMask,
                         const char* bus) {
     Transfer transfer;
@@ -159,11 +186,22 @@ SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t a
     if (length == 0)
         return 0;
     const uint32_t address = uint32_t(transfer.address) & addressMask;
-    uint8_t* at = worker->buffer.data() + worker->*cursor;
+    const size_t offset = size_t(worker->*cursor);
+    uint8_t* at = worker->buffer.data() + offset;
+    uint64_t start = 0;
+    if (recorder != nullptr) {
+        if (recorder->skips(offset, length)) {
+            advance(worker, cursor, length);
+            return 0;
+        }
+        start = recorder->begin(offset, length);
+    }
     noteBusTraffic();
     const uint32_t count = hook(address, at, length);
     if (count < length)
         return refuseShortRead(vm, bus, address, count, length);
+    if (recorder != nullptr)
+        recorder->transfers.push_back({offset, length, start});
     advance(worker, cursor, length);
     return 0;
 }
@@ -273,18 +311,25 @@ bool waitErased(FamicomThread* worker, ReadHook DeviceHookTable::*read, uint32_t
     }
 }
 
-SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, const SQChar* name,
-                     const char* finish, std::initializer_list<int32_t> args) {
+SQInteger callLoggedAs(HSQUIRRELVM vm, FamicomThread* worker, const QString& start,
+                       const SQChar* name, const QString& finish,
+                       std::initializer_list<int32_t> args) {
     if (!defined(vm, name)) {
         logMissingEntry(worker, name);
         return -1;
     }
-    hostLog(worker, start);
+    emit worker->log(start);
     const SQInteger result = callEntry(vm, name, worker, args);
-    hostLog(worker, finish);
+    emit worker->log(finish);
     if (result < 0 && dumperGone())
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The dumper was disconnected."));
     return result;
+}
+
+SQInteger callLogged(HSQUIRRELVM vm, FamicomThread* worker, const char* start, const SQChar* name,
+                     const char* finish, std::initializer_list<int32_t> args) {
+    return callLoggedAs(vm, worker, QCoreApplication::translate("QObject", start), name,
+                        QCoreApplication::translate("QObject", finish), args);
 }
 
 // Every step must succeed: a PRG that failed to erase or flash is not rescued by a CHR step.
@@ -717,23 +762,18 @@ const PassTexts VERIFY_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Verify PRG..."),
                                 QT_TRANSLATE_NOOP("QObject", "Verify PRG finish."),
                                 QT_TRANSLATE_NOOP("QObject", "Verify CHR..."),
                                 QT_TRANSLATE_NOOP("QObject", "Verify CHR finish.")};
-const PassTexts THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a third time..."),
-                               QT_TRANSLATE_NOOP("QObject", "Third read of PRG finish."),
-                               QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
-                               QT_TRANSLATE_NOOP("QObject", "Third read of CHR finish.")};
-const PassTexts FOURTH_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read PRG a fourth time..."),
-                                QT_TRANSLATE_NOOP("QObject", "Fourth read of PRG finish."),
-                                QT_TRANSLATE_NOOP("QObject", "Read CHR a fourth time..."),
-                                QT_TRANSLATE_NOOP("QObject", "Fourth read of CHR finish.")};
 const PassTexts RAM_VERIFY_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."),
                                     QT_TRANSLATE_NOOP("QObject", "SRAM verify finish."), nullptr,
                                     nullptr};
-const PassTexts RAM_THIRD_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
-                                   QT_TRANSLATE_NOOP("QObject", "Third read of SRAM finish."),
-                                   nullptr, nullptr};
-const PassTexts RAM_FOURTH_TEXTS = {QT_TRANSLATE_NOOP("QObject", "Read SRAM a fourth time..."),
-                                    QT_TRANSLATE_NOOP("QObject", "Fourth read of SRAM finish."),
-                                    nullptr, nullptr};
+// %1 the number of the read, %2 the most reads a bank gets.
+const PassTexts REPEAT_TEXTS = {
+    QT_TRANSLATE_NOOP("QObject", "Read the unsettled PRG banks again, read %1 of at most %2..."),
+    QT_TRANSLATE_NOOP("QObject", "Read %1 of PRG finish."),
+    QT_TRANSLATE_NOOP("QObject", "Read the unsettled CHR banks again, read %1 of at most %2..."),
+    QT_TRANSLATE_NOOP("QObject", "Read %1 of CHR finish.")};
+const PassTexts RAM_REPEAT_TEXTS = {
+    QT_TRANSLATE_NOOP("QObject", "Read the unsettled SRAM banks again, read %1 of at most %2..."),
+    QT_TRANSLATE_NOOP("QObject", "Read %1 of SRAM finish."), nullptr, nullptr};
 
 // Where the areas of the image start and where a complete read leaves the cursors.
 struct ImageLayout {
@@ -750,9 +790,6 @@ struct ReadPhase {
     uint64_t chrStart = 0;
     unsigned phase = 0;
 };
-
-// Any read will do; $E000 is ROM on every board and reading it changes nothing.
-constexpr uint32_t PHASE_PAD_ADDRESS = 0xE000;
 
 // One-byte reads until the count of reads stands `phase` on from `start`.
 void alignReads(uint64_t start, unsigned phase) {
@@ -821,10 +858,27 @@ void closeVM(HSQUIRRELVM vm) {
     sq_close(vm);
 }
 
+// Which read of a verified run a pass makes: its log lines, and how it reads.
+struct PassKind {
+    const PassTexts& texts;
+    int number = 0;                   // the number of the read in the lines; 0: the lines have none
+    const ReadPhase* phase = nullptr; // where its areas start in the dumper's count of reads
+    PassRecorder* recorder = nullptr; // notes (and for a repeat, skips and pads) its transfers
+};
+
+QString passLine(const FamicomThread* worker, const char* text, int number) {
+    const QString line = QCoreApplication::translate("QObject", text);
+    if (number == 0)
+        return line;
+    // Finish lines name the read only.
+    return line.contains(QLatin1String("%2")) ? line.arg(number).arg(worker->maxReads)
+                                              : line.arg(number);
+}
+
 // One more read of the areas asked for, by a fresh machine on a freshly reset cartridge, so
 // that it starts as the first read did. It must move exactly what the first read moved.
-bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts& texts, bool prg,
-              bool chr, bool ram, const ReadPhase* phase = nullptr) {
+bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassKind& kind, bool prg,
+              bool chr, bool ram) {
     if (initDevice(worker->checkType ? 1 : 0) == 0) {
         for (const QString& line : withFailureReason(QCoreApplication::translate(
                  "FamicomThread", QT_TRANSLATE_NOOP("FamicomThread", "Initialize device error."))))
@@ -844,23 +898,29 @@ bool readPass(FamicomThread* worker, const ImageLayout& layout, const PassTexts&
     }
     bool whole = true;
     const int id = int32_t(worker->idCRC);
+    const PassTexts& texts = kind.texts;
+    recorder = kind.recorder;
     if (ok && prg) {
         worker->prgPos = layout.prgStart;
         const int32_t size = layout.prgEnd - layout.prgStart;
-        if (phase != nullptr)
-            alignReads(phase->prgStart, phase->phase);
-        ok = callLogged(vm, worker, texts.startPrg, ram ? "ram_dump" : "cpu_dump", texts.finishPrg,
-                        {size, ram ? size : id}) >= 0;
+        if (kind.phase != nullptr)
+            alignReads(kind.phase->prgStart, kind.phase->phase);
+        ok = callLoggedAs(vm, worker, passLine(worker, texts.startPrg, kind.number),
+                          ram ? "ram_dump" : "cpu_dump",
+                          passLine(worker, texts.finishPrg, kind.number),
+                          {size, ram ? size : id}) >= 0;
         whole = worker->prgPos == layout.prgEnd;
     }
     if (ok && whole && chr) {
         worker->chrPos = layout.chrStart;
-        if (phase != nullptr)
-            alignReads(phase->chrStart, phase->phase);
-        ok = callLogged(vm, worker, texts.startChr, "ppu_dump", texts.finishChr,
-                        {layout.chrEnd - layout.chrStart, id}) >= 0;
+        if (kind.phase != nullptr)
+            alignReads(kind.phase->chrStart, kind.phase->phase);
+        ok = callLoggedAs(vm, worker, passLine(worker, texts.startChr, kind.number), "ppu_dump",
+                          passLine(worker, texts.finishChr, kind.number),
+                          {layout.chrEnd - layout.chrStart, id}) >= 0;
         whole = worker->chrPos == layout.chrEnd;
     }
+    recorder = nullptr;
     closeVM(vm);
     worker->prgPos = layout.prgEnd;
     worker->chrPos = layout.chrEnd;
@@ -876,99 +936,103 @@ struct Area {
     int length;
 };
 
-// Logs the banks of `area` that `banks` names, with `text` (%1 the area, %2 the list).
+// Logs the banks of `area` that `banks` names, with `text` (%1 the area, %2 the list, %3 a
+// count of reads).
 void logBanks(FamicomThread* worker, const char* text, const Area& area,
-              const std::vector<size_t>& banks) {
-    if (!banks.empty())
-        logText(worker, QCoreApplication::translate("QObject", text)
-                            .arg(QLatin1String(area.name), bankList(banks)));
+              const std::vector<size_t>& banks, int reads = 0) {
+    if (banks.empty())
+        return;
+    QString line =
+        QCoreApplication::translate("QObject", text).arg(QLatin1String(area.name), bankList(banks));
+    if (reads != 0)
+        line = line.arg(reads);
+    logText(worker, line);
 }
 
-// Reads the image a second time and settles banks that differ with more reads; the image holds
-// the agreed content afterwards. Each pass starts its areas at another phase of the dumper's
-// count of reads, and only reads whose phases a fault recurring every few reads cannot line up
-// may settle a bank: such a fault makes the run fail instead of agreeing with itself.
-bool verifyReads(FamicomThread* worker, const ImageLayout& layout, ReadPhase phase, bool ram) {
+// What each bank of a dump took, for the picture of the dump.
+void noteBankReads(FamicomThread* worker, const ReadSettler& settler, bool hasChr) {
+    for (size_t a = 0; a < 2; ++a) {
+        std::vector<int>& reads = a == 0 ? worker->prgBankReads : worker->chrBankReads;
+        reads.clear();
+        if (a == 1 && !hasChr)
+            continue;
+        for (size_t bank = 0; bank < settler.banks(a); ++bank) {
+            const int taken = settler.bankReads(a, bank);
+            reads.push_back(taken == 0 ? -1 : taken);
+        }
+    }
+}
+
+// A dump without Verify reads every bank once.
+void noteSingleReads(FamicomThread* worker) {
+    const auto banks = [](int size) {
+        return (size_t(size) + VERIFY_BANK_SIZE - 1) / VERIFY_BANK_SIZE;
+    };
+    worker->prgBankReads.assign(banks(worker->prgSize), 1);
+    worker->chrBankReads.assign(banks(worker->chrSize), 1);
+}
+
+// Reads the image again and again until every bank is settled or has had `maxReads` reads; the
+// image holds the agreed content afterwards. Reads are compared in small blocks; a block settles
+// when reads agree on it that a fault recurring every few reads of the dumper cannot have struck
+// all in step (see ReadSettler), so such a fault makes the run fail instead of agreeing with
+// itself. Each repeat reads only the banks still open.
+bool verifyReads(FamicomThread* worker, const ImageLayout& layout, ReadPhase phase, bool ram,
+                 std::vector<TransferRecord> firstTransfers) {
     const std::vector<Area> areas =
         ram ? std::vector<Area>{{"SRAM", layout.prgStart, layout.prgEnd - layout.prgStart}}
             : std::vector<Area>{{"PRG", layout.prgStart, layout.prgEnd - layout.prgStart},
                                 {"CHR", layout.chrStart, layout.chrEnd - layout.chrStart}};
     const bool hasChr = !ram && layout.chrEnd > layout.chrStart;
-    // The phases of the passes: 1 and 2 lie one read from their neighbours, 61 one read from
-    // the first and the third.
-    const unsigned phases[] = {0, 1, 2, READ_PHASE_CYCLE + 1};
-    std::vector<std::vector<uint8_t>> reads{worker->buffer};
-    worker->pass = 1;
-    phase.phase = phases[1];
-    if (!readPass(worker, layout, ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS, true, hasChr, ram, &phase))
-        return false;
-    reads.push_back(worker->buffer);
-    std::vector<std::vector<size_t>> open;
+    std::vector<ReadSettler::Area> settled;
     for (const Area& area : areas)
-        open.push_back(differingBanks(reads[0].data() + area.start, reads[1].data() + area.start,
-                                      size_t(area.length)));
-    if (std::all_of(open.begin(), open.end(), [](const auto& banks) { return banks.empty(); })) {
-        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Both reads agree."));
-        worker->buffer.swap(reads[0]);
-        return true;
-    }
-    bool settled = true;
-    for (int pass = 2; pass <= 3; ++pass) {
-        const bool prg = !open[0].empty();
-        const bool chr = hasChr && !open[1].empty();
+        settled.push_back({size_t(area.start), size_t(area.length)});
+    ReadSettler settler(settled, worker->buffer, std::move(firstTransfers));
+    const int maxReads = std::max(2, worker->maxReads);
+    for (int read = 2; read <= maxReads; ++read) {
+        const bool prg = !settler.areaSettled(0);
+        const bool chr = hasChr && !settler.areaSettled(1);
         if (!prg && !chr)
             break;
-        worker->pass = pass;
-        worker->passes = pass + 1;
-        phase.phase = phases[pass];
-        const PassTexts& texts = pass == 2 ? (ram ? RAM_THIRD_TEXTS : THIRD_TEXTS)
-                                           : (ram ? RAM_FOURTH_TEXTS : FOURTH_TEXTS);
-        if (!readPass(worker, layout, texts, prg, chr, ram, &phase))
+        const bool first = read == 2;
+        worker->pass = read - 1;
+        worker->passes = read;
+        phase.phase = unsigned(read - 1);
+        PassRecorder pass;
+        pass.settler = &settler;
+        const PassTexts& texts = first ? (ram ? RAM_VERIFY_TEXTS : VERIFY_TEXTS)
+                                       : (ram ? RAM_REPEAT_TEXTS : REPEAT_TEXTS);
+        if (!readPass(worker, layout, {texts, first ? 0 : read, &phase, &pass}, first || prg,
+                      first ? hasChr : chr, ram))
             return false;
-        reads.push_back(worker->buffer);
-        for (size_t i = 0; i < areas.size(); ++i) {
-            const Area& area = areas[i];
-            std::vector<PhasedRead> phased;
-            for (size_t k = 0; k < reads.size(); ++k)
-                phased.push_back({reads[k].data() + area.start, phases[k]});
-            const Settlement outcome =
-                settleBanks(reads[0].data() + area.start, phased, size_t(area.length), open[i]);
-            if (pass == 2) {
-                logBanks(worker,
-                         QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), two of "
-                                                      "three reads agree: %2"),
-                         area, outcome.settled);
-                logBanks(worker,
-                         QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) read differently "
-                                                      "three times: %2. Clean the cartridge's "
-                                                      "contacts and try again."),
-                         area, outcome.failed);
-                settled = settled && outcome.failed.empty();
-                // Banks whose agreeing reads lie in step get a fourth read, apart from both.
-                open[i] = outcome.inStep;
-                continue;
-            }
-            logBanks(worker,
-                     QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by a "
-                                                  "fourth read: %2"),
-                     area, outcome.settled);
-            std::vector<size_t> lost = outcome.inStep;
-            lost.insert(lost.end(), outcome.failed.begin(), outcome.failed.end());
-            std::sort(lost.begin(), lost.end());
-            logBanks(worker,
-                     QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) read alike only in "
-                                                  "reads that a fault recurring every few reads "
-                                                  "lines up: %2. Clean the cartridge's contacts "
-                                                  "and try again."),
-                     area, lost);
-            settled = settled && lost.empty();
-            open[i].clear();
+        settler.addRead(worker->buffer, std::move(pass.transfers));
+        const std::vector<std::vector<size_t>> now = settler.settle();
+        if (first && settler.areaSettled(0) && (!hasChr || settler.areaSettled(1))) {
+            hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Both reads agree."));
+            break;
         }
-        if (!settled)
-            return false;
+        for (size_t i = 0; i < areas.size() && !first; ++i)
+            logBanks(worker,
+                     QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by read "
+                                                  "%3: %2"),
+                     areas[i], now[i], read);
     }
-    worker->buffer.swap(reads[0]);
-    return settled;
+    if (!ram)
+        noteBankReads(worker, settler, hasChr);
+    bool settledAll = true;
+    for (size_t i = 0; i < areas.size(); ++i) {
+        const std::vector<size_t> open = settler.unsettledBanks(i);
+        logBanks(worker,
+                 QT_TRANSLATE_NOOP("QObject", "%1 banks (8 KiB each) did not settle in %3 reads: "
+                                              "%2. No two reads agreed on them, or only reads "
+                                              "that a fault recurring every few reads lines up. "
+                                              "Clean the cartridge's contacts and try again."),
+                 areas[i], open, maxReads);
+        settledAll = settledAll && open.empty();
+    }
+    if (settledAll)
+        worker->buffer.swap(settler.agreed());
+    return settledAll;
 }
 
 // Reads the save RAM back into a separate image and compares it with what was written.
@@ -979,7 +1043,7 @@ bool verifyRamWrite(FamicomThread* worker) {
     worker->pass = 1;
     worker->passes = 2;
     const int size = int(written.size());
-    bool ok = readPass(worker, {0, size, 0, 0}, RAM_VERIFY_TEXTS, true, false, true);
+    bool ok = readPass(worker, {0, size, 0, 0}, {RAM_VERIFY_TEXTS}, true, false, true);
     if (ok) {
         const int64_t at = firstDifference(written.data(), worker->buffer.data(), written.size());
         if (at >= 0) {
@@ -1017,7 +1081,7 @@ bool verifyFlash(FamicomThread* worker) {
     worker->totalSize = layout.chrEnd;
     worker->pass = 1;
     worker->passes = 2;
-    bool ok = readPass(worker, layout, VERIFY_TEXTS, true, chr != 0, false);
+    bool ok = readPass(worker, layout, {VERIFY_TEXTS}, true, chr != 0, false);
     const Area areas[] = {{"PRG", 0, prg}, {"CHR", prg, chr}};
     for (const Area& area : areas) {
         if (!ok)
@@ -1119,6 +1183,8 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, worker->chrPos,
                                  worker->chrPos + chr};
         ReadPhase phase;
+        PassRecorder firstRead;
+        recorder = verify ? &firstRead : nullptr;
         phase.prgStart = dumpDataReads();
         result = callLogged(vm, worker, DUMP_TEXTS.startPrg, "cpu_dump", DUMP_TEXTS.finishPrg,
                             {prg, id});
@@ -1126,9 +1192,12 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
         if (chr != 0 && result >= 0)
             result = callLogged(vm, worker, DUMP_TEXTS.startChr, "ppu_dump", DUMP_TEXTS.finishChr,
                                 {chr, id});
-        if (verify && result >= 0 && worker->prgPos == layout.prgEnd &&
-            worker->chrPos == layout.chrEnd)
-            return verifyReads(worker, layout, phase, false);
+        recorder = nullptr;
+        const bool whole = worker->prgPos == layout.prgEnd && worker->chrPos == layout.chrEnd;
+        if (result >= 0 && whole && !verify)
+            noteSingleReads(worker);
+        if (verify && result >= 0 && whole)
+            return verifyReads(worker, layout, phase, false, std::move(firstRead.transfers));
         break;
     }
     case write_flash:
@@ -1140,12 +1209,15 @@ bool runEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     case read_ram: {
         const ImageLayout layout{worker->prgPos, worker->prgPos + prg, 0, 0};
         ReadPhase phase;
+        PassRecorder firstRead;
+        recorder = verify ? &firstRead : nullptr;
         phase.prgStart = dumpDataReads();
         result =
             callLogged(vm, worker, QT_TRANSLATE_NOOP("QObject", "Start read SRAM..."), "ram_dump",
                        QT_TRANSLATE_NOOP("QObject", "SRAM read finish."), {prg, prg});
+        recorder = nullptr;
         if (verify && result >= 0 && worker->prgPos == layout.prgEnd)
-            return verifyReads(worker, layout, phase, true);
+            return verifyReads(worker, layout, phase, true, std::move(firstRead.transfers));
         break;
     }
     case write_ram:
@@ -1281,6 +1353,9 @@ SQInteger putIntoImage(HSQUIRRELVM vm, Cursor cursor) {
     if (size == 0)
         return 0;
     std::copy(bytes.begin(), bytes.end(), worker->buffer.begin() + worker->*cursor);
+    // Bytes the script read off the bus itself, just now.
+    if (recorder != nullptr)
+        recorder->transfers.push_back({size_t(worker->*cursor), size_t(size), dumpDataReads()});
     advance(worker, cursor, uint32_t(size));
     return 0;
 }

@@ -1,7 +1,11 @@
 #include "main_tab.h"
 
+#include "bank_picture.h"
+#include "bank_row.h"
+
 #include "cartridge_report.h"
 #include "console.h"
+#include "contact_test_thread.h"
 #include "data_folder.h"
 #include "launch_checks.h"
 #include "own_tables.h"
@@ -16,6 +20,7 @@
 #include <QDateTime>
 #include <QFileDialog>
 #include <QFileInfo>
+#include <QFontDatabase>
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
@@ -103,6 +108,8 @@ void MainTab::loadTables(const QString& folder) {
 }
 
 MainTab::~MainTab() {
+    contactTest->stop = 1;
+    contactTest->wait();
     if (thread->isRunning()) {
         thread->canceled();
         thread->wait();
@@ -118,6 +125,7 @@ void MainTab::createWidgets() {
                               2 * console->frameWidth());
     progress = new QProgressBar;
     progress->setObjectName(QStringLiteral("progress"));
+    bankRow = new BankRow(this);
     phaseLabel = new QLabel(this);
     phaseLabel->setObjectName(QStringLiteral("phase"));
 
@@ -127,6 +135,16 @@ void MainTab::createWidgets() {
     readRamButton = makeButton(tr("Read RAM"), "readRam", this);
     flashButton = makeButton(tr("FLASH"), "flash", this);
     writeRamButton = makeButton(tr("Write RAM"), "writeRam", this);
+    contactButton = makeButton(tr("Contact test"), "contactTest", this);
+    contactButton->setToolTip(tr("Read the cartridge again and again for 20 seconds and show how "
+                                 "stable each 256-byte block is, while you clean or re-seat it. "
+                                 "Nothing is written."));
+    contactPicture = new QLabel(this);
+    contactPicture->setObjectName(QStringLiteral("contactPicture"));
+    contactPicture->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    contactPicture->setToolTip(tr("One character per 256-byte block: '.' every read alike, 1-9 "
+                                  "up to 10 %-90 % of reads differ, '#' more."));
+    contactPicture->hide();
 
     infoButton->setToolTip(tr("Show cartridge information!"));
     dumpButton->setToolTip(tr("Dump ROM from cartridge!"));
@@ -137,7 +155,8 @@ void MainTab::createWidgets() {
 
 void MainTab::layOut() {
     buttonColumn = new QVBoxLayout;
-    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+    for (QPushButton* button :
+         {infoButton, dumpButton, readRamButton, flashButton, writeRamButton, contactButton})
         buttonColumn->addWidget(button);
     topRow = new QHBoxLayout;
     topRow->addWidget(settings);
@@ -153,6 +172,8 @@ void MainTab::layOut() {
     // The log takes the height a taller window gives.
     mainLayout->addLayout(logLayout, 1);
     mainLayout->addLayout(progressRow);
+    mainLayout->addWidget(bankRow);
+    mainLayout->addWidget(contactPicture);
     setLayout(mainLayout);
 }
 
@@ -162,6 +183,7 @@ void MainTab::connectButtons() {
     connect(readRamButton, &QPushButton::clicked, this, &MainTab::push_read_ram);
     connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
+    connect(contactButton, &QPushButton::clicked, this, &MainTab::push_contact_test);
 }
 
 void MainTab::createWorker() {
@@ -174,6 +196,34 @@ void MainTab::createWorker() {
     connect(thread, &FamicomThread::log, this,
             [this](const QString& line) { readFacts.takeLogLine(line); });
     connect(cancelButton, &QPushButton::clicked, this, &MainTab::cancelPressed);
+    contactTest = new ContactTestThread(this);
+    connect(contactTest, &ContactTestThread::picture, contactPicture, &QLabel::setText);
+    connect(contactTest, &ContactTestThread::ended, this, &MainTab::contactTestEnded);
+}
+
+// A second press ends the test early.
+void MainTab::push_contact_test() {
+    if (contactTest->isRunning()) {
+        contactTest->stop = 1;
+        return;
+    }
+    setEnabledButtons(false);
+    cancelButton->setEnabled(false);
+    contactButton->setEnabled(true);
+    contactButton->setText(tr("Stop contact test"));
+    contactPicture->clear();
+    contactPicture->show();
+    contactTest->oldAdapter = settings->getCheckType();
+    contactTest->start();
+}
+
+void MainTab::contactTestEnded(const QStringList& lines) {
+    contactTest->wait();
+    for (const QString& line : lines)
+        info(line);
+    appendRule();
+    contactButton->setText(tr("Contact test"));
+    setEnabledButtons(true);
 }
 
 void MainTab::info(QString text) {
@@ -204,7 +254,8 @@ void MainTab::setProgress(int ile, int max) {
 }
 
 void MainTab::setEnabledButtons(bool stan) {
-    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+    for (QPushButton* button :
+         {infoButton, dumpButton, readRamButton, flashButton, writeRamButton, contactButton})
         button->setEnabled(stan);
     cancelButton->setEnabled(!stan);
 }
@@ -217,6 +268,7 @@ void MainTab::print_error(int err) {
     if (err == 1)
         info(tr(">Success!"));
     appendRule();
+    bankRow->showBanks(thread->prgBankReads, thread->chrBankReads, thread->verify);
     // The worker reports its end from inside run(): let run() return, so that a launch made as
     // soon as the buttons are enabled does not find the thread still running.
     thread->wait();
@@ -336,9 +388,11 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     }
     if (!settings->getReport())
         return;
-    const DumpReport report =
+    DumpReport report =
         dumpReportOf(*thread, QStringLiteral("vexa3 %1").arg(QCoreApplication::applicationVersion()),
                      settings->knownGoodList(), verdict, readFacts, runClock.elapsed());
+    report.bankPicture = QString::fromStdString(
+        bankPictureLine(thread->prgBankReads, thread->chrBankReads, thread->verify));
     bool ok = false;
     info(saveDumpReport(report, path, &ok));
 }
@@ -496,6 +550,7 @@ bool MainTab::prepareThread(const QString& fileName, int mapper) {
     thread->checkType = settings->getCheckType();
     thread->ramSize = settings->getRamSize();
     thread->verify = settings->getVerify();
+    thread->maxReads = settings->getMaxReads();
     thread->nes2Header = settings->getNes2Header();
     thread->submapper = 0;
     // Kept from the last Info that found the cartridge.

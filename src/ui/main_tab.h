@@ -8,7 +8,9 @@
 #include <QElapsedTimer>
 #include <QWidget>
 
+class BankRow;
 class Console;
+class ContactTestThread;
 class FamicomThread;
 class QHBoxLayout;
 class QLabel;
@@ -92,6 +94,8 @@ private:
     void followPhase(const QString& line);
     void showPhase(const QString& name);
     void cancelPressed();
+    void push_contact_test();
+    void contactTestEnded(const QStringList& lines);
 
     Settings* settings;
     Console* console;
@@ -102,6 +106,9 @@ private:
     QPushButton* readRamButton;
     QPushButton* flashButton;
     QPushButton* writeRamButton;
+    QPushButton* contactButton;
+    QLabel* contactPicture;
+    ContactTestThread* contactTest;
     QVBoxLayout* buttonColumn;
     QHBoxLayout* topRow;
     QVBoxLayout* logLayout;
@@ -110,6 +117,7 @@ private:
     FamicomThread* thread;
 
     QLabel* phaseLabel;
+    BankRow* bankRow;
     QString identifiedTitle;
     // The run in progress, as its log lines tell it.
     bool eraseStarted = false;

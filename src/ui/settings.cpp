@@ -2,6 +2,7 @@
 
 #include "combo_entry.h"
 #include "data_folder.h"
+#include "famicom_thread.h"
 #include "mapper_names.h"
 
 #include <QCheckBox>
@@ -13,11 +14,13 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QSettings>
+#include <QSpinBox>
 #include <QVBoxLayout>
 
 namespace {
 
 const QString VERIFY_KEY = QStringLiteral("verify");
+const QString MAX_READS_KEY = QStringLiteral("maxReads");
 const QString NES2_KEY = QStringLiteral("nes2Header");
 const QString LIST_KEY = QStringLiteral("knownGoodList");
 const QString REPORT_KEY = QStringLiteral("dumpReport");
@@ -89,6 +92,7 @@ void Settings::createVerifyWidgets() {
     verifyBox->setObjectName(QStringLiteral("verify"));
     verifyBox->setToolTip(tr("Read twice and compare; read writes back."));
     verifyBox->setChecked(stored.value(VERIFY_KEY, false).toBool());
+    createMaxReadsWidgets(stored);
     nes2Box = new QCheckBox(tr("NES 2.0 header"), this);
     nes2Box->setObjectName(QStringLiteral("nes2Header"));
     nes2Box->setChecked(stored.value(NES2_KEY, false).toBool());
@@ -147,6 +151,23 @@ void Settings::showKnownGoodList(const QString& path) {
     listLabel->setToolTip(path);
 }
 
+void Settings::createMaxReadsWidgets(const QSettings& stored) {
+    maxReadsBox = new QSpinBox(this);
+    maxReadsBox->setObjectName(QStringLiteral("maxReads"));
+    maxReadsBox->setRange(MIN_MAX_READS, MAX_MAX_READS);
+    maxReadsBox->setValue(stored.value(MAX_READS_KEY, 8).toInt());
+    maxReadsBox->setToolTip(tr("With Verify, banks whose reads differ are read again until two "
+                               "reads agree, at most this many times."));
+    maxReadsLabel = new QLabel(tr("Reads at most:"), this);
+    maxReadsLabel->setBuddy(maxReadsBox);
+    connect(maxReadsBox, qOverload<int>(&QSpinBox::valueChanged), this,
+            [](int reads) { QSettings().setValue(MAX_READS_KEY, reads); });
+}
+
+int Settings::getMaxReads() const {
+    return maxReadsBox->value();
+}
+
 bool Settings::getVerify() const {
     return verifyBox->isChecked();
 }
@@ -171,7 +192,12 @@ void Settings::layOut() {
     columnsLayout->addLayout(labelColumn);
     columnsLayout->addLayout(listColumn);
     checkLayout->addWidget(check);
-    checkLayout->addWidget(verifyBox);
+    auto* verifyRow = new QHBoxLayout;
+    for (QWidget* widget : {static_cast<QWidget*>(verifyBox), static_cast<QWidget*>(maxReadsLabel),
+                            static_cast<QWidget*>(maxReadsBox)})
+        verifyRow->addWidget(widget);
+    verifyRow->addStretch(1);
+    checkLayout->addLayout(verifyRow);
     checkLayout->addWidget(nes2Box);
     checkLayout->addWidget(reportBox);
     auto* listRow = new QHBoxLayout;

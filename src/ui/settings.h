@@ -12,6 +12,8 @@ class QComboBox;
 class QHBoxLayout;
 class QLabel;
 class QPushButton;
+class QSettings;
+class QSpinBox;
 class QVBoxLayout;
 struct ComboEntry;
 
@@ -32,6 +34,7 @@ public:
 
     // Remembered between runs; off and empty at first start.
     bool getVerify() const;
+    int getMaxReads() const; // the most reads of a bank a verified read makes
     bool getNes2Header() const;
     bool getReport() const; // a report beside each dump; on at first start
     QString knownGoodList() const; // empty: none chosen
@@ -60,6 +63,7 @@ public slots:
 private:
     void createWidgets();
     void createVerifyWidgets();
+    void createMaxReadsWidgets(const QSettings& stored);
     void chooseKnownGoodList();
     void showKnownGoodList(const QString& path);
     void chooseDatabaseFolder();
@@ -75,6 +79,8 @@ private:
     QComboBox* ramList;
     QCheckBox* check;
     QCheckBox* verifyBox;
+    QSpinBox* maxReadsBox;
+    QLabel* maxReadsLabel;
     QCheckBox* nes2Box;
     QCheckBox* reportBox;
     QPushButton* listButton;

@@ -254,6 +254,17 @@ private slots:
             << "--prg: \"4096K\" is not an allowed size";
         QTest::newRow("submapper without NES 2.0")
             << dump + QStringList{"--submapper", "1"} << "--submapper needs --header nes2";
+        QTest::newRow("one read cannot verify")
+            << dump + QStringList{"--verify", "--max-reads", "1"}
+            << "--max-reads: \"1\" is not a number of reads (2 to 99)";
+        QTest::newRow("max reads for a write")
+            << QStringList{"write-ram", "in.sav", "--mapper", "4", "--max-reads", "4"}
+            << "write-ram does not take --max-reads";
+        QTest::newRow("contact test without seconds")
+            << QStringList{"contact-test", "--seconds", "0"}
+            << "--seconds: \"0\" is not a number of seconds (1 to 3600)";
+        QTest::newRow("contact test with a file")
+            << QStringList{"contact-test", "a.nes"} << "unexpected argument \"a.nes\"";
         QTest::newRow("check without a list")
             << QStringList{"check", "a.nes"} << "check needs --dat FILE, a known-good list";
         QTest::newRow("list missing")

@@ -524,6 +524,7 @@ private slots:
                                    "Dump CHR finish.",
                                    "PRG CRC: 0x" + crcText(image.mid(16, 262144)),
                                    "CHR CRC: 0x" + crcText(image.mid(16 + 262144, 131072)),
+                                   "PRG " + QString(32, '.') + " CHR " + QString(16, '.'),
                                    "Report: demo_dump.txt",
                                    ">Success!",
                                    "",
@@ -730,6 +731,76 @@ private slots:
         if (!known.isEmpty())
             QVERIFY(report.contains("\nlist name: " + known.first().mid(12) + "\n"));
         QVERIFY(report.contains(options.contains("--verify") ? "\nreads: 2\n" : "\nreads: 1\n"));
+    }
+
+    // Dirty contacts on the simulated dumper: what each dump or contact test says, its exit
+    // status, and that a dump kept is the cartridge's true content.
+    void dirtyContacts_data() {
+        QTest::addColumn<QStringList>("simOptions");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QStringList>("lines"); // on standard output or error, in order
+        const QStringList dump{"dump", "out.nes", "--mapper", "4",     "--prg",
+                               "256K", "--chr",   "128K",     "--ram", "8K"};
+        const QStringList demo{"--demo"};
+        QTest::newRow("a flaky contact, verified")
+            << demo + QStringList{"--unstable", "0.25", "--seed", "4"}
+            << dump + QStringList{"--verify"} << 0
+            << QStringList{
+                   "Read the unsettled ", "Unstable ", "PRG CRC: 0x", "PRG ", " CHR ", ">Success!"};
+        QTest::newRow("every read spoilt, two reads at most")
+            << demo + QStringList{"--unstable", "1", "--seed", "4"}
+            << dump + QStringList{"--verify", "--max-reads", "2"} << 1
+            << QStringList{"banks (8 KiB each) did not settle in 2 reads: ", "x",
+                           ">Operation failure."};
+        QTest::newRow("a stuck data line")
+            << demo + QStringList{"--stuck-data-line", "5=0"} << dump << 1
+            << QStringList{"PRG data line D5 always reads 0: clean the contacts or check the "
+                           "cartridge",
+                           "PRG ................................ CHR ................",
+                           ">Operation failure."};
+        QTest::newRow("an empty slot")
+            << QStringList{"--empty"} << dump << 1
+            << QStringList{"The whole PRG reads as the byte 0xff: no cartridge, or it does not "
+                           "answer.",
+                           ">Operation failure."};
+        QTest::newRow("a stuck address line warns")
+            << demo + QStringList{"--stuck-address-line", "4"} << dump << 0
+            << QStringList{"PRG address line A4 looks stuck", ">Success!"};
+        QTest::newRow("contact test, clean")
+            << demo << QStringList{"contact-test", "--seconds", "1"} << 0
+            << QStringList{"PRG ................................ CHR "
+                           "................................",
+                           "every 256-byte block read alike each time: the contacts look good."};
+        QTest::newRow("contact test, flaky")
+            << demo + QStringList{"--unstable", "0.5"}
+            << QStringList{"contact-test", "--seconds", "1"} << 1
+            << QStringList{"blocks of 256 bytes read differently",
+                           "clean the contacts or re-seat the cartridge."};
+        QTest::newRow("contact test, empty slot")
+            << QStringList{"--empty"} << QStringList{"contact-test", "--seconds", "1"} << 1
+            << QStringList{"no cartridge, or it does not answer."};
+    }
+
+    void dirtyContacts() {
+        QFETCH(QStringList, simOptions);
+        QFETCH(QStringList, arguments);
+        QFETCH(int, status);
+        QFETCH(QStringList, lines);
+        QFile::remove(file("out.nes"));
+        const Finished run = cliOnSim(simOptions, arguments);
+        const QString shown = run.out + run.err;
+        QVERIFY2(run.status == status, qPrintable(shown));
+        int at = 0;
+        for (const QString& line : lines) {
+            at = shown.indexOf(line, at);
+            QVERIFY2(at >= 0, qPrintable(line + " missing in " + shown));
+        }
+        const bool dump = arguments.first() == QLatin1String("dump");
+        if (dump && status == 0 && !simOptions.contains("--stuck-address-line"))
+            QCOMPARE(readAll(file("out.nes")).mid(16), readAll(cart("demo.nes")).mid(16));
+        if (dump && status != 0)
+            QVERIFY(!QFile::exists(file("out.nes")));
     }
 
     void malformedListStopsTheDump() {

@@ -274,7 +274,7 @@ void TestFamicomThread::blankPrgIsNoDump() {
     QVERIFY(endedProperly(outcome));
     QCOMPARE(outcome.result, 0);
     QCOMPARE(outcome.log.last(),
-             QString("The whole PRG reads as the byte 0xff: no cartridge, or bad contact."));
+             QString("The whole PRG reads as the byte 0xff: no cartridge, or it does not answer."));
     QCOMPARE(readFileBytes(worker_.fileName.toStdString()), (std::vector<uint8_t>{1, 2, 3}));
 }
 

@@ -15,12 +15,8 @@
 namespace {
 
 constexpr int SAVE_RAM = 8192;
-// A fixed fault sequence under which some banks of the first two reads differ and a third read
-// settles each of them.
+// A fixed fault sequence under which some banks of the first two reads differ.
 constexpr int VERIFY_SEED = 3;
-// One under which the third read agrees only with the first, a whole number of pairs of reads
-// before it, and a fourth read settles the banks.
-constexpr int IN_STEP_SEED = 1;
 
 int mirroringCode(const QString& flag) {
     return flag == "v" ? MIR_VERTICAL : flag == "4" ? MIR_4SCREEN : MIR_AUTO;
@@ -266,7 +262,18 @@ void TestOperationsSim::faultsFailTheOperation_data() {
         << "delivered";
     QTest::newRow("dump, no contact")
         << int(read_rom) << nrom << 0 << QStringList{"--no-contact"} << QStringList{}
-        << "The whole PRG reads as the byte 0xff: no cartridge, or bad contact.";
+        << "The whole PRG reads as the byte 0xff: no cartridge, or it does not answer.";
+    QTest::newRow("dump, an empty slot")
+        << int(read_rom) << nrom << 0 << QStringList{"--empty"} << QStringList{}
+        << "The whole PRG reads as the byte 0xff: no cartridge, or it does not answer.";
+    QTest::newRow("dump, a PRG data line stuck at 1")
+        << int(read_rom) << mmc3 << 0 << QStringList{"--stuck-data-line", "3=1"} << QStringList{}
+        << "PRG data line D3 always reads 1: clean the contacts or check the cartridge";
+    QTest::newRow("dump, a CHR data line stuck at 0")
+        << int(read_rom) << nrom << 0 << QStringList{"--stuck-data-line", "ppu:6=0"}
+        << QStringList{}
+        << "CHR data line D6 always reads 0: clean the contacts or check the "
+           "cartridge";
     // The first read is the MMC3 script's look at $7000 for an MMC6; the second the save.
     QTest::newRow("read RAM, a short read")
         << int(read_ram) << mmc3 << SAVE_RAM << QStringList{"--short-read", "2"} << QStringList{}
@@ -451,61 +458,64 @@ void TestOperationsSim::verifiedRuns_data() {
     QTest::addColumn<int>("operation");
     QTest::addColumn<QStringList>("cart"); // make-cart arguments
     QTest::addColumn<QStringList>("faults");
+    QTest::addColumn<int>("maxReads");
     QTest::addColumn<bool>("success");
     QTest::addColumn<QStringList>("lines"); // in this order, among the log's lines
     const QStringList nrom{"--mapper", "0", "--prg", "32768", "--chr", "8192"};
     const QStringList mmc3{"--mapper", "4", "--prg", "131072", "--chr", "65536", "--battery"};
-    QTest::newRow("dump, clean") << int(read_rom) << nrom << QStringList{} << true
+    const QStringList demo{"--mapper", "4", "--prg", "262144", "--chr", "131072", "--battery"};
+    QTest::newRow("dump, clean") << int(read_rom) << nrom << QStringList{} << 8 << true
                                  << QStringList{"Dump CHR finish.",   "Verify PRG...",
                                                 "Verify PRG finish.", "Verify CHR...",
                                                 "Verify CHR finish.", "Both reads agree.",
                                                 "PRG CRC: 0x"};
-    QTest::newRow("dump, unstable banks settled by a third read")
-        << int(read_rom) << mmc3 << QStringList{"--unstable", "0.05", "--seed", "VERIFY_SEED"}
-        << true
-        << QStringList{"Verify CHR finish.", "Read ", "Unstable ", "two of three reads agree",
-                       "PRG CRC: 0x"};
-    QTest::newRow("dump, banks settled by a fourth read")
-        << int(read_rom) << mmc3 << QStringList{"--unstable", "0.05", "--seed", "IN_STEP_SEED"}
-        << true
-        << QStringList{"Read PRG a third time...", "Read PRG a fourth time...",
-                       "Unstable PRG banks (8 KiB each), settled by a fourth read: 2",
-                       "Unstable CHR banks (8 KiB each), settled by a fourth read: 6",
-                       "PRG CRC: 0x"};
-    // Every read changes one byte: the 8 KiB CHR reads never agree; a 16 KiB PRG read may
-    // leave one of its two banks clean.
-    QTest::newRow("dump, every read different")
-        << int(read_rom) << mmc3 << QStringList{"--unstable", "1", "--seed", "7"} << false
-        << QStringList{"Read PRG a third time...", "Read CHR a third time...",
-                       "CHR banks (8 KiB each) read differently three times: 0, 1, 2, 3, 4, 5, 6, "
-                       "7. Clean the cartridge's contacts and try again."};
-    QTest::newRow("read RAM, clean") << int(read_ram) << mmc3 << QStringList{} << true
+    QTest::newRow("dump, unstable banks settled by more reads")
+        << int(read_rom) << mmc3 << QStringList{"--unstable", "0.05", "--seed", "VERIFY_SEED"} << 8
+        << true << QStringList{"Verify CHR finish.", "Read the unsettled ", "of at most 8...",
+                               "Unstable ",          "settled by read ",    "PRG CRC: 0x"};
+    // One read in four comes back with a byte changed: more reads settle every bank.
+    for (int seed : {1, 2, 3})
+        QTest::addRow("dump, a flaky contact, seed %d", seed)
+            << int(read_rom) << demo
+            << QStringList{"--unstable", "0.25", "--seed", QString::number(seed)} << 8 << true
+            << QStringList{"Verify CHR finish.", "Read the unsettled ", "Unstable ", "PRG CRC: 0x"};
+    // Every read changes one byte; three reads leave some block without two reads that agree
+    // out of step.
+    QTest::newRow("dump, every read different, three reads")
+        << int(read_rom) << mmc3 << QStringList{"--unstable", "1", "--seed", "7"} << 3 << false
+        << QStringList{"Read the unsettled PRG banks again, read 3 of at most 3...",
+                       "banks (8 KiB each) did not settle in 3 reads: ",
+                       "Clean the cartridge's contacts and try again."};
+    QTest::newRow("read RAM, clean") << int(read_ram) << mmc3 << QStringList{} << 8 << true
                                      << QStringList{"SRAM read finish.", "Verify SRAM...",
                                                     "SRAM verify finish.", "Both reads agree."};
     QTest::newRow("read RAM, no contact")
-        << int(read_ram) << mmc3 << QStringList{"--no-contact"} << false
+        << int(read_ram) << mmc3 << QStringList{"--no-contact"} << 8 << false
         << QStringList{"Both reads agree.", "The save RAM reads as empty: wrong size, or no "
                                             "battery RAM on this board?"};
-    QTest::newRow("read RAM, every read different")
-        << int(read_ram) << mmc3 << QStringList{"--unstable", "1", "--seed", "3"} << false
-        << QStringList{"Read SRAM a third time...",
-                       "SRAM banks (8 KiB each) read differently three times: 0."};
+    QTest::newRow("read RAM, every read different, two reads")
+        << int(read_ram) << mmc3 << QStringList{"--unstable", "1", "--seed", "3"} << 2 << false
+        << QStringList{"SRAM verify finish.",
+                       "SRAM banks (8 KiB each) did not settle in 2 reads: 0."};
+    QTest::newRow("read RAM, every read different, eight reads")
+        << int(read_ram) << mmc3 << QStringList{"--unstable", "1", "--seed", "3"} << 8 << true
+        << QStringList{"SRAM verify finish.", "Read the unsettled SRAM banks again, read 3"};
     QTest::newRow("write RAM, read back")
-        << int(write_ram) << mmc3 << QStringList{} << true
+        << int(write_ram) << mmc3 << QStringList{} << 8 << true
         << QStringList{"SRAM write finish.", "Verify SRAM...", "SRAM verify finish."};
     QTest::newRow("write RAM, a write dropped")
-        << int(write_ram) << mmc3 << QStringList{"--drop-write", "100"} << false
+        << int(write_ram) << mmc3 << QStringList{"--drop-write", "100"} << 8 << false
         << QStringList{"SRAM verify finish.",
                        "The save RAM does not hold what was written: it differs from offset "
                        "0x0063."};
     QTest::newRow("flash, read back")
-        << int(write_flash) << nrom + QStringList{"--flash"} << QStringList{"--erase-ms", "10"}
+        << int(write_flash) << nrom + QStringList{"--flash"} << QStringList{"--erase-ms", "10"} << 8
         << true
         << QStringList{"Flash CHR finish.", "Verify PRG...", "Verify CHR finish.",
                        "The cartridge holds the file."};
     QTest::newRow("flash, a CHR block dropped")
         << int(write_flash) << nrom + QStringList{"--flash"}
-        << QStringList{"--erase-ms", "10", "--drop-write", "72"} << false
+        << QStringList{"--erase-ms", "10", "--drop-write", "72"} << 8 << false
         << QStringList{"Verify CHR finish.",
                        "The cartridge does not hold the file: CHR bank 0 (8 KiB) differs first."};
 }
@@ -516,10 +526,10 @@ void TestOperationsSim::verifiedRuns() {
     QFETCH(int, operation);
     QFETCH(QStringList, cart);
     QFETCH(QStringList, faults);
+    QFETCH(int, maxReads);
     QFETCH(bool, success);
     QFETCH(QStringList, lines);
     faults.replaceInStrings("VERIFY_SEED", QString::number(VERIFY_SEED));
-    faults.replaceInStrings("IN_STEP_SEED", QString::number(IN_STEP_SEED));
     QVERIFY(makeCart(cart + QStringList{"-o", path("cart.nes")}));
     const QByteArray battery = randomBytes(SAVE_RAM, 11);
     QVERIFY(writeAll(path("battery.sav"), battery));
@@ -545,16 +555,17 @@ void TestOperationsSim::verifiedRuns() {
     request(worker, operation, file, mapper, prg, chr, cart.contains("--battery") ? SAVE_RAM : 0,
             MIR_AUTO);
     worker.verify = true;
+    worker.maxReads = maxReads;
     const WorkerOutcome outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     const QString log = outcome.log.join('|');
-    QCOMPARE(outcome.result, success ? 1 : 0);
+    QVERIFY2(outcome.result == (success ? 1 : 0), qPrintable(log));
     int at = 0;
     for (const QString& line : lines) {
         at = log.indexOf(line, at);
         QVERIFY2(at >= 0, qPrintable(line + " missing or out of order in " + log));
     }
-    // Progress runs over all passes: its total is two to four images.
+    // Progress runs over all passes: its total is two images to one per read.
     const int imageSize =
         operation == read_rom || operation == write_flash ? 16 + prg + chr : SAVE_RAM;
     int largestTotal = 0;
@@ -563,7 +574,7 @@ void TestOperationsSim::verifiedRuns() {
         QVERIFY2(parts[0].toInt() <= parts[1].toInt(), qPrintable(event));
         largestTotal = qMax(largestTotal, parts[1].toInt());
     }
-    QVERIFY2(largestTotal >= 2 * imageSize && largestTotal <= 4 * imageSize &&
+    QVERIFY2(largestTotal >= 2 * imageSize && largestTotal <= maxReads * imageSize &&
                  largestTotal % imageSize == 0,
              qPrintable(QString::number(largestTotal)));
     const QByteArray image = readAll(path("cart.nes"));

@@ -37,6 +37,10 @@ expect_error "$sim" mount "$work/nowhere" --demo
 expect_error "$sim" mount "$work" --demo --cart "$work/nrom.nes"
 expect_error "$sim" run --demo --unstable 2 -- true
 expect_error "$sim" run --demo --open-bus zero -- true
+for bad in 8=1 3=2 3 cpu:3 apu:3=1 =1; do
+    expect_error "$sim" run --demo --stuck-data-line "$bad" -- true
+done
+expect_error "$sim" run --demo --stuck-address-line 15 -- true
 expect_error "$sim" run --demo
 expect_error "$sim" run --cart "$work/missing.nes" -- true
 head -c 100 "$work/nrom.nes" >"$work/cut.nes"
@@ -78,6 +82,15 @@ done' >"$work/periodic.txt"
     [ "$(sed -n 2p "$work/periodic.txt")" = "$(sed -n 4p "$work/periodic.txt")" ] &&
     [ "$(sed -n 1p "$work/periodic.txt")" != "$(sed -n 2p "$work/periodic.txt")" ] ||
     fail "--corrupt-every 2 does not fault every second read: $(cat "$work/periodic.txt")"
+# A stuck data line sets (or clears) its bit in every byte of its own bus only.
+run_sim --demo --stuck-data-line 7=1 -- sh -c '
+    od -An -tx1 -v -j 57344 -N 256 "$VEXA_SIM_MOUNT/DUMP.ROM" | tr " " "\n" | grep . | sort -u
+' >"$work/stuck.txt"
+grep -qv '^[89a-f]' "$work/stuck.txt" && fail "--stuck-data-line 7=1 left bit 7 clear: $(cat "$work/stuck.txt")"
+run_sim --demo --stuck-data-line 7=1 -- sh -c '
+    od -An -tx1 -v -j 0 -N 256 "$VEXA_SIM_MOUNT/DUMP.ROM" | tr " " "\n" | grep . | sort -u
+' >"$work/stuck-ppu.txt"
+grep -q '^[0-7]' "$work/stuck-ppu.txt" || fail "--stuck-data-line 7=1 reached the PPU bus"
 no_mount_left
 
 # Ctrl-C and Ctrl-\ typed on a terminal reach the command once each, and run still unmounts.

@@ -162,6 +162,42 @@ TEST_CASE("an unstable contact changes reads with the given probability") {
     CHECK(differing > 50 && differing < 150);
 }
 
+TEST_CASE("a stuck line spoils every read the same way, and only its own bus") {
+    FakeClock clock;
+    const Cartridge cart = makeCart(0, 32, 8);
+    struct Case {
+        const char* name;
+        int cpuData, ppuData, value, cpuAddress;
+    };
+    for (const Case& c :
+         {Case{"CPU D3 reads 1", 3, -1, 1, -1}, Case{"PPU D0 reads 0", -1, 0, 0, -1},
+          Case{"CPU A3 reads 0", -1, -1, 0, 3}}) {
+        DumperSettings settings;
+        settings.stuckCpuDataLine = c.cpuData;
+        settings.stuckPpuDataLine = c.ppuData;
+        settings.stuckDataValue = c.value;
+        settings.stuckCpuAddressLine = c.cpuAddress;
+        Dumper dumper(&cart, clock, settings, nullptr);
+        Bytes prg(8192), chr(8192);
+        dumper.readData(0xE000, prg.data(), prg.size());
+        dumper.readData(0x0000, chr.data(), chr.size());
+        for (size_t at = 0; at < 8192; ++at) {
+            uint8_t wantPrg = cart.prg[cart.prg.size() - 8192 + at];
+            uint8_t wantChr = cart.chr[at];
+            if (c.cpuAddress >= 0)
+                wantPrg = cart.prg[cart.prg.size() - 8192 + (at & ~(size_t(1) << c.cpuAddress))];
+            if (c.cpuData >= 0)
+                wantPrg = c.value ? uint8_t(wantPrg | 1u << c.cpuData)
+                                  : uint8_t(wantPrg & ~(1u << c.cpuData));
+            if (c.ppuData >= 0)
+                wantChr = c.value ? uint8_t(wantChr | 1u << c.ppuData)
+                                  : uint8_t(wantChr & ~(1u << c.ppuData));
+            CHECK_ROW(c.name, prg[at] == wantPrg);
+            CHECK_ROW(c.name, chr[at] == wantChr);
+        }
+    }
+}
+
 struct FlashSetup {
     FakeClock clock;
     Cartridge cart;

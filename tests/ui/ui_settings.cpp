@@ -5,6 +5,7 @@
 #include "settings.h"
 
 #include <QCheckBox>
+#include <QSpinBox>
 #include <QComboBox>
 #include <QSettings>
 #include <QSignalSpy>
@@ -194,12 +195,19 @@ private slots:
             QVERIFY(!first.getVerify());
             QVERIFY(!first.getNes2Header());
             QCOMPARE(first.knownGoodList(), QString());
+            QCOMPARE(first.getMaxReads(), 8);
+            auto* maxReads = first.findChild<QSpinBox*>(QStringLiteral("maxReads"));
+            // A verified read reads twice at least.
+            maxReads->setValue(1);
+            QCOMPARE(first.getMaxReads(), 2);
+            maxReads->setValue(5);
             first.findChild<QCheckBox*>(QStringLiteral("verify"))->click();
             first.findChild<QCheckBox*>(QStringLiteral("nes2Header"))->click();
             first.setKnownGoodList(QStringLiteral("/lists/nes.dat"));
         }
         Settings second;
         QVERIFY(second.getVerify());
+        QCOMPARE(second.getMaxReads(), 5);
         QVERIFY(second.getNes2Header());
         QCOMPARE(second.knownGoodList(), QStringLiteral("/lists/nes.dat"));
         second.findChild<QCheckBox*>(QStringLiteral("verify"))->click();

@@ -208,6 +208,33 @@ private slots:
         QCOMPARE(dumped.size(), 16 + 32768 + 8192);
         QCOMPARE(dumped.left(6), QByteArray("NES\x1A\x02\x01", 6));
         QVERIFY2(dumped.mid(16) == cart.mid(16), "PRG and CHR differ from the cartridge");
+        // Every bank read once: four squares of PRG, one of CHR.
+        auto* banks = tab.findChild<QWidget*>(QStringLiteral("bankRow"));
+        QVERIFY(!banks->isHidden());
+        QVERIFY2(banks->toolTip().endsWith("\nPRG .... CHR ."), qPrintable(banks->toolTip()));
+    }
+
+    // The contact test reads and writes nothing; a second press ends it early, and the log
+    // closes with its verdict.
+    void contactTestFromTheTab() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("nrom.nes")));
+        MainTab tab;
+        auto* button = tab.findChild<QPushButton*>(QStringLiteral("contactTest"));
+        auto* dump = tab.findChild<QPushButton*>(QStringLiteral("dump"));
+        button->click();
+        QVERIFY(!dump->isEnabled());
+        QVERIFY(button->isEnabled());
+        auto* picture = tab.findChild<QLabel*>(QStringLiteral("contactPicture"));
+        QTRY_VERIFY_WITH_TIMEOUT(picture->text().startsWith("PRG ................................ "
+                                                            "CHR ................................"),
+                                 10000);
+        button->click();
+        QTRY_VERIFY_WITH_TIMEOUT(dump->isEnabled(), 10000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QVERIFY2(lines.at(lines.size() - 2).endsWith("the contacts look good."),
+                 qPrintable(lines.join('|')));
+        QCOMPARE(lines.last(), RULE);
     }
 
     void dumpSuggestsTheIdentifiedTitle() {
