@@ -362,16 +362,8 @@ Verified dumps:
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
-        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>按“更新固件”以更新固件。</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>更新固件</translation>
-    </message>
-    <message>
-        <source>Starting update firmware , pelase wait...</source>
-        <translation>开始更新固件，请稍候……</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -380,6 +372,10 @@ Verified dumps:
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;成功！</translation>
+    </message>
+    <message>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware.</source>
+        <translation>此版本的 vexa3 无法更新读写器的固件。</translation>
     </message>
 </context>
 <context>
@@ -735,6 +731,78 @@ Do you want to replace it?</source>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>卡带的窗口校验和（%1）属于数据库中的 %2 个卡带：</translation>
     </message>
+    <message>
+        <source>The interpreter&apos;s full report could not be kept in %1.</source>
+        <translation>无法将解释器的完整报告保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The interpreter&apos;s full report is in %1.</source>
+        <translation>解释器的完整报告位于 %1。</translation>
+    </message>
+    <message>
+        <source>The file was written, but the known-good list does not confirm it.</source>
+        <translation>文件已写入，但已知良好列表无法确认它。</translation>
+    </message>
+    <message>
+        <source>Overwrite the save on the cartridge with %1?</source>
+        <translation>用 %1 覆盖卡带上的存档吗？</translation>
+    </message>
+    <message>
+        <source>The save now on the cartridge is first read into %1.</source>
+        <translation>卡带上现有的存档会先读出到 %1。</translation>
+    </message>
+    <message>
+        <source>Back up and write</source>
+        <translation>备份并写入</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</source>
+        <translation>卡带的 PRG 闪存（%1 KiB）和 CHR 闪存（%2 KiB）上的全部内容都将被擦除。</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</source>
+        <translation>卡带的 PRG 闪存（%1 KiB）上的全部内容都将被擦除。</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge and write %1 into it?</source>
+        <translation>擦除卡带并写入 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Erase and write</source>
+        <translation>擦除并写入</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to file:</source>
+        <translation>正在将卡带存档备份到文件：</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save was backed up to %1.</source>
+        <translation>卡带存档已备份到 %1。</translation>
+    </message>
+    <message>
+        <source>The save on the cartridge could not be backed up.</source>
+        <translation>无法备份卡带上的存档。</translation>
+    </message>
+    <message>
+        <source>Write %1 into it anyway? What the cartridge holds now is then lost.</source>
+        <translation>仍然写入 %1 吗？卡带上现有的存档将会丢失。</translation>
+    </message>
+    <message>
+        <source>Write without a backup</source>
+        <translation>不备份直接写入</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>没有向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Script error: %1</source>
+        <translation>脚本错误：%1</translation>
+    </message>
+    <message>
+        <source>Script error in %1, line %2: %3</source>
+        <translation>脚本 %1 第 %2 行出错：%3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1035,6 +1103,10 @@ Do you want to replace it?</source>
         <source>No known-good list</source>
         <translation>无已知良好列表</translation>
     </message>
+    <message>
+        <source>No script for this mapper</source>
+        <translation>此 Mapper 没有脚本</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>
@@ -1155,12 +1227,16 @@ Do you want to replace it?</source>
         <source>The window closes when the operation has ended.</source>
         <translation>操作结束后窗口将关闭。</translation>
     </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>保持窗口打开</translation>
+    </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
-        <source>Update firmware successful.</source>
-        <translation>固件更新成功。</translation>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</source>
+        <translation>此版本的 vexa3 无法更新读写器的固件：没有向读写器发送任何内容。</translation>
     </message>
 </context>
 </TS>

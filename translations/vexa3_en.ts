@@ -270,11 +270,11 @@ Verified dumps:
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>
-        <translation>Load file failed.</translation>
+        <translation>Cannot read the file.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
-        <translation>Unknow operate.</translation>
+        <translation>Unknown operation.</translation>
     </message>
     <message>
         <source>PRG CRC: 0x</source>
@@ -286,15 +286,15 @@ Verified dumps:
     </message>
     <message>
         <source>Save file error.</source>
-        <translation>Save file error.</translation>
+        <translation>Cannot write the file.</translation>
     </message>
     <message>
         <source>Can not open Vexa Dumper.</source>
-        <translation>Can not open Vexa Dumper.</translation>
+        <translation>Cannot open the Vexa dumper.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
+        <translation>The dumper could not be initialised.</translation>
     </message>
     <message>
         <source>Not enough memory for the image.</source>
@@ -346,7 +346,7 @@ Verified dumps:
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Read cartridge error.</translation>
+        <translation>Cannot read the cartridge.</translation>
     </message>
     <message>
         <source>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</source>
@@ -364,24 +364,20 @@ Verified dumps:
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
-        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>Press &quot;Update Firmware&quot; to update firmware.</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>Update Firmware</translation>
     </message>
     <message>
-        <source>Starting update firmware , pelase wait...</source>
-        <translation>Starting update firmware , pelase wait...</translation>
-    </message>
-    <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
+        <translation>&gt;Failed.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;Success!</translation>
+    </message>
+    <message>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware.</source>
+        <translation>This version of vexa3 cannot update the dumper&apos;s firmware.</translation>
     </message>
 </context>
 <context>
@@ -493,19 +489,19 @@ Verified dumps:
     </message>
     <message>
         <source>Find black Cartridge.</source>
-        <translation>Find black Cartridge.</translation>
+        <translation>The slot reads empty: no cartridge was found.</translation>
     </message>
     <message>
         <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
-        <translation>Also maybe it&apos;s broken or not insert a cartrigde.</translation>
+        <translation>The cartridge may be missing, not fully inserted, or faulty.</translation>
     </message>
     <message>
         <source>Cartridge information is not in built-in database.</source>
-        <translation>Cartridge information is not in built-in database.</translation>
+        <translation>This cartridge is not in the built-in database.</translation>
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>Try manual-setting and dump.</translation>
+        <translation>Set the cartridge settings by hand, then dump.</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -513,23 +509,23 @@ Verified dumps:
     </message>
     <message>
         <source>Can not open Vexa Dumper.</source>
-        <translation>Can not open Vexa Dumper.</translation>
+        <translation>Cannot open the Vexa dumper.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
+        <translation>The dumper could not be initialised.</translation>
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Read cartridge error.</translation>
+        <translation>Cannot read the cartridge.</translation>
     </message>
     <message>
         <source>The cassette is unstable, try to re-plug.</source>
-        <translation>The cassette is unstable, try to re-plug.</translation>
+        <translation>The cartridge reads differently each time: reinsert it and try again.</translation>
     </message>
     <message>
         <source>Korvel Driver Series for FC/NES 3.0 started.</source>
-        <translation>Korvel Driver Series for FC/NES 3.0 started.</translation>
+        <translation>vexa3 for FC/NES 3.0 started.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -557,27 +553,27 @@ Verified dumps:
     </message>
     <message>
         <source>Show cartridge information!</source>
-        <translation>Show cartridge information!</translation>
+        <translation>Identify the cartridge and fill in its settings</translation>
     </message>
     <message>
         <source>Dump ROM from cartridge!</source>
-        <translation>Dump ROM from cartridge!</translation>
+        <translation>Dump the cartridge&apos;s ROM into a .nes file</translation>
     </message>
     <message>
         <source>Read SRAM from cartridge!</source>
-        <translation>Read SRAM from cartridge!</translation>
+        <translation>Read the cartridge&apos;s save RAM into a .sav file</translation>
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
-        <translation>Flash ROM to a writeable cartridge!</translation>
+        <translation>Flash a .nes file into a rewritable cartridge</translation>
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
-        <translation>Write SRAM to cartridge!</translation>
+        <translation>Write a .sav file into the cartridge&apos;s save RAM</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
+        <translation>&gt;Failed.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -593,15 +589,15 @@ Verified dumps:
     </message>
     <message>
         <source>Not exists script file :</source>
-        <translation>Not exists script file :</translation>
+        <translation>Mapper script not found:</translation>
     </message>
     <message>
         <source>Please set ram size.</source>
-        <translation>Please set ram size.</translation>
+        <translation>Choose the RAM size first.</translation>
     </message>
     <message>
         <source>Read ROM to...</source>
-        <translation>Read ROM to...</translation>
+        <translation>Dump ROM To</translation>
     </message>
     <message>
         <source>FC/NES Rom (*.nes)</source>
@@ -609,11 +605,11 @@ Verified dumps:
     </message>
     <message>
         <source>Reading data from ROM to file:</source>
-        <translation>Reading data from ROM to file:</translation>
+        <translation>Dumping the ROM to:</translation>
     </message>
     <message>
         <source>Read SRAM to...</source>
-        <translation>Read SRAM to...</translation>
+        <translation>Read Save RAM To</translation>
     </message>
     <message>
         <source>FC/NES Save (*.sav)</source>
@@ -621,11 +617,11 @@ Verified dumps:
     </message>
     <message>
         <source>Reading save to file:</source>
-        <translation>Reading save to file:</translation>
+        <translation>Reading the save to:</translation>
     </message>
     <message>
         <source>Get Save File.</source>
-        <translation>Get Save File.</translation>
+        <translation>Open Save File</translation>
     </message>
     <message>
         <source>FC/NES Save Files (*.sav)</source>
@@ -633,11 +629,11 @@ Verified dumps:
     </message>
     <message>
         <source>Writing save to cartridge from file:</source>
-        <translation>Writing save to cartridge from file:</translation>
+        <translation>Writing the save into the cartridge from:</translation>
     </message>
     <message>
         <source>Get ROM File.</source>
-        <translation>Get ROM File.</translation>
+        <translation>Open ROM File</translation>
     </message>
     <message>
         <source>FC/NES ROM Files (*.nes)</source>
@@ -645,15 +641,15 @@ Verified dumps:
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM file length error.</translation>
+        <translation>The ROM file is too short.</translation>
     </message>
     <message>
         <source>ROM File format not suppor.</source>
-        <translation>ROM File format not suppor.</translation>
+        <translation>Not an iNES ROM file.</translation>
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation>Writing rom to cartridge from file:</translation>
+        <translation>Flashing the cartridge from:</translation>
     </message>
     <message>
         <source>PRG</source>
@@ -737,6 +733,78 @@ Do you want to replace it?</translation>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</translation>
     </message>
+    <message>
+        <source>The interpreter&apos;s full report could not be kept in %1.</source>
+        <translation>The interpreter&apos;s full report could not be kept in %1.</translation>
+    </message>
+    <message>
+        <source>The interpreter&apos;s full report is in %1.</source>
+        <translation>The interpreter&apos;s full report is in %1.</translation>
+    </message>
+    <message>
+        <source>The file was written, but the known-good list does not confirm it.</source>
+        <translation>The file was written, but the known-good list does not confirm it.</translation>
+    </message>
+    <message>
+        <source>Overwrite the save on the cartridge with %1?</source>
+        <translation>Overwrite the save on the cartridge with %1?</translation>
+    </message>
+    <message>
+        <source>The save now on the cartridge is first read into %1.</source>
+        <translation>The save now on the cartridge is first read into %1.</translation>
+    </message>
+    <message>
+        <source>Back up and write</source>
+        <translation>Back up and write</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</source>
+        <translation>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</source>
+        <translation>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge and write %1 into it?</source>
+        <translation>Erase the cartridge and write %1 into it?</translation>
+    </message>
+    <message>
+        <source>Erase and write</source>
+        <translation>Erase and write</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to file:</source>
+        <translation>Backing up the cartridge&apos;s save to file:</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save was backed up to %1.</source>
+        <translation>The cartridge&apos;s save was backed up to %1.</translation>
+    </message>
+    <message>
+        <source>The save on the cartridge could not be backed up.</source>
+        <translation>The save on the cartridge could not be backed up.</translation>
+    </message>
+    <message>
+        <source>Write %1 into it anyway? What the cartridge holds now is then lost.</source>
+        <translation>Write %1 into it anyway? What the cartridge holds now is then lost.</translation>
+    </message>
+    <message>
+        <source>Write without a backup</source>
+        <translation>Write without a backup</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>Nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>Script error: %1</source>
+        <translation>Script error: %1</translation>
+    </message>
+    <message>
+        <source>Script error in %1, line %2: %3</source>
+        <translation>Script error in %1, line %2: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -774,12 +842,12 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Unknow operate!</source>
-        <translation>Unknow operate!</translation>
+        <translation>Unknown operation.</translation>
     </message>
     <message>
         <source>dump core script error
 </source>
-        <translation>dump core script error
+        <translation>The mapper script could not be loaded.
 </translation>
     </message>
     <message>
@@ -987,27 +1055,27 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>MMC TYPE:</source>
-        <translation>MMC TYPE:</translation>
+        <translation>Mapper:</translation>
     </message>
     <message>
         <source>MIR TYPE:</source>
-        <translation>MIR TYPE:</translation>
+        <translation>Mirroring:</translation>
     </message>
     <message>
         <source>PRG SIZE:</source>
-        <translation>PRG SIZE:</translation>
+        <translation>PRG size:</translation>
     </message>
     <message>
         <source>CHR SIZE:</source>
-        <translation>CHR SIZE:</translation>
+        <translation>CHR size:</translation>
     </message>
     <message>
         <source>RAM SIZE:</source>
-        <translation>RAM SIZE:</translation>
+        <translation>Save RAM size:</translation>
     </message>
     <message>
         <source>Enable old NES adapter support</source>
-        <translation>Enable old NES adapter support</translation>
+        <translation>Cartridge in an old NES adapter</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1037,6 +1105,10 @@ Do you want to replace it?</translation>
         <source>No known-good list</source>
         <translation>No known-good list</translation>
     </message>
+    <message>
+        <source>No script for this mapper</source>
+        <translation>No script for this mapper</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>
@@ -1046,7 +1118,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Korvel Cartridge Driver/Dumper</source>
-        <translation>Korvel Cartridge Driver/Dumper</translation>
+        <translation>vexa3 cartridge dumper</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable - Copyright (c) 2003-2016 Alberto Demichelis, released under the MIT License
@@ -1070,7 +1142,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Vexa Cartridge Dumper</source>
-        <translation>Vexa Cartridge Dumper</translation>
+        <translation>vexa3, for the Vexa cartridge dumper</translation>
     </message>
     <message>
         <source>Made by the vexa3 project. Free software, provided without any warranty.</source>
@@ -1083,11 +1155,11 @@ Do you want to replace it?</translation>
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </source>
-        <translation>This program and device, called set, enables to:
-- make game backups from owned cartridges and play them on PC,
-- transfer game saves between cartridge and PC,
-- test written by yourself games directly on console 
-  (rewritable cartridge required).
+        <translation>With this program and the dumper you can:
+- back up cartridges you own and play them on a PC,
+- move game saves between a cartridge and a PC,
+- try games you wrote yourself on the console
+  (a rewritable cartridge is needed).
 </translation>
     </message>
     <message>
@@ -1111,7 +1183,7 @@ Do you want to replace it?</translation>
     <name>TabDialog</name>
     <message>
         <source>Vexa Driver 3.0 build - </source>
-        <translation>Vexa Driver 3.0 build - </translation>
+        <translation>vexa3 3.0, built </translation>
     </message>
     <message>
         <source>FC</source>
@@ -1157,12 +1229,16 @@ Do you want to replace it?</translation>
         <source>The window closes when the operation has ended.</source>
         <translation>The window closes when the operation has ended.</translation>
     </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Keep the window open</translation>
+    </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
-        <source>Update firmware successful.</source>
-        <translation>Update firmware successful.</translation>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</source>
+        <translation>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</translation>
     </message>
 </context>
 </TS>

@@ -364,16 +364,8 @@ Verified dumps:
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
-        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>「ファームウェア更新」を押すとファームウェアを更新します。</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>ファームウェア更新</translation>
-    </message>
-    <message>
-        <source>Starting update firmware , pelase wait...</source>
-        <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -382,6 +374,10 @@ Verified dumps:
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;成功しました！</translation>
+    </message>
+    <message>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware.</source>
+        <translation>このバージョンの vexa3 ではダンパーのファームウェアを更新できません。</translation>
     </message>
 </context>
 <context>
@@ -737,6 +733,78 @@ Do you want to replace it?</source>
         <source>The cartridge&apos;s window checksum (%1) belongs to %2 cartridges of the database:</source>
         <translation>カートリッジのウィンドウのチェックサム（%1）はデータベースの %2 本のカートリッジに該当します：</translation>
     </message>
+    <message>
+        <source>The interpreter&apos;s full report could not be kept in %1.</source>
+        <translation>インタプリタの詳しいレポートを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The interpreter&apos;s full report is in %1.</source>
+        <translation>インタプリタの詳しいレポートは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The file was written, but the known-good list does not confirm it.</source>
+        <translation>ファイルは書き込みましたが、既知の正常ダンプ一覧では確認できません。</translation>
+    </message>
+    <message>
+        <source>Overwrite the save on the cartridge with %1?</source>
+        <translation>カートリッジのセーブを %1 で上書きしますか?</translation>
+    </message>
+    <message>
+        <source>The save now on the cartridge is first read into %1.</source>
+        <translation>いまカートリッジにあるセーブは、先に %1 に読み出します。</translation>
+    </message>
+    <message>
+        <source>Back up and write</source>
+        <translation>バックアップして書き込む</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</source>
+        <translation>カートリッジの PRG フラッシュ (%1 KiB) と CHR フラッシュ (%2 KiB) の内容はすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</source>
+        <translation>カートリッジの PRG フラッシュ (%1 KiB) の内容はすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge and write %1 into it?</source>
+        <translation>カートリッジを消去して %1 を書き込みますか?</translation>
+    </message>
+    <message>
+        <source>Erase and write</source>
+        <translation>消去して書き込む</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to file:</source>
+        <translation>カートリッジのセーブを次のファイルにバックアップしています:</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save was backed up to %1.</source>
+        <translation>カートリッジのセーブを %1 にバックアップしました。</translation>
+    </message>
+    <message>
+        <source>The save on the cartridge could not be backed up.</source>
+        <translation>カートリッジのセーブをバックアップできませんでした。</translation>
+    </message>
+    <message>
+        <source>Write %1 into it anyway? What the cartridge holds now is then lost.</source>
+        <translation>それでも %1 を書き込みますか? カートリッジにいまあるセーブは失われます。</translation>
+    </message>
+    <message>
+        <source>Write without a backup</source>
+        <translation>バックアップせずに書き込む</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Script error: %1</source>
+        <translation>スクリプトエラー: %1</translation>
+    </message>
+    <message>
+        <source>Script error in %1, line %2: %3</source>
+        <translation>スクリプト %1 の %2 行目でエラー: %3</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1037,6 +1105,10 @@ Do you want to replace it?</source>
         <source>No known-good list</source>
         <translation>既知の正常ダンプ一覧なし</translation>
     </message>
+    <message>
+        <source>No script for this mapper</source>
+        <translation>このマッパーのスクリプトはありません</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>
@@ -1157,12 +1229,16 @@ Do you want to replace it?</source>
         <source>The window closes when the operation has ended.</source>
         <translation>操作が終わるとウィンドウを閉じます。</translation>
     </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>ウィンドウを開いたままにする</translation>
+    </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
-        <source>Update firmware successful.</source>
-        <translation>ファームウェアの更新に成功しました。</translation>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</source>
+        <translation>このバージョンの vexa3 ではダンパーのファームウェアを更新できません。ダンパーには何も送信していません。</translation>
     </message>
 </context>
 </TS>

@@ -12,6 +12,8 @@
 #include "known_good.h"
 
 #include <QApplication>
+#include <QDateTime>
+#include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QHBoxLayout>
@@ -22,6 +24,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QSettings>
+#include <QStandardPaths>
 #include <QVBoxLayout>
 
 namespace {
@@ -29,8 +32,9 @@ namespace {
 const QString RULE_LINE = QStringLiteral("<hr><br>");
 const QString ROM_KIND = QStringLiteral("nes");
 const QString SAVE_KIND = QStringLiteral("sav");
-// Lines in the log view that the Info report and a run's lines need without scrolling.
-constexpr int LOG_LINES_SHOWN = 18;
+// The log's least height, in lines: the window must fit small screens, and the log takes the
+// height a taller window gives.
+constexpr int LOG_LINES_SHOWN = 6;
 // Below this the rate is noise.
 constexpr qint64 RATE_AFTER_MS = 500;
 
@@ -74,9 +78,25 @@ QString hostLine(const char* text) {
     return QCoreApplication::translate("QObject", text);
 }
 
-QPushButton* makeButton(const QString& text, const char* name, QWidget* parent) {
-    auto* button = new QPushButton(text, parent);
+// `text` with an Alt mnemonic for `key`: on its first letter `key` where it has one, else as
+// "(&K)" after it, as Japanese and Chinese programs do.
+QString withMnemonic(const QString& text, QChar key) {
+    if (text.contains(QLatin1Char('&')))
+        return text;
+    const int at = text.indexOf(key, 0, Qt::CaseInsensitive);
+    if (at >= 0)
+        return QString(text).insert(at, QLatin1Char('&'));
+    return text + QStringLiteral("(&") + key.toUpper() + QLatin1Char(')');
+}
+
+QPushButton* makeButton(const QString& text, const char* name, QWidget* parent,
+                        QChar mnemonic = QChar()) {
+    auto* button = new QPushButton(mnemonic.isNull() ? text : withMnemonic(text, mnemonic), parent);
     button->setObjectName(QString::fromLatin1(name));
+    // In a dialog every button would be a default one, and Enter in the log or a list would
+    // open a file dialog.
+    button->setAutoDefault(false);
+    button->setDefault(false);
     return button;
 }
 
@@ -113,11 +133,11 @@ void MainTab::createWidgets() {
     phaseLabel->setObjectName(QStringLiteral("phase"));
 
     cancelButton = makeButton(tr("Cancel"), "cancel", this);
-    infoButton = makeButton(tr("Info"), "info", this);
-    dumpButton = makeButton(tr("Dump"), "dump", this);
-    readRamButton = makeButton(tr("Read RAM"), "readRam", this);
-    flashButton = makeButton(tr("FLASH"), "flash", this);
-    writeRamButton = makeButton(tr("Write RAM"), "writeRam", this);
+    infoButton = makeButton(tr("Info"), "info", this, QLatin1Char('I'));
+    dumpButton = makeButton(tr("Dump"), "dump", this, QLatin1Char('D'));
+    readRamButton = makeButton(tr("Read RAM"), "readRam", this, QLatin1Char('R'));
+    flashButton = makeButton(tr("FLASH"), "flash", this, QLatin1Char('F'));
+    writeRamButton = makeButton(tr("Write RAM"), "writeRam", this, QLatin1Char('W'));
 
     infoButton->setToolTip(tr("Show cartridge information!"));
     dumpButton->setToolTip(tr("Dump ROM from cartridge!"));
@@ -159,7 +179,7 @@ void MainTab::createWorker() {
     thread = new FamicomThread;
     connect(thread, &FamicomThread::set_progress, this, &MainTab::setProgress);
     connect(thread, &FamicomThread::error, this, &MainTab::print_error);
-    connect(thread, &FamicomThread::log, this, &MainTab::info);
+    connect(thread, &FamicomThread::log, this, &MainTab::workerLine);
     connect(cancelButton, &QPushButton::clicked, thread, &FamicomThread::canceled);
     connect(thread, &FamicomThread::log, this, &MainTab::followPhase);
     connect(cancelButton, &QPushButton::clicked, this, &MainTab::cancelPressed);
@@ -167,6 +187,43 @@ void MainTab::createWorker() {
 
 void MainTab::info(QString text) {
     console->appendLine(text);
+}
+
+void MainTab::workerLine(const QString& line) {
+    for (const QString& shown : scriptErrors.take(line))
+        info(shown);
+}
+
+void MainTab::keepScriptReports() {
+    for (const QString& shown : scriptErrors.finish())
+        info(shown);
+    const QString reports = scriptErrors.takeReports();
+    if (reports.isEmpty())
+        return;
+    const QString folder = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
+    const QString path = folder + QStringLiteral("/script-error.txt");
+    QFile file(path);
+    if (!QDir().mkpath(folder) || !file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+        file.write(reports.toUtf8()) != reports.toUtf8().size()) {
+        info(tr("The interpreter's full report could not be kept in %1.")
+                 .arg(QDir::toNativeSeparators(path)));
+        return;
+    }
+    info(tr("The interpreter's full report is in %1.").arg(QDir::toNativeSeparators(path)));
+}
+
+void MainTab::startAction() {
+    erasing = false;
+    showPhase(QString());
+    progress->setFormat(QStringLiteral("%p%"));
+    setProgress(0, 1);
+}
+
+void MainTab::offerCancel(bool possible) {
+    cancelButton->setEnabled(possible && thread->isRunning());
+    cancelButton->setToolTip(possible ? QString()
+                                      : tr("This operation cannot be cancelled once started; it "
+                                           "runs to its end."));
 }
 
 void MainTab::appendRule() {
@@ -196,16 +253,22 @@ void MainTab::setEnabledButtons(bool stan) {
     for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
         button->setEnabled(stan);
     cancelButton->setEnabled(!stan);
+    // What a run was started with cannot change under it.
+    settings->setEnabled(stan);
 }
 
 void MainTab::print_error(int err) {
+    keepScriptReports();
     if (err == 0 && cancelRequested && eraseStarted && !eraseOver)
         info(tr("The operation was cancelled. The cartridge may be partly erased: flash it "
                 "again before use."));
+    // The file is written, but a list that does not confirm it makes it no good backup.
+    if (err == 1 && thread->operation == read_rom && !checkKnownGood()) {
+        info(tr("The file was written, but the known-good list does not confirm it."));
+        err = 0;
+    }
     if (err == 0)
         info(tr(">Operation failure."));
-    else if (err == 1 && thread->operation == read_rom)
-        checkKnownGood();
     if (err == 1)
         info(tr(">Success!"));
     appendRule();
@@ -221,6 +284,11 @@ void MainTab::print_error(int err) {
     else
         setProgress(0, 1);
     setEnabledButtons(true);
+    cancelButton->setToolTip(QString());
+    if (!pendingSaveWrite.isEmpty() && continueAfterBackup(err == 1))
+        return;
+    if (runButton != nullptr && window()->isActiveWindow())
+        runButton->setFocus(Qt::OtherFocusReason);
     emit runEnded(err == 1);
 }
 
@@ -240,6 +308,7 @@ void MainTab::followPhase(const QString& line) {
             progress->setRange(0, 0); // busy: an erase reports no progress
         } else if (thread->operation == write_flash) {
             eraseOver = true;
+            offerCancel(false);
         }
         return;
     }
@@ -287,14 +356,14 @@ MainTab::StopEffect MainTab::stopEffect() const {
     }
 }
 
-void MainTab::checkKnownGood() {
+bool MainTab::checkKnownGood() {
     const QString listPath = settings->knownGoodList();
     if (listPath.isEmpty())
-        return;
+        return true;
     const KnownGoodList list = loadKnownGoodList(listPath);
     if (!list.error.isEmpty()) {
         info(list.error);
-        return;
+        return false;
     }
     const QByteArray path = thread->fileName.toUtf8();
     QByteArray image;
@@ -306,17 +375,25 @@ void MainTab::checkKnownGood() {
         if (!update.line.isEmpty())
             info(update.line);
     }
+    return verdict.found;
 }
 
 void MainTab::push_info() {
+    startAction();
     identifiedTitle.clear();
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const CartridgeReport report = identifyCartridge(settings->getCheckType());
     QApplication::restoreOverrideCursor();
     for (const QString& line : report.lines)
         info(line);
-    if (report.kind == CartridgeReport::Failure)
+    // A failed Info ends with its rule too, so the next action's lines stand apart.
+    if (report.kind == CartridgeReport::Failure) {
+        appendRule();
         return;
+    }
+    // The last cartridge's settings do not belong to an empty slot.
+    if (report.kind == CartridgeReport::Black)
+        settings->resetCartridge();
     CartridgeInfo chosen = report.info;
     bool identified = report.kind == CartridgeReport::Found;
     if (report.kind == CartridgeReport::Ambiguous) {
@@ -482,6 +559,8 @@ void MainTab::launch(int operation, const QString& logText, const QString& fileN
     setProgress(0, 1);
     setEnabledButtons(false);
     thread->start(QThread::NormalPriority);
+    // Only a FLASH erase can be stopped.
+    offerCancel(operation == write_flash);
     info(logText + QStringLiteral("\n") + fileName);
 }
 
@@ -494,6 +573,8 @@ bool MainTab::checkRamSize() {
 }
 
 void MainTab::push_read_rom() {
+    startAction();
+    runButton = dumpButton;
     if (!checkScript() || !checkDumper())
         return;
     const QString fileName = askFile(true, tr("Read ROM to..."), tr("FC/NES Rom (*.nes)"), ROM_KIND,
@@ -504,6 +585,8 @@ void MainTab::push_read_rom() {
 }
 
 void MainTab::push_read_ram() {
+    startAction();
+    runButton = readRamButton;
     if (!checkRamSize() || !checkScript() || !checkDumper())
         return;
     const QString fileName =
@@ -513,17 +596,105 @@ void MainTab::push_read_ram() {
     launch(read_ram, tr("Reading save to file:"), fileName);
 }
 
+QString MainTab::saveBackupPath() const {
+    QString name = suggestedRomName(identifiedTitle);
+    name = name.isEmpty() ? QStringLiteral("save") : name.chopped(4);
+    const QString stamp =
+        QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+    return QStandardPaths::writableLocation(QStandardPaths::AppDataLocation) +
+           QStringLiteral("/save backups/") + name + QLatin1Char(' ') + stamp +
+           QStringLiteral(".sav");
+}
+
+namespace {
+
+// A question whose default and Escape answer is the safe one: No. Its buttons are named
+// "proceed" and "cancel".
+bool askBeforeWriting(QWidget* parent, const QString& title, const QString& text,
+                      const QString& details, const QString& proceedText) {
+    QMessageBox question(QMessageBox::Warning, title, text, QMessageBox::NoButton, parent);
+    question.setObjectName(QStringLiteral("writeQuestion"));
+    question.setInformativeText(details);
+    QPushButton* proceed = question.addButton(proceedText, QMessageBox::AcceptRole);
+    proceed->setObjectName(QStringLiteral("proceed"));
+    QPushButton* cancel = question.addButton(QMessageBox::Cancel);
+    cancel->setObjectName(QStringLiteral("cancel"));
+    question.setDefaultButton(cancel);
+    question.setEscapeButton(cancel);
+    question.exec();
+    return question.clickedButton() == proceed;
+}
+
+} // namespace
+
+bool MainTab::confirmWriteRam(const QString& fileName, const QString& backup) {
+    return askBeforeWriting(
+        this, tr("Write RAM"),
+        tr("Overwrite the save on the cartridge with %1?").arg(QFileInfo(fileName).fileName()),
+        tr("The save now on the cartridge is first read into %1.")
+            .arg(QDir::toNativeSeparators(backup)),
+        tr("Back up and write"));
+}
+
+bool MainTab::confirmFlash(const QString& fileName, int64_t prgSize, int64_t chrSize) {
+    const QString erased =
+        chrSize > 0
+            ? tr("Everything on the cartridge's PRG flash (%1 KiB) and CHR flash (%2 KiB) is "
+                 "erased.")
+                  .arg(prgSize / 1024)
+                  .arg(chrSize / 1024)
+            : tr("Everything on the cartridge's PRG flash (%1 KiB) is erased.").arg(prgSize / 1024);
+    return askBeforeWriting(
+        this, tr("FLASH"),
+        tr("Erase the cartridge and write %1 into it?").arg(QFileInfo(fileName).fileName()), erased,
+        tr("Erase and write"));
+}
+
 void MainTab::push_write_ram() {
+    startAction();
+    runButton = writeRamButton;
     if (!checkRamSize() || !checkScript() || !checkDumper())
         return;
     const QString fileName =
         askFile(false, tr("Get Save File."), tr("FC/NES Save Files (*.sav)"), SAVE_KIND);
-    if (!prepareThread(fileName))
+    if (fileName.isEmpty())
         return;
+    const QString backup = saveBackupPath();
+    if (!confirmWriteRam(fileName, backup))
+        return;
+    if (!QDir().mkpath(QFileInfo(backup).absolutePath()) || !prepareThread(backup))
+        return;
+    pendingSaveWrite = fileName;
+    pendingBackup = backup;
+    launch(read_ram, tr("Backing up the cartridge's save to file:"), backup);
+}
+
+bool MainTab::continueAfterBackup(bool backedUp) {
+    const QString fileName = pendingSaveWrite;
+    pendingSaveWrite.clear();
+    if (backedUp) {
+        info(tr("The cartridge's save was backed up to %1.")
+                 .arg(QDir::toNativeSeparators(pendingBackup)));
+    } else if (!askBeforeWriting(this, tr("Write RAM"),
+                                 tr("The save on the cartridge could not be backed up."),
+                                 tr("Write %1 into it anyway? What the cartridge holds now is "
+                                    "then lost.")
+                                     .arg(QFileInfo(fileName).fileName()),
+                                 tr("Write without a backup"))) {
+        info(tr("Nothing was written to the cartridge."));
+        appendRule();
+        return false;
+    }
+    if (!prepareThread(fileName))
+        return false;
+    startAction();
     launch(write_ram, tr("Writing save to cartridge from file:"), fileName);
+    return true;
 }
 
 void MainTab::push_write_flash() {
+    startAction();
+    runButton = flashButton;
     // The mapper, and so the script, comes from the file's header: only the dumper is checked
     // before the dialog.
     if (!checkDumper())
@@ -535,9 +706,20 @@ void MainTab::push_write_flash() {
     const FlashHeaderCheck header = checkFlashHeader(fileName);
     if (!header.valid) {
         info(header.message);
+        appendRule();
         return;
     }
+    // The panel shows what the cartridge holds once flashed, not the last cartridge's sizes.
     settings->selectMmcType(header.mapper);
+    settings->selectPrgSize(int(header.prgSize));
+    settings->selectChrSize(int(header.chrSize));
+    settings->selectMirType(header.mirType);
+    settings->setPrgCRC(0);
+    identifiedTitle.clear();
+    if (!checkScript(header.mapper))
+        return;
+    if (!confirmFlash(fileName, header.prgSize, header.chrSize))
+        return;
     if (!prepareThread(fileName, header.mapper))
         return;
     launch(write_flash, tr("Writing rom to cartridge from file:"), fileName);

@@ -2,6 +2,8 @@
 // The operations tab: settings panel, operation buttons, log and progress with Cancel. It owns
 // the one operation worker and reports each run's end.
 
+#include "script_error_lines.h"
+
 #include <QElapsedTimer>
 #include <QWidget>
 
@@ -38,6 +40,10 @@ public:
     // Asks the worker to cancel the FLASH erase, with the log line that says so.
     void cancelErase();
 
+    // Where Write RAM keeps the cartridge's save before overwriting it: a time-stamped file in
+    // the user's data folder, named after the identified title when there is one.
+    QString saveBackupPath() const;
+
     // The file name Dump suggests for an identified title: characters that no file system
     // takes replaced, trimmed, ".nes" added; empty when nothing usable is left.
     static QString suggestedRomName(const QString& title);
@@ -73,7 +79,8 @@ private:
     bool checkRamSize();
     void appendRule();
     // After a dump: the known-good list's verdict, when one is chosen.
-    void checkKnownGood();
+    // False when a known-good list is chosen and does not confirm the dump.
+    bool checkKnownGood();
     QString scriptPathFor(int mapper) const;
     // What can be checked without a file: the script of the mapper (-1: the selected one), the
     // dumper. Each says what is missing.
@@ -86,6 +93,20 @@ private:
     void followPhase(const QString& line);
     void showPhase(const QString& name);
     void cancelPressed();
+    // The worker's lines, with the interpreter's error reports folded into one line each.
+    void workerLine(const QString& line);
+    // Where the interpreter's full reports of the run went, when there were any.
+    void keepScriptReports();
+    // Cancel is offered only while the run can still be stopped.
+    void offerCancel(bool possible);
+    // Every button press starts from a bar that shows nothing done.
+    void startAction();
+    // The questions before a write, defaulting to No.
+    bool confirmFlash(const QString& fileName, int64_t prgSize, int64_t chrSize);
+    bool confirmWriteRam(const QString& fileName, const QString& backup);
+    // After Write RAM's backup read: goes on with the write, or says why not. True when the
+    // write was launched.
+    bool continueAfterBackup(bool backedUp);
 
     Settings* settings;
     Console* console;
@@ -105,6 +126,12 @@ private:
 
     QLabel* phaseLabel;
     QString identifiedTitle;
+    ScriptErrorLines scriptErrors;
+    // Write RAM's file, while the backup read of the cartridge's save runs before it.
+    QString pendingSaveWrite;
+    QString pendingBackup;
+    // The button that started the run: it gets the focus back at the end.
+    QPushButton* runButton = nullptr;
     // The run in progress, as its log lines tell it.
     bool eraseStarted = false;
     bool erasing = false;

@@ -4,6 +4,7 @@
 #include "data_folder.h"
 #include "mapper_names.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -132,7 +133,8 @@ void Settings::layOut() {
     for (QComboBox* list : {mmcList, mirList, prgList, chrList, ramList})
         listColumn->addWidget(list);
     columnsLayout->addLayout(labelColumn);
-    columnsLayout->addLayout(listColumn);
+    // The lists take the width a wider window gives, so the captions stay beside them.
+    columnsLayout->addLayout(listColumn, 1);
     checkLayout->addWidget(check);
     checkLayout->addWidget(verifyBox);
     checkLayout->addWidget(nes2Box);
@@ -149,8 +151,18 @@ void Settings::fillLists() {
     // Scripts are added and removed between runs: their board names are read at every start.
     const QMap<int, QString> names = mapperBoardNames(
         dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper"));
-    for (int mapper = 0; mapper < 256; ++mapper)
+    const QString folder =
+        dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper/");
+    for (int mapper = 0; mapper < 256; ++mapper) {
         mmcList->insertItem(mapper, mapperListLabel(mapper, names));
+        // Numbers no script serves stay choosable (a script may be added) but are marked.
+        if (!QFileInfo(folder + QString::number(mapper) + QStringLiteral(".nut")).isFile()) {
+            mmcList->setItemData(mapper,
+                                 QBrush(palette().color(QPalette::Disabled, QPalette::Text)),
+                                 Qt::ForegroundRole);
+            mmcList->setItemData(mapper, tr("No script for this mapper"), Qt::ToolTipRole);
+        }
+    }
     mmcList->setCurrentIndex(0);
     mmcType = 0;
 
@@ -203,6 +215,15 @@ void Settings::selectRamSize(int bytes) {
 
 void Settings::setPrgCRC(int crc) {
     prgCRC = crc;
+}
+
+void Settings::resetCartridge() {
+    selectMmcType(0);
+    selectMirType(mirroringTable[0].value);
+    selectPrgSize(prgSizeTable[0].value);
+    selectChrSize(chrSizeTable[0].value);
+    selectRamSize(ramSizeTable[0].value);
+    prgCRC = 0;
 }
 
 // A board or size chosen by hand is the user's, not the identified row's: its PRG checksum no

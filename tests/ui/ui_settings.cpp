@@ -6,6 +6,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -163,6 +164,20 @@ private slots:
             for (std::size_t row = 0; row < table.count; ++row)
                 QCOMPARE(table.rows[row].index, static_cast<int>(row));
         }
+    }
+
+    // Numbers without a script beside the program are marked, and say why.
+    void mapperListMarksNumbersWithoutScript() {
+        Settings panel;
+        auto* list = panel.findChild<QComboBox*>(QStringLiteral("mmcList"));
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/mapper/");
+        QVERIFY(QFile::exists(folder + QStringLiteral("0.nut")));
+        for (int mapper : {0, 4, 200, 255}) {
+            const bool script = QFile::exists(folder + QString::number(mapper) + ".nut");
+            QCOMPARE(list->itemData(mapper, Qt::ToolTipRole).toString().isEmpty(), script);
+            QCOMPARE(list->itemData(mapper, Qt::ForegroundRole).isValid(), !script);
+        }
+        QVERIFY(!QFile::exists(folder + QStringLiteral("255.nut")));
     }
 
     void userMapperChoice() {

@@ -2,6 +2,7 @@
 // launched from the tab, closing the tab while a dump runs and the window during a FLASH erase.
 
 #include "console.h"
+#include "famicom_thread.h"
 #include "main_tab.h"
 #include "settings.h"
 #include "sim_mount.h"
@@ -115,7 +116,8 @@ private slots:
             << QStringList{} << QStringList{"--empty"}
             << QStringList{"Find black Cartridge.",
                            "Also maybe it's broken or not insert a cartrigde.", RULE}
-            << PRESET;
+            // The last cartridge's settings do not belong to an empty slot.
+            << Shown{0, 16384, 0, 3, 0, 0};
         QTest::newRow("not in the database")
             << mapper0 + QStringList{"--id-crc", "00ABCDEF"} << QStringList{"--cart", "cart.nes"}
             << QStringList{"Cartridge information is not in built-in database.",
@@ -123,10 +125,11 @@ private slots:
             << PRESET;
         QTest::newRow("unstable contact")
             << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
-            << QStringList{"The cassette is unstable, try to re-plug."} << PRESET;
+            << QStringList{"The cassette is unstable, try to re-plug.", RULE} << PRESET;
         QTest::newRow("no dumper")
             << QStringList{} << QStringList{}
-            << QStringList{"Can not open Vexa Dumper.", "VOLUME is not a mounted volume"} << PRESET;
+            << QStringList{"Can not open Vexa Dumper.", "VOLUME is not a mounted volume", RULE}
+            << PRESET;
     }
 
     void identify() {
@@ -245,8 +248,10 @@ private slots:
         auto* log = tab->findChild<Console*>();
         {
             FileDialogAnswer choose{path("new.nes")};
+            MessageBoxAnswer erase{QStringLiteral("proceed")};
             tab->findChild<QPushButton*>(QStringLiteral("flash"))->click();
             QVERIFY(choose.seen);
+            QCOMPARE(erase.seen, 1);
             QCOMPARE(choose.refusal, QString());
         }
         QTRY_VERIFY_WITH_TIMEOUT(logLines(log).contains(QStringLiteral("Start erase PRG...")),
@@ -304,8 +309,10 @@ private slots:
         auto* log = tab->findChild<Console*>();
         if (flash) {
             FileDialogAnswer choose{path("stopcart.nes")};
+            MessageBoxAnswer erase{QStringLiteral("proceed")};
             tab->findChild<QPushButton*>(QStringLiteral("flash"))->click();
             QVERIFY(choose.seen);
+            QCOMPARE(erase.seen, 1);
             QTRY_VERIFY_WITH_TIMEOUT(logLines(log).contains(QStringLiteral("Start erase PRG...")),
                                      20000);
         } else {
@@ -313,7 +320,9 @@ private slots:
         }
         {
             MessageBoxAnswer stop{QStringLiteral("stop")};
-            window.close();
+            // Accepted when the window is to go at once: only then does Qt count it closed
+            // and end the program with it.
+            QCOMPARE(window.close(), abandoned);
             QCOMPARE(stop.seen, 1);
             QVERIFY2(stop.informativeText.contains(consequence), qPrintable(stop.informativeText));
         }
@@ -332,6 +341,123 @@ private slots:
                               ">Operation failure.", RULE}));
     }
 
+    // The close question speaks of a running operation: when the operation ends before it is
+    // answered, it goes away, and the window closes (after a success) as asked.
+    void questionGoesWhenTheRunEnds() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("slow.nes"), {"--throughput", "24576"}));
+        TabDialog window;
+        window.show();
+        auto* tab = window.findChild<MainTab*>();
+        pressDump(*tab, path("unanswered.nes"));
+        MessageBoxAnswer nobody{QString()};
+        // Returns once the run has ended, accepted: the program ends with the window.
+        QVERIFY(window.close());
+        QCOMPARE(nobody.seen, 1);
+        QCOMPARE(visibleMessageBoxes(), 0);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(readAll(path("unanswered.nes")).size(), 16 + 32768 + 8192);
+    }
+
+    // "Keep the window open" leaves both the window and the operation as they were; the next
+    // close after the end asks nothing.
+    void keepTheWindowOpen() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("slow.nes"), {"--throughput", "24576"}));
+        TabDialog window;
+        window.show();
+        auto* tab = window.findChild<MainTab*>();
+        auto* log = tab->findChild<Console*>();
+        pressDump(*tab, path("kept.nes"));
+        {
+            MessageBoxAnswer keep{QStringLiteral("keepOpen")};
+            QVERIFY(!window.close());
+            QCOMPARE(keep.seen, 1);
+        }
+        QVERIFY(window.isVisible());
+        QVERIFY(tab->running());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->running(), 20000);
+        QTRY_COMPARE(logLines(log).constLast(), RULE);
+        QVERIFY(window.isVisible());
+        QVERIFY(!logLines(log).contains(
+            QStringLiteral("The window closes when the operation has ended.")));
+        MessageBoxAnswer none{QStringLiteral("wait")};
+        QVERIFY(window.close());
+        QCOMPARE(none.seen, 0);
+    }
+
+    // A dump the chosen known-good list does not hold is not reported as a success.
+    void unconfirmedDumpIsNoSuccess() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("listed.nes")));
+        QVERIFY(writeAll(path("other.dat"),
+                         "<?xml version=\"1.0\"?>\n<datafile>\n"
+                         "  <game name=\"Another Game (Japan)\">\n"
+                         "    <rom name=\"Another Game (Japan).nes\" size=\"40976\" "
+                         "crc=\"01234567\"/>\n"
+                         "  </game>\n</datafile>\n"));
+        MainTab tab;
+        tab.findChild<Settings*>()->setKnownGoodList(path("other.dat"));
+        pressDump(tab, path("unconfirmed.nes"));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
+                                 30000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QVERIFY2(!lines.contains(QStringLiteral(">Success!")), qPrintable(lines.join('|')));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{"The file was written, but the known-good list does not confirm it.",
+                              ">Operation failure.", RULE}));
+        QCOMPARE(tab.findChild<QProgressBar*>()->value(), 0);
+        tab.findChild<Settings*>()->setKnownGoodList(QString());
+    }
+
+    // Write RAM moves its bar while it writes, not only at the end; it reads the cartridge's
+    // save into a backup first.
+    void writeRamProgressMoves() {
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--save", "4096",
+                          "-o", path("battery.nes")}));
+        // The save the cartridge holds now, which the backup must keep.
+        QByteArray held(4096, '\0');
+        for (int i = 0; i < held.size(); ++i)
+            held[i] = char(i * 13 + 1);
+        QVERIFY(writeAll(path("battery.sav"), held));
+        SimMount dumper(path("volume"));
+        QVERIFY(dumper.start({"--cart", path("battery.nes"), "--sram", path("battery.sav")}));
+        QByteArray save(4096, '\0');
+        for (int i = 0; i < save.size(); ++i)
+            save[i] = char(i * 7 + 3);
+        QVERIFY(writeAll(path("in.sav"), save));
+        MainTab tab;
+        auto* panel = tab.findChild<Settings*>();
+        panel->selectMmcType(0);
+        panel->selectRamSize(4096);
+        auto* bar = tab.findChild<QProgressBar*>();
+        QList<int> values;
+        bool writing = false;
+        connect(tab.worker(), &FamicomThread::log, &tab, [&](const QString& line) {
+            writing = writing || line == QLatin1String("Start write SRAM...");
+        });
+        connect(bar, &QProgressBar::valueChanged, &tab, [&](int value) {
+            if (writing && value > 0 && value < bar->maximum())
+                values << value;
+        });
+        FileDialogAnswer choose{path("in.sav")};
+        MessageBoxAnswer proceed{QStringLiteral("proceed")};
+        tab.findChild<QPushButton*>(QStringLiteral("writeRam"))->click();
+        QVERIFY(choose.seen);
+        QTRY_VERIFY_WITH_TIMEOUT(writing, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tab.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
+                                 60000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QCOMPARE(lines.constLast(), RULE);
+        QVERIFY2(lines.contains(QStringLiteral(">Success!")), qPrintable(lines.join('|')));
+        QVERIFY2(values.size() >= 8, qPrintable(QString::number(values.size())));
+        const QStringList backedUp =
+            lines.filter(QStringLiteral("The cartridge's save was backed up to "));
+        QCOMPARE(backedUp.size(), 1);
+        const QString backup = backedUp.constFirst().mid(38).chopped(1);
+        QVERIFY2(readAll(backup) == held, qPrintable(backup));
+    }
+
     void closingWaitsForTheDump() {
         SimMount dumper(path("volume"));
         // About two seconds of reads: the tab is closed well before the dump ends.
@@ -342,7 +468,8 @@ private slots:
             pressDump(tab, out);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(tab.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
+            // A dump cannot be stopped: Cancel is not offered.
+            QVERIFY(!tab.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
             QVERIFY(!QFile::exists(out));
         } // the window goes away here, as at exit
         const QByteArray dumped = readAll(out);
