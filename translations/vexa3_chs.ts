@@ -803,6 +803,62 @@ Do you want to replace it?</source>
         <source>Script error in %1, line %2: %3</source>
         <translation>脚本 %1 第 %2 行出错：%3</translation>
     </message>
+    <message>
+        <source>the dumper was disconnected</source>
+        <translation>读写器已断开连接</translation>
+    </message>
+    <message>
+        <source>the dumper is busy with another program</source>
+        <translation>读写器正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>no removable volume answers as the dumper</source>
+        <translation>没有可移动卷作为读写器应答</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper: %2</source>
+        <translation>%1 不是读写器：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper</source>
+        <translation>%1 不是读写器</translation>
+    </message>
+    <message>
+        <source>%1 is not an attached drive</source>
+        <translation>%1 不是已连接的驱动器</translation>
+    </message>
+    <message>
+        <source>%1 is mounted but not a removable volume</source>
+        <translation>%1 已挂载，但不是可移动卷</translation>
+    </message>
+    <message>
+        <source>%1 is not a mounted volume</source>
+        <translation>%1 不是已挂载的卷</translation>
+    </message>
+    <message>
+        <source>%1: is not a mounted removable volume</source>
+        <translation>%1: 不是已挂载的可移动卷</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>short read: %1 of %2 bytes</source>
+        <translation>读取不足：%2 字节中只读到 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 不是有效的文件名</translation>
+    </message>
+    <message>
+        <source>%1 is not a drive letter</source>
+        <translation>%1 不是驱动器盘符</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1106,6 +1162,26 @@ Do you want to replace it?</source>
     <message>
         <source>No script for this mapper</source>
         <translation>此 Mapper 没有脚本</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>四屏</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
     </message>
 </context>
 <context>

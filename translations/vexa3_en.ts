@@ -805,6 +805,62 @@ Do you want to replace it?</translation>
         <source>Script error in %1, line %2: %3</source>
         <translation>Script error in %1, line %2: %3</translation>
     </message>
+    <message>
+        <source>the dumper was disconnected</source>
+        <translation>the dumper was disconnected</translation>
+    </message>
+    <message>
+        <source>the dumper is busy with another program</source>
+        <translation>the dumper is busy with another program</translation>
+    </message>
+    <message>
+        <source>no removable volume answers as the dumper</source>
+        <translation>no removable volume answers as the dumper</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper: %2</source>
+        <translation>%1 is not a dumper: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper</source>
+        <translation>%1 is not a dumper</translation>
+    </message>
+    <message>
+        <source>%1 is not an attached drive</source>
+        <translation>%1 is not an attached drive</translation>
+    </message>
+    <message>
+        <source>%1 is mounted but not a removable volume</source>
+        <translation>%1 is mounted but not a removable volume</translation>
+    </message>
+    <message>
+        <source>%1 is not a mounted volume</source>
+        <translation>%1 is not a mounted volume</translation>
+    </message>
+    <message>
+        <source>%1: is not a mounted removable volume</source>
+        <translation>%1: is not a mounted removable volume</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>short read: %1 of %2 bytes</source>
+        <translation>short read: %1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 is not a valid file name</translation>
+    </message>
+    <message>
+        <source>%1 is not a drive letter</source>
+        <translation>%1 is not a drive letter</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1108,6 +1164,26 @@ Do you want to replace it?</translation>
     <message>
         <source>No script for this mapper</source>
         <translation>No script for this mapper</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4-SCREEN</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
     </message>
 </context>
 <context>

@@ -805,6 +805,62 @@ Do you want to replace it?</source>
         <source>Script error in %1, line %2: %3</source>
         <translation>スクリプト %1 の %2 行目でエラー: %3</translation>
     </message>
+    <message>
+        <source>the dumper was disconnected</source>
+        <translation>ダンパーが取り外されました</translation>
+    </message>
+    <message>
+        <source>the dumper is busy with another program</source>
+        <translation>ダンパーは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>no removable volume answers as the dumper</source>
+        <translation>ダンパーとして応答するリムーバブルボリュームがありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper: %2</source>
+        <translation>%1 はダンパーではありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper</source>
+        <translation>%1 はダンパーではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not an attached drive</source>
+        <translation>%1 は接続されているドライブではありません</translation>
+    </message>
+    <message>
+        <source>%1 is mounted but not a removable volume</source>
+        <translation>%1 はマウントされていますがリムーバブルボリュームではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a mounted volume</source>
+        <translation>%1 はマウントされたボリュームではありません</translation>
+    </message>
+    <message>
+        <source>%1: is not a mounted removable volume</source>
+        <translation>%1: はマウントされたリムーバブルボリュームではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>short read: %1 of %2 bytes</source>
+        <translation>読み込みが不足: %2 バイト中 %1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 は有効なファイル名ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a drive letter</source>
+        <translation>%1 はドライブ文字ではありません</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1108,6 +1164,26 @@ Do you want to replace it?</source>
     <message>
         <source>No script for this mapper</source>
         <translation>このマッパーのスクリプトはありません</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4 画面</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
     </message>
 </context>
 <context>

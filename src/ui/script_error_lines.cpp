@@ -1,5 +1,7 @@
 #include "script_error_lines.h"
 
+#include "dumper_lines.h"
+
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QRegularExpression>
@@ -21,7 +23,9 @@ QString translated(const char* text) {
     return QCoreApplication::translate("MainTab", text);
 }
 
-QString errorLine(const QString& script, int line, const QString& message) {
+QString errorLine(const QString& script, int line, const QString& raised) {
+    // The natives raise the device link's reasons, which read in the user's language.
+    const QString message = translatedReason(raised);
     if (script.isEmpty())
         return translated(QT_TRANSLATE_NOOP("MainTab", "Script error: %1")).arg(message);
     return translated(QT_TRANSLATE_NOOP("MainTab", "Script error in %1, line %2: %3"))

@@ -16,15 +16,32 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <cstring>
+
 namespace {
 
 const QString VERIFY_KEY = QStringLiteral("verify");
 const QString NES2_KEY = QStringLiteral("nes2Header");
 const QString LIST_KEY = QStringLiteral("knownGoodList");
 
+// The list labels that are words rather than sizes, shown in the user's language.
+const char* const WORD_LABELS[] = {
+    QT_TRANSLATE_NOOP("Settings", "AUTO"),     QT_TRANSLATE_NOOP("Settings", "HORIZONTAL"),
+    QT_TRANSLATE_NOOP("Settings", "VERTICAL"), QT_TRANSLATE_NOOP("Settings", "4-SCREEN"),
+    QT_TRANSLATE_NOOP("Settings", "NONE"),
+};
+
+QString listLabel(const char* label) {
+    for (const char* word : WORD_LABELS) {
+        if (std::strcmp(word, label) == 0)
+            return Settings::tr(word);
+    }
+    return QString::fromLatin1(label);
+}
+
 void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
     for (std::size_t row = 0; row < count; ++row)
-        list->addItem(QString::fromLatin1(table[row].label));
+        list->addItem(listLabel(table[row].label));
     list->setCurrentIndex(0);
 }
 

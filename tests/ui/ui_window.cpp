@@ -3,14 +3,17 @@
 #include "build_date.h"
 #include "catalogue.h"
 #include "console.h"
+#include "dumper_lines.h"
 #include "firmware_update_tab.h"
 #include "qt_catalogue.h"
+#include "settings.h"
 #include "script_error_lines.h"
 #include "tab_about.h"
 #include "tab_dialog.h"
 #include "ui_test_support.h"
 #include "update_thread.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProgressBar>
@@ -88,6 +91,33 @@ private slots:
         QFETCH(QString, compiler);
         QFETCH(QString, shown);
         QCOMPARE(formatBuildDate(compiler.toLatin1().constData()), shown);
+    }
+
+    // About writes the build date as the interface language does; the title keeps the
+    // compiler's English form.
+    void buildDateInTheInterfaceLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("C") << QLocale::c() << true;
+        QTest::newRow("German (English interface)") << QLocale(QLocale::German) << true;
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << false;
+    }
+
+    void buildDateInTheInterfaceLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, english);
+        const QDate date = parseBuildDate(buildDate());
+        QVERIFY(date.isValid());
+        QCOMPARE(parseBuildDate(QStringLiteral("Oct 3 2019")), QDate(2019, 10, 3));
+        const QString shown = buildDateIn(locale);
+        if (english) {
+            QCOMPARE(shown, buildDate());
+        } else {
+            QVERIFY2(shown.contains(QString::number(date.year())) &&
+                         shown.contains(QChar(0x5E74)), // 年
+                     qPrintable(shown));
+        }
     }
 
     void windowHoldsThreeTabs() {
@@ -303,6 +333,61 @@ private slots:
                          report.contains(QStringLiteral("column")),
                      qPrintable(report));
         QCOMPARE(fold.takeReports(), QString());
+    }
+
+    // The device link's reasons read in the user's language; the names in them stay.
+    void dumperReasonsAreTranslated_data() {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("disconnected") << "the dumper was disconnected" << QStringList{};
+        QTest::newRow("busy") << "the dumper is busy with another program" << QStringList{};
+        QTest::newRow("none found") << "no removable volume answers as the dumper" << QStringList{};
+        QTest::newRow("not a dumper, nested")
+            << "E: (/media/usb) is not a dumper: /media/usb/K-DRIVER.DMP cannot be read"
+            << QStringList{"E: (/media/usb)", "/media/usb/K-DRIVER.DMP"};
+        QTest::newRow("not mounted") << "/tmp/x is not a mounted volume" << QStringList{"/tmp/x"};
+        QTest::newRow("short read")
+            << "short read: 512 of 8192 bytes" << QStringList{"512", "8192"};
+        QTest::newRow("not a file")
+            << "/tmp/a.sav is not a regular file" << QStringList{"/tmp/a.sav"};
+    }
+
+    void dumperReasonsAreTranslated() {
+        QFETCH(QString, reason);
+        QFETCH(QStringList, kept);
+        QCOMPARE(translatedReason(reason), reason); // no catalogue: as the device link said
+        for (const char* catalogue : {"vexa3_jpn.qm", "vexa3_chs.qm"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(BIN_DIR + QLatin1Char('/') + QLatin1String(catalogue)));
+            QCoreApplication::installTranslator(&translator);
+            const QString shown = translatedReason(reason);
+            QCoreApplication::removeTranslator(&translator);
+            QVERIFY2(shown != reason && !shown.contains(QLatin1String(" is not ")) &&
+                         !shown.contains(QLatin1String("%")),
+                     qPrintable(shown));
+            for (const QString& part : kept)
+                QVERIFY2(shown.contains(part), qPrintable(shown));
+        }
+        QCOMPARE(translatedReason(QStringLiteral("No space left on device")),
+                 QStringLiteral("No space left on device"));
+    }
+
+    // AUTO, NONE and the other words of the lists read in the user's language; sizes stay.
+    void listWordsAreTranslated() {
+        QTranslator translator;
+        QVERIFY(translator.load(BIN_DIR + QStringLiteral("/vexa3_jpn.qm")));
+        QCoreApplication::installTranslator(&translator);
+        Settings panel;
+        QCoreApplication::removeTranslator(&translator);
+        auto* mirroring = panel.findChild<QComboBox*>(QStringLiteral("mirList"));
+        for (int row = 0; row < mirroring->count(); ++row)
+            QVERIFY2(!mirroring->itemText(row).contains(QRegularExpression("[A-Z]{4}")),
+                     qPrintable(mirroring->itemText(row)));
+        auto* chr = panel.findChild<QComboBox*>(QStringLiteral("chrList"));
+        QVERIFY(chr->itemText(0) != QStringLiteral("NONE"));
+        QCOMPARE(chr->itemText(1), QStringLiteral("8 K"));
+        // The stored values do not depend on the words.
+        QCOMPARE(panel.getMirType(), 3);
     }
 
     void aboutTabCreditsAndLinks() {
