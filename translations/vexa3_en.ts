@@ -267,6 +267,29 @@ Verified dumps:
     </message>
 </context>
 <context>
+    <name>Console</name>
+    <message>
+        <source>Save log...</source>
+        <translation>Save log...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>
@@ -860,6 +883,10 @@ Do you want to replace it?</translation>
     <message>
         <source>%1 is not a drive letter</source>
         <translation>%1 is not a drive letter</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
     </message>
 </context>
 <context>

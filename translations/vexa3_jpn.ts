@@ -267,6 +267,29 @@ Verified dumps:
     </message>
 </context>
 <context>
+    <name>Console</name>
+    <message>
+        <source>Save log...</source>
+        <translation>ログを保存...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>ログを消去</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>ログを保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>
@@ -860,6 +883,10 @@ Do you want to replace it?</source>
     <message>
         <source>%1 is not a drive letter</source>
         <translation>%1 はドライブ文字ではありません</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
     </message>
 </context>
 <context>

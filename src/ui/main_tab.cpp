@@ -13,6 +13,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -25,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QUrl>
 #include <QVBoxLayout>
 
 namespace {
@@ -131,6 +133,8 @@ void MainTab::createWidgets() {
     progress->setObjectName(QStringLiteral("progress"));
     phaseLabel = new QLabel(this);
     phaseLabel->setObjectName(QStringLiteral("phase"));
+    openFolderButton = makeButton(tr("Open folder"), "openFolder", this, QLatin1Char('O'));
+    openFolderButton->setEnabled(false);
 
     cancelButton = makeButton(tr("Cancel"), "cancel", this);
     infoButton = makeButton(tr("Info"), "info", this, QLatin1Char('I'));
@@ -158,6 +162,7 @@ void MainTab::layOut() {
     progressRow = new QHBoxLayout;
     progressRow->addWidget(phaseLabel);
     progressRow->addWidget(progress);
+    progressRow->addWidget(openFolderButton);
     progressRow->addWidget(cancelButton);
     mainLayout = new QVBoxLayout;
     mainLayout->addLayout(topRow);
@@ -173,6 +178,7 @@ void MainTab::connectButtons() {
     connect(readRamButton, &QPushButton::clicked, this, &MainTab::push_read_ram);
     connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
+    connect(openFolderButton, &QPushButton::clicked, this, &MainTab::openWrittenFolder);
 }
 
 void MainTab::createWorker() {
@@ -212,7 +218,12 @@ void MainTab::keepScriptReports() {
     info(tr("The interpreter's full report is in %1.").arg(QDir::toNativeSeparators(path)));
 }
 
+void MainTab::openWrittenFolder() {
+    QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(lastWritten).absolutePath()));
+}
+
 void MainTab::startAction() {
+    openFolderButton->setEnabled(false);
     erasing = false;
     showPhase(QString());
     progress->setFormat(QStringLiteral("%p%"));
@@ -285,6 +296,14 @@ void MainTab::print_error(int err) {
         setProgress(0, 1);
     setEnabledButtons(true);
     cancelButton->setToolTip(QString());
+    const int operation = thread->operation;
+    if (err == 1 && (operation == read_rom || operation == read_ram)) {
+        lastWritten = thread->fileName;
+        if (operation == read_rom)
+            lastDump = lastWritten;
+        openFolderButton->setEnabled(true);
+        openFolderButton->setToolTip(QDir::toNativeSeparators(lastWritten));
+    }
     if (!pendingSaveWrite.isEmpty() && continueAfterBackup(err == 1))
         return;
     if (runButton != nullptr && window()->isActiveWindow())
@@ -495,13 +514,18 @@ QString MainTab::askFile(bool save, const QString& caption, const QString& filte
     QString folder = stored.value(key).toString();
     if (folder.isEmpty() || !QFileInfo(folder).isDir())
         folder = QStringLiteral(".");
+    QString name = proposedName;
+    if (QFileInfo(proposedName).isAbsolute() && QFileInfo(proposedName).absoluteDir().exists()) {
+        folder = QFileInfo(proposedName).absolutePath();
+        name = QFileInfo(proposedName).fileName();
+    }
     QFileDialog dialog(this, caption, folder, filter);
     dialog.setAcceptMode(save ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
     dialog.setFileMode(save ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
     if (save)
         dialog.setDefaultSuffix(kind);
-    if (!proposedName.isEmpty())
-        dialog.selectFile(proposedName);
+    if (!name.isEmpty())
+        dialog.selectFile(name);
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
         return QString();
     QString fileName = dialog.selectedFiles().constFirst();
@@ -589,8 +613,13 @@ void MainTab::push_read_ram() {
     runButton = readRamButton;
     if (!checkRamSize() || !checkScript() || !checkDumper())
         return;
+    // The save of the cartridge just dumped goes beside its ROM, under its name.
+    const QString proposed =
+        lastDump.isEmpty() ? QString()
+                           : QFileInfo(lastDump).absolutePath() + QLatin1Char('/') +
+                                 QFileInfo(lastDump).completeBaseName() + QStringLiteral(".sav");
     const QString fileName =
-        askFile(true, tr("Read SRAM to..."), tr("FC/NES Save (*.sav)"), SAVE_KIND);
+        askFile(true, tr("Read SRAM to..."), tr("FC/NES Save (*.sav)"), SAVE_KIND, proposed);
     if (!prepareThread(fileName))
         return;
     launch(read_ram, tr("Reading save to file:"), fileName);

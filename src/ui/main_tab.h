@@ -88,8 +88,10 @@ private:
     bool checkDumper();
     // A save or open dialog in the folder last used for `kind` ("nes" or "sav"); for a save,
     // the name gets the kind's suffix when the user typed none. Empty when cancelled.
+    // `proposedName` may be a whole path, whose folder the dialog then opens in.
     QString askFile(bool save, const QString& caption, const QString& filter, const QString& kind,
                     const QString& proposedName = QString());
+    void openWrittenFolder();
     void followPhase(const QString& line);
     void showPhase(const QString& name);
     void cancelPressed();
@@ -130,6 +132,11 @@ private:
     // Write RAM's file, while the backup read of the cartridge's save runs before it.
     QString pendingSaveWrite;
     QString pendingBackup;
+    // The last file a successful Dump wrote: Read RAM proposes its name for the save.
+    QString lastDump;
+    // Opens the folder of the file the last successful run wrote.
+    QPushButton* openFolderButton;
+    QString lastWritten;
     // The button that started the run: it gets the focus back at the end.
     QPushButton* runButton = nullptr;
     // The run in progress, as its log lines tell it.

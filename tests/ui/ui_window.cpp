@@ -390,6 +390,22 @@ private slots:
         QCOMPARE(panel.getMirType(), 3);
     }
 
+    // The log saved as plain text, a line a paragraph, the rule as an empty line.
+    void logSavesAsText() {
+        QTemporaryDir dir;
+        Console log;
+        log.appendLine(QStringLiteral("Start dump PRG..."));
+        log.appendLine(QStringLiteral("<hr><br>"));
+        log.appendLine(QStringLiteral("PRG CRC: 0x1234"));
+        QVERIFY(log.saveTo(dir.filePath(QStringLiteral("log.txt"))));
+        QFile saved(dir.filePath(QStringLiteral("log.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(saved.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("Start dump PRG...\n")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("PRG CRC: 0x1234\n")), qPrintable(text));
+        QVERIFY(!log.saveTo(dir.filePath(QStringLiteral("no/such/folder/log.txt"))));
+    }
+
     void aboutTabCreditsAndLinks() {
         TabAbout about;
         const QList<QLabel*> labels = about.findChildren<QLabel*>();

@@ -203,6 +203,22 @@ private slots:
         QCOMPARE(dumped.size(), 16 + 32768 + 8192);
         QCOMPARE(dumped.left(6), QByteArray("NES\x1A\x02\x01", 6));
         QVERIFY2(dumped.mid(16) == cart.mid(16), "PRG and CHR differ from the cartridge");
+
+        // The written file's folder is one click away.
+        auto* openFolder = tab.findChild<QPushButton*>(QStringLiteral("openFolder"));
+        QVERIFY(openFolder->isEnabled());
+        QCOMPARE(openFolder->toolTip(), QDir::toNativeSeparators(out));
+        // Read RAM proposes the dump's name for the save, in the dump's folder, even when the
+        // save dialog was last used elsewhere.
+        QSettings().setValue(QStringLiteral("folders/sav"), QDir::tempPath());
+        tab.findChild<Settings*>()->selectRamSize(4096);
+        FileDialogAnswer cancel{QString()};
+        tab.findChild<QPushButton*>(QStringLiteral("readRam"))->click();
+        QVERIFY(cancel.seen);
+        QCOMPARE(cancel.proposedName, QStringLiteral("dumped.sav"));
+        QCOMPARE(QDir(cancel.directory), QDir(work.path()));
+        // A new action starts without the last one's file.
+        QVERIFY(!openFolder->isEnabled());
     }
 
     void dumpSuggestsTheIdentifiedTitle() {
