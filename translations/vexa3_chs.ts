@@ -886,6 +886,26 @@ Do you want to replace it?</source>
         <source>Open folder</source>
         <translation>打开文件夹</translation>
     </message>
+    <message>
+        <source>No dumper found</source>
+        <translation>未找到读写器</translation>
+    </message>
+    <message>
+        <source>Dumper ready: %1</source>
+        <translation>读写器就绪：%1</translation>
+    </message>
+    <message>
+        <source>slot empty</source>
+        <translation>卡槽为空</translation>
+    </message>
+    <message>
+        <source>cartridge not in the database</source>
+        <translation>数据库中没有此卡带</translation>
+    </message>
+    <message>
+        <source>cartridge identified as %1</source>
+        <translation>已识别卡带：%1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

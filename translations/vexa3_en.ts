@@ -888,6 +888,26 @@ Do you want to replace it?</translation>
         <source>Open folder</source>
         <translation>Open folder</translation>
     </message>
+    <message>
+        <source>No dumper found</source>
+        <translation>No dumper found</translation>
+    </message>
+    <message>
+        <source>Dumper ready: %1</source>
+        <translation>Dumper ready: %1</translation>
+    </message>
+    <message>
+        <source>slot empty</source>
+        <translation>slot empty</translation>
+    </message>
+    <message>
+        <source>cartridge not in the database</source>
+        <translation>cartridge not in the database</translation>
+    </message>
+    <message>
+        <source>cartridge identified as %1</source>
+        <translation>cartridge identified as %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -888,6 +888,26 @@ Do you want to replace it?</source>
         <source>Open folder</source>
         <translation>フォルダーを開く</translation>
     </message>
+    <message>
+        <source>No dumper found</source>
+        <translation>ダンパーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Dumper ready: %1</source>
+        <translation>ダンパー準備完了: %1</translation>
+    </message>
+    <message>
+        <source>slot empty</source>
+        <translation>スロットは空です</translation>
+    </message>
+    <message>
+        <source>cartridge not in the database</source>
+        <translation>データベースにないカートリッジ</translation>
+    </message>
+    <message>
+        <source>cartridge identified as %1</source>
+        <translation>カートリッジ: %1</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

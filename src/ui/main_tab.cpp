@@ -26,6 +26,7 @@
 #include <QRegularExpression>
 #include <QSettings>
 #include <QStandardPaths>
+#include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -113,6 +114,24 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     setEnabledButtons(true);
     info(tr("Korvel Driver Series for FC/NES 3.0 started."));
     appendRule();
+    refreshStatus();
+    constexpr int STATUS_POLL_MS = 2000;
+    statusTimer->start(STATUS_POLL_MS);
+}
+
+void MainTab::refreshStatus() {
+    // The dumper is the run's; nothing else may talk to it meanwhile.
+    if (thread->isRunning())
+        return;
+    dumperSeen = openDumper();
+    if (!dumperSeen) {
+        slotStatus.clear();
+        statusLabel->setText(tr("No dumper found"));
+        return;
+    }
+    const QString dumper = tr("Dumper ready: %1").arg(QString::fromStdString(dumperVolumeName()));
+    statusLabel->setText(slotStatus.isEmpty() ? dumper
+                                              : dumper + QStringLiteral(" \u2014 ") + slotStatus);
 }
 
 MainTab::~MainTab() {
@@ -135,6 +154,9 @@ void MainTab::createWidgets() {
     phaseLabel->setObjectName(QStringLiteral("phase"));
     openFolderButton = makeButton(tr("Open folder"), "openFolder", this, QLatin1Char('O'));
     openFolderButton->setEnabled(false);
+    statusLabel = new QLabel(this);
+    statusLabel->setObjectName(QStringLiteral("status"));
+    statusTimer = new QTimer(this);
 
     cancelButton = makeButton(tr("Cancel"), "cancel", this);
     infoButton = makeButton(tr("Info"), "info", this, QLatin1Char('I'));
@@ -166,6 +188,7 @@ void MainTab::layOut() {
     progressRow->addWidget(cancelButton);
     mainLayout = new QVBoxLayout;
     mainLayout->addLayout(topRow);
+    mainLayout->addWidget(statusLabel);
     // The log takes the height a taller window gives.
     mainLayout->addLayout(logLayout, 1);
     mainLayout->addLayout(progressRow);
@@ -179,6 +202,7 @@ void MainTab::connectButtons() {
     connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
     connect(openFolderButton, &QPushButton::clicked, this, &MainTab::openWrittenFolder);
+    connect(statusTimer, &QTimer::timeout, this, &MainTab::refreshStatus);
 }
 
 void MainTab::createWorker() {
@@ -407,12 +431,17 @@ void MainTab::push_info() {
         info(line);
     // A failed Info ends with its rule too, so the next action's lines stand apart.
     if (report.kind == CartridgeReport::Failure) {
+        slotStatus.clear();
+        refreshStatus();
         appendRule();
         return;
     }
     // The last cartridge's settings do not belong to an empty slot.
     if (report.kind == CartridgeReport::Black)
         settings->resetCartridge();
+    slotStatus = report.kind == CartridgeReport::Black      ? tr("slot empty")
+                 : report.kind == CartridgeReport::NotFound ? tr("cartridge not in the database")
+                                                            : QString();
     CartridgeInfo chosen = report.info;
     bool identified = report.kind == CartridgeReport::Found;
     if (report.kind == CartridgeReport::Ambiguous) {
@@ -443,7 +472,9 @@ void MainTab::push_info() {
         settings->selectRamSize(ramSizeForNote(cart.ramNote));
         if (cart.title != nullptr)
             identifiedTitle = QString::fromUtf16(reinterpret_cast<const ushort*>(cart.title));
+        slotStatus = tr("cartridge identified as %1").arg(identifiedTitle);
     }
+    refreshStatus();
     appendRule();
 }
 

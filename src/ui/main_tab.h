@@ -12,6 +12,7 @@ class FamicomThread;
 class QHBoxLayout;
 class QLabel;
 class QProgressBar;
+class QTimer;
 class QPushButton;
 class QVBoxLayout;
 class Settings;
@@ -64,6 +65,9 @@ public slots:
     void setProgress(int ile, int max);
     void setEnabledButtons(bool stan);
     void print_error(int err);
+    // Looks for the dumper, unless an operation runs, and shows what it found in the status
+    // line; a timer calls it every few seconds, so the line follows plugging and unplugging.
+    void refreshStatus();
 
 private:
     void createWidgets();
@@ -137,6 +141,11 @@ private:
     // Opens the folder of the file the last successful run wrote.
     QPushButton* openFolderButton;
     QString lastWritten;
+    QLabel* statusLabel;
+    QTimer* statusTimer;
+    // What the last Info found in the slot, for the status line; empty once the dumper went.
+    QString slotStatus;
+    bool dumperSeen = false;
     // The button that started the run: it gets the focus back at the end.
     QPushButton* runButton = nullptr;
     // The run in progress, as its log lines tell it.

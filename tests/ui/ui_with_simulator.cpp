@@ -180,6 +180,32 @@ private slots:
                  settings.ram == 0 ? QStringLiteral("NONE") : QStringLiteral("8K"));
     }
 
+    // The status line follows the dumper coming and going, and says what Info found.
+    void statusLineFollowsTheDumper() {
+        QVERIFY(makeCart({"--mapper", "4", "--prg", "65536", "--chr", "65536", "--id-crc",
+                          "7410338E", "-o", path("status.nes")}));
+        MainTab tab;
+        auto* status = tab.findChild<QLabel*>(QStringLiteral("status"));
+        QCOMPARE(status->text(), QStringLiteral("No dumper found"));
+        {
+            SimMount dumper(path("volume"));
+            QVERIFY(dumper.start({"--cart", path("status.nes")}));
+            tab.refreshStatus();
+            QVERIFY2(status->text().startsWith(QStringLiteral("Dumper ready: ")),
+                     qPrintable(status->text()));
+            tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
+            QVERIFY2(status->text().endsWith(
+                         QStringLiteral("cartridge identified as Rad Racer II (USA)")),
+                     qPrintable(status->text()));
+        }
+        tab.refreshStatus();
+        QCOMPARE(status->text(), QStringLiteral("No dumper found"));
+        SimMount empty(path("volume"));
+        QVERIFY(empty.start({"--empty"}));
+        tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
+        QVERIFY2(status->text().endsWith(QStringLiteral("slot empty")), qPrintable(status->text()));
+    }
+
     void dumpFromTheTab() {
         SimMount dumper(path("volume"));
         QVERIFY(mountNrom(dumper, path("nrom.nes")));
