@@ -13,6 +13,8 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QDragEnterEvent>
+#include <QMimeData>
 #include <QDesktopServices>
 #include <QDir>
 #include <QFileDialog>
@@ -112,6 +114,7 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     createWorker();
     setProgress(0, 1);
     setEnabledButtons(true);
+    setAcceptDrops(true);
     info(tr("Korvel Driver Series for FC/NES 3.0 started."));
     appendRule();
     refreshStatus();
@@ -711,12 +714,18 @@ bool MainTab::confirmFlash(const QString& fileName, int64_t prgSize, int64_t chr
 }
 
 void MainTab::push_write_ram() {
+    writeSave(QString());
+}
+
+void MainTab::writeSave(const QString& dropped) {
     startAction();
     runButton = writeRamButton;
     if (!checkRamSize() || !checkScript() || !checkDumper())
         return;
     const QString fileName =
-        askFile(false, tr("Get Save File."), tr("FC/NES Save Files (*.sav)"), SAVE_KIND);
+        !dropped.isEmpty()
+            ? dropped
+            : askFile(false, tr("Get Save File."), tr("FC/NES Save Files (*.sav)"), SAVE_KIND);
     if (fileName.isEmpty())
         return;
     const QString backup = saveBackupPath();
@@ -753,14 +762,19 @@ bool MainTab::continueAfterBackup(bool backedUp) {
 }
 
 void MainTab::push_write_flash() {
+    flashFile(QString());
+}
+
+void MainTab::flashFile(const QString& dropped) {
     startAction();
     runButton = flashButton;
     // The mapper, and so the script, comes from the file's header: only the dumper is checked
     // before the dialog.
     if (!checkDumper())
         return;
-    const QString fileName =
-        askFile(false, tr("Get ROM File."), tr("FC/NES ROM Files (*.nes)"), ROM_KIND);
+    const QString fileName = !dropped.isEmpty() ? dropped
+                                                : askFile(false, tr("Get ROM File."),
+                                                          tr("FC/NES ROM Files (*.nes)"), ROM_KIND);
     if (fileName.isEmpty())
         return;
     const FlashHeaderCheck header = checkFlashHeader(fileName);
@@ -783,4 +797,81 @@ void MainTab::push_write_flash() {
     if (!prepareThread(fileName, header.mapper))
         return;
     launch(write_flash, tr("Writing rom to cartridge from file:"), fileName);
+}
+
+namespace {
+
+// The one local file a drag carries; empty for anything else.
+QString droppedFile(const QMimeData* data) {
+    if (data == nullptr || data->urls().size() != 1 || !data->urls().constFirst().isLocalFile())
+        return QString();
+    return data->urls().constFirst().toLocalFile();
+}
+
+bool hasSuffix(const QString& file, std::initializer_list<const char*> suffixes) {
+    const QString suffix = QFileInfo(file).suffix().toLower();
+    for (const char* wanted : suffixes) {
+        if (suffix == QLatin1String(wanted))
+            return true;
+    }
+    return false;
+}
+
+} // namespace
+
+MainTab::DropTarget MainTab::dropTarget(const QMimeData* data, const QPoint& at) const {
+    const QString file = droppedFile(data);
+    if (file.isEmpty() || thread->isRunning())
+        return DropTarget::None;
+    // Known-good lists anywhere on the settings; files to write only on their own button, so
+    // that no drop writes into a cartridge by accident (and each still asks first).
+    const QWidget* under = childAt(at);
+    for (; under != nullptr && under != this; under = under->parentWidget()) {
+        if (under == flashButton && hasSuffix(file, {"nes"}))
+            return DropTarget::Flash;
+        if (under == writeRamButton && hasSuffix(file, {"sav"}))
+            return DropTarget::WriteRam;
+        if (under == settings && hasSuffix(file, {"dat", "xml"}))
+            return DropTarget::KnownGoodList;
+    }
+    return DropTarget::None;
+}
+
+void MainTab::dragEnterEvent(QDragEnterEvent* event) {
+    // Where it may go is judged as it moves.
+    if (!droppedFile(event->mimeData()).isEmpty() && !thread->isRunning())
+        event->acceptProposedAction();
+}
+
+void MainTab::dragMoveEvent(QDragMoveEvent* event) {
+    if (dropTarget(event->mimeData(), event->pos()) != DropTarget::None)
+        event->acceptProposedAction();
+    else
+        event->ignore();
+}
+
+void MainTab::dropEvent(QDropEvent* event) {
+    const DropTarget target = dropTarget(event->mimeData(), event->pos());
+    if (target == DropTarget::None) {
+        event->ignore();
+        return;
+    }
+    event->acceptProposedAction();
+    dropFile(target, droppedFile(event->mimeData()));
+}
+
+void MainTab::dropFile(DropTarget target, const QString& file) {
+    switch (target) {
+    case DropTarget::Flash:
+        flashFile(file);
+        break;
+    case DropTarget::WriteRam:
+        writeSave(file);
+        break;
+    case DropTarget::KnownGoodList:
+        settings->setKnownGoodList(file);
+        break;
+    case DropTarget::None:
+        break;
+    }
 }

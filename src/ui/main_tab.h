@@ -11,6 +11,10 @@ class Console;
 class FamicomThread;
 class QHBoxLayout;
 class QLabel;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QProgressBar;
 class QTimer;
 class QPushButton;
@@ -51,6 +55,12 @@ public:
     // `fileName` with `suffix` (no dot) added when the name has no suffix of its own.
     static QString withSuffix(const QString& fileName, const QString& suffix);
 
+    // Where a dragged file goes: a .nes on FLASH, a .sav on Write RAM, a list on the settings.
+    enum class DropTarget { None, Flash, WriteRam, KnownGoodList };
+    DropTarget dropTarget(const QMimeData* data, const QPoint& at) const;
+    // What a drop of `file` on `target` does: the operation with that file, without its dialog.
+    void dropFile(DropTarget target, const QString& file);
+
 signals:
     // After print_error, once the worker's run has returned.
     void runEnded(bool success);
@@ -69,8 +79,16 @@ public slots:
     // line; a timer calls it every few seconds, so the line follows plugging and unplugging.
     void refreshStatus();
 
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
+
 private:
     void createWidgets();
+    // FLASH and Write RAM with a dropped file, or (empty) with the one their dialog gives.
+    void flashFile(const QString& dropped);
+    void writeSave(const QString& dropped);
     void layOut();
     void connectButtons();
     void createWorker();

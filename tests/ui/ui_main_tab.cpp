@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QMimeData>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -439,6 +441,63 @@ private slots:
         const QString report = QDir::fromNativeSeparators(kept.constFirst().mid(36).chopped(1));
         QVERIFY2(readAll(report).contains("CALLSTACK"), qPrintable(report));
         QCOMPARE(shown.mid(shown.size() - 2), (QStringList{">Operation failure.", RULE}));
+    }
+
+    // A dragged file is taken only where it belongs: a .nes on FLASH, a .sav on Write RAM, a
+    // list anywhere on the settings.
+    void dropTargets_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<int>("target");
+        using T = MainTab::DropTarget;
+        QTest::newRow(".nes on FLASH") << QStringList{"a.nes"} << "flash" << int(T::Flash);
+        QTest::newRow(".NES on FLASH") << QStringList{"A.NES"} << "flash" << int(T::Flash);
+        QTest::newRow(".sav on Write RAM")
+            << QStringList{"a.sav"} << "writeRam" << int(T::WriteRam);
+        QTest::newRow("list on the settings")
+            << QStringList{"nes.dat"} << "mmcList" << int(T::KnownGoodList);
+        QTest::newRow("XML list on the settings")
+            << QStringList{"nes20db.xml"} << "knownGoodList" << int(T::KnownGoodList);
+        QTest::newRow(".nes on Write RAM") << QStringList{"a.nes"} << "writeRam" << int(T::None);
+        QTest::newRow(".sav on FLASH") << QStringList{"a.sav"} << "flash" << int(T::None);
+        QTest::newRow(".nes on Dump") << QStringList{"a.nes"} << "dump" << int(T::None);
+        QTest::newRow(".nes on the log") << QStringList{"a.nes"} << "log" << int(T::None);
+        QTest::newRow("two files") << QStringList{"a.nes", "b.nes"} << "flash" << int(T::None);
+    }
+
+    void dropTargets() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, on);
+        QFETCH(int, target);
+        MainTab tab;
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(filePath(file));
+        QMimeData data;
+        data.setUrls(urls);
+        auto* widget = tab.findChild<QWidget*>(on);
+        QVERIFY(widget != nullptr);
+        const QPoint at = widget->mapTo(&tab, widget->rect().center());
+        QCOMPARE(int(tab.dropTarget(&data, at)), target);
+    }
+
+    // A drop runs the operation with the file, without its dialog; a write still asks first.
+    void dropRunsWithTheFile() {
+        MainTab tab;
+        tab.dropFile(MainTab::DropTarget::KnownGoodList, filePath(QStringLiteral("nes.dat")));
+        QCOMPARE(tab.findChild<Settings*>()->knownGoodList(), filePath(QStringLiteral("nes.dat")));
+        tab.findChild<Settings*>()->setKnownGoodList(QString());
+        const QString rom = filePath(QStringLiteral("dropped.nes"));
+        QVERIFY(writeAll(rom, inesHeader(0x00, 0x00) + QByteArray(32768 + 8192, 0)));
+        FileDialogAnswer never{filePath(QStringLiteral("unused"))};
+        MessageBoxAnswer no{QStringLiteral("cancel")};
+        tab.dropFile(MainTab::DropTarget::Flash, rom);
+        QVERIFY(!never.seen);
+        QCOMPARE(no.seen, 1);
+        QVERIFY2(no.text.contains(QStringLiteral("dropped.nes")), qPrintable(no.text));
+        QVERIFY(!tab.worker()->isRunning());
     }
 
     // Saying No (the default) to the question before a write changes nothing.
