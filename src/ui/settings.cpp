@@ -16,7 +16,10 @@
 #include <QSettings>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <cstring>
+#include <numeric>
+#include <vector>
 
 namespace {
 
@@ -39,10 +42,23 @@ QString listLabel(const char* label) {
     return QString::fromLatin1(label);
 }
 
-void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
-    for (std::size_t row = 0; row < count; ++row)
-        list->addItem(listLabel(table[row].label));
+// Each list row keeps the row of its table. `bySize` orders the rows by value, so that sizes
+// added to a table later still show in order.
+void fillList(QComboBox* list, const ComboEntry* table, std::size_t count, bool bySize = false) {
+    std::vector<std::size_t> rows(count);
+    std::iota(rows.begin(), rows.end(), std::size_t(0));
+    if (bySize)
+        std::stable_sort(rows.begin(), rows.end(), [table](std::size_t a, std::size_t b) {
+            return table[a].value < table[b].value;
+        });
+    for (std::size_t row : rows)
+        list->addItem(listLabel(table[row].label), int(row));
     list->setCurrentIndex(0);
+}
+
+// The table entry that list row `index` shows.
+const ComboEntry& shownEntry(const QComboBox* list, const ComboEntry* table, int index) {
+    return table[list->itemData(index).toInt()];
 }
 
 // Selects the first row holding `value` and stores that value; false when no row holds it.
@@ -50,7 +66,7 @@ bool selectByValue(QComboBox* list, const ComboEntry* table, std::size_t count, 
                    int* stored) {
     for (std::size_t row = 0; row < count; ++row) {
         if (table[row].value == value) {
-            list->setCurrentIndex(table[row].index);
+            list->setCurrentIndex(list->findData(table[row].index));
             *stored = table[row].value;
             return true;
         }
@@ -189,8 +205,8 @@ void Settings::fillLists() {
     prgSize = prgSizeTable[0].value;
     fillList(chrList, chrSizeTable, chrSizeTableSize);
     chrSize = chrSizeTable[0].value;
-    fillList(ramList, ramSizeTable, ramSizeTableSize);
-    ramSize = ramSizeTable[0].value;
+    fillList(ramList, ramSizeTable, ramSizeTableSize, true);
+    ramSize = shownEntry(ramList, ramSizeTable, 0).value;
 }
 
 void Settings::connectSignals() {
@@ -250,18 +266,18 @@ void Settings::setMmcType(int type) {
     prgCRC = 0;
 }
 void Settings::setMirType(int type) {
-    mirType = mirroringTable[type].value;
+    mirType = shownEntry(mirList, mirroringTable, type).value;
 }
 void Settings::setChrSize(int index) {
-    chrSize = chrSizeTable[index].value;
+    chrSize = shownEntry(chrList, chrSizeTable, index).value;
     prgCRC = 0;
 }
 void Settings::setPrgSize(int index) {
-    prgSize = prgSizeTable[index].value;
+    prgSize = shownEntry(prgList, prgSizeTable, index).value;
     prgCRC = 0;
 }
 void Settings::setRamSize(int index) {
-    ramSize = ramSizeTable[index].value;
+    ramSize = shownEntry(ramList, ramSizeTable, index).value;
 }
 void Settings::setCheck(int index) {
     checkType = (index == Qt::Checked);
