@@ -108,7 +108,9 @@ answer() {
 }
 
 # Each language in a fresh process; folders the dialogs remember stay in the throw-away home.
-export XDG_CONFIG_HOME="$work/config"
+export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
+# This simulator, even when other dumpers are attached.
+export VEXA_DUMPER="$work/volume"
 declare -A locales=([en]=C [ja]=ja_JP.UTF-8 [zh]=zh_CN.UTF-8)
 for lang in ${SCREENSHOT_LANGS:-en ja zh}; do
     locale=${locales[$lang]:-}
