@@ -906,6 +906,70 @@ Do you want to replace it?</source>
         <source>cartridge identified as %1</source>
         <translation>已识别卡带：%1</translation>
     </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>备份卡带</translation>
+    </message>
+    <message>
+        <source>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</source>
+        <translation>识别卡带，将其 ROM 和存档读取到文件夹中，然后等待下一个卡带</translation>
+    </message>
+    <message>
+        <source>Back up cartridges into</source>
+        <translation>卡带备份到</translation>
+    </message>
+    <message>
+        <source>End backup</source>
+        <translation>结束备份</translation>
+    </message>
+    <message>
+        <source>Backing up cartridges into %1.</source>
+        <translation>正在将卡带备份到 %1。</translation>
+    </message>
+    <message>
+        <source>not identified: skipped</source>
+        <translation>无法识别：已跳过</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>ROM written, save failed</source>
+        <translation>ROM 已写入，存档失败</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Waiting for the next cartridge (%1 backed up so far)...</source>
+        <translation>正在等待下一个卡带（目前已备份 %1 个）……</translation>
+    </message>
+    <message>
+        <source>Backup ended: %1 cartridges.</source>
+        <translation>备份结束：共 %1 个卡带。</translation>
+    </message>
+    <message>
+        <source>Backup summary</source>
+        <translation>备份汇总</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>卡带</translation>
+    </message>
+    <message>
+        <source>ROM file</source>
+        <translation>ROM 文件</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>存档文件</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

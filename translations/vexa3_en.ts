@@ -908,6 +908,70 @@ Do you want to replace it?</translation>
         <source>cartridge identified as %1</source>
         <translation>cartridge identified as %1</translation>
     </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>Back up cartridge</translation>
+    </message>
+    <message>
+        <source>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</source>
+        <translation>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</translation>
+    </message>
+    <message>
+        <source>Back up cartridges into</source>
+        <translation>Back up cartridges into</translation>
+    </message>
+    <message>
+        <source>End backup</source>
+        <translation>End backup</translation>
+    </message>
+    <message>
+        <source>Backing up cartridges into %1.</source>
+        <translation>Backing up cartridges into %1.</translation>
+    </message>
+    <message>
+        <source>not identified: skipped</source>
+        <translation>not identified: skipped</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>ROM written, save failed</source>
+        <translation>ROM written, save failed</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Waiting for the next cartridge (%1 backed up so far)...</source>
+        <translation>Waiting for the next cartridge (%1 backed up so far)...</translation>
+    </message>
+    <message>
+        <source>Backup ended: %1 cartridges.</source>
+        <translation>Backup ended: %1 cartridges.</translation>
+    </message>
+    <message>
+        <source>Backup summary</source>
+        <translation>Backup summary</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>ROM file</source>
+        <translation>ROM file</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

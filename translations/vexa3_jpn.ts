@@ -908,6 +908,70 @@ Do you want to replace it?</source>
         <source>cartridge identified as %1</source>
         <translation>カートリッジ: %1</translation>
     </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>カートリッジをバックアップ</translation>
+    </message>
+    <message>
+        <source>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</source>
+        <translation>カートリッジを識別し、ROM とセーブをフォルダーにダンプして、次のカートリッジを待ちます</translation>
+    </message>
+    <message>
+        <source>Back up cartridges into</source>
+        <translation>カートリッジのバックアップ先</translation>
+    </message>
+    <message>
+        <source>End backup</source>
+        <translation>バックアップを終了</translation>
+    </message>
+    <message>
+        <source>Backing up cartridges into %1.</source>
+        <translation>カートリッジを %1 にバックアップします。</translation>
+    </message>
+    <message>
+        <source>not identified: skipped</source>
+        <translation>識別できないため飛ばしました</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>ROM written, save failed</source>
+        <translation>ROM は書き込み済み、セーブは失敗</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Waiting for the next cartridge (%1 backed up so far)...</source>
+        <translation>次のカートリッジを待っています（ここまで %1 本をバックアップ）...</translation>
+    </message>
+    <message>
+        <source>Backup ended: %1 cartridges.</source>
+        <translation>バックアップを終了しました: %1 本。</translation>
+    </message>
+    <message>
+        <source>Backup summary</source>
+        <translation>バックアップの一覧</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>カートリッジ</translation>
+    </message>
+    <message>
+        <source>ROM file</source>
+        <translation>ROM ファイル</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>セーブファイル</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>

@@ -12,7 +12,10 @@
 #include "known_good.h"
 
 #include <QApplication>
+#include <QDialog>
 #include <QDateTime>
+#include <QHeaderView>
+#include <QTableWidget>
 #include <QDragEnterEvent>
 #include <QMimeData>
 #include <QDesktopServices>
@@ -31,6 +34,8 @@
 #include <QTimer>
 #include <QUrl>
 #include <QVBoxLayout>
+
+#include <algorithm>
 
 namespace {
 
@@ -115,6 +120,8 @@ MainTab::MainTab(QWidget* parent) : QWidget(parent) {
     setProgress(0, 1);
     setEnabledButtons(true);
     setAcceptDrops(true);
+    constexpr int BACKUP_POLL_MS = 2000;
+    backupTimer->setInterval(BACKUP_POLL_MS);
     info(tr("Korvel Driver Series for FC/NES 3.0 started."));
     appendRule();
     refreshStatus();
@@ -157,6 +164,10 @@ void MainTab::createWidgets() {
     phaseLabel->setObjectName(QStringLiteral("phase"));
     openFolderButton = makeButton(tr("Open folder"), "openFolder", this, QLatin1Char('O'));
     openFolderButton->setEnabled(false);
+    backupButton = makeButton(tr("Back up cartridge"), "backup", this, QLatin1Char('B'));
+    backupButton->setToolTip(tr("Identify the cartridge, dump its ROM and save into a folder, then "
+                                "wait for the next one"));
+    backupTimer = new QTimer(this);
     statusLabel = new QLabel(this);
     statusLabel->setObjectName(QStringLiteral("status"));
     statusTimer = new QTimer(this);
@@ -179,6 +190,7 @@ void MainTab::layOut() {
     buttonColumn = new QVBoxLayout;
     for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
         buttonColumn->addWidget(button);
+    buttonColumn->addWidget(backupButton);
     topRow = new QHBoxLayout;
     topRow->addWidget(settings);
     topRow->addLayout(buttonColumn);
@@ -206,6 +218,9 @@ void MainTab::connectButtons() {
     connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
     connect(openFolderButton, &QPushButton::clicked, this, &MainTab::openWrittenFolder);
     connect(statusTimer, &QTimer::timeout, this, &MainTab::refreshStatus);
+    connect(backupButton, &QPushButton::clicked, this, &MainTab::push_backup);
+    connect(backupTimer, &QTimer::timeout, this, &MainTab::lookForNextCartridge);
+    connect(this, &MainTab::runEnded, this, &MainTab::backupRunEnded);
 }
 
 void MainTab::createWorker() {
@@ -291,6 +306,8 @@ void MainTab::setEnabledButtons(bool stan) {
     for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
         button->setEnabled(stan);
     cancelButton->setEnabled(!stan);
+    // A session can always be ended; none can start over a run.
+    backupButton->setEnabled(stan || backingUp());
     // What a run was started with cannot change under it.
     settings->setEnabled(stan);
 }
@@ -465,20 +482,22 @@ void MainTab::push_info() {
             info(tr("None chosen: set the cartridge's settings by hand."));
         }
     }
-    if (identified) {
-        const CartridgeInfo& cart = chosen;
-        settings->selectMmcType(cart.mmcType);
-        settings->selectPrgSize(static_cast<int>(cart.prgSize));
-        settings->selectChrSize(static_cast<int>(cart.chrSize));
-        settings->selectMirType(cart.mirType);
-        settings->setPrgCRC(static_cast<int>(cart.prgCRC));
-        settings->selectRamSize(ramSizeForNote(cart.ramNote));
-        if (cart.title != nullptr)
-            identifiedTitle = QString::fromUtf16(reinterpret_cast<const ushort*>(cart.title));
-        slotStatus = tr("cartridge identified as %1").arg(identifiedTitle);
-    }
+    if (identified)
+        applyCartridge(chosen);
     refreshStatus();
     appendRule();
+}
+
+void MainTab::applyCartridge(const CartridgeInfo& cart) {
+    settings->selectMmcType(cart.mmcType);
+    settings->selectPrgSize(static_cast<int>(cart.prgSize));
+    settings->selectChrSize(static_cast<int>(cart.chrSize));
+    settings->selectMirType(cart.mirType);
+    settings->setPrgCRC(static_cast<int>(cart.prgCRC));
+    settings->selectRamSize(ramSizeForNote(cart.ramNote));
+    if (cart.title != nullptr)
+        identifiedTitle = QString::fromUtf16(reinterpret_cast<const ushort*>(cart.title));
+    slotStatus = tr("cartridge identified as %1").arg(identifiedTitle);
 }
 
 QString MainTab::scriptPathFor(int mapper) const {
@@ -790,6 +809,7 @@ void MainTab::flashFile(const QString& dropped) {
     settings->selectMirType(header.mirType);
     settings->setPrgCRC(0);
     identifiedTitle.clear();
+    slotStatus.clear();
     if (!checkScript(header.mapper))
         return;
     if (!confirmFlash(fileName, header.prgSize, header.chrSize))
@@ -874,4 +894,167 @@ void MainTab::dropFile(DropTarget target, const QString& file) {
     case DropTarget::None:
         break;
     }
+}
+
+namespace {
+
+// `path`, or the first of "NAME (2).EXT", "NAME (3).EXT"... that does not exist yet: a backup
+// never replaces an earlier one.
+QString unusedPath(const QString& path) {
+    const QFileInfo file(path);
+    QString candidate = path;
+    for (int n = 2; QFileInfo::exists(candidate); ++n)
+        candidate = file.absolutePath() + QLatin1Char('/') + file.completeBaseName() +
+                    QStringLiteral(" (%1).").arg(n) + file.suffix();
+    return candidate;
+}
+
+} // namespace
+
+void MainTab::push_backup() {
+    if (backingUp()) {
+        endBackup();
+        return;
+    }
+    QSettings stored;
+    const QString key = QStringLiteral("folders/backup");
+    const QString folder = QFileDialog::getExistingDirectory(
+        this, tr("Back up cartridges into"), stored.value(key, QStringLiteral(".")).toString());
+    if (folder.isEmpty())
+        return;
+    stored.setValue(key, folder);
+    backupFolder = folder;
+    backupSession.clear();
+    backupState = BackupState::Working;
+    backupButton->setText(withMnemonic(tr("End backup"), QLatin1Char('B')));
+    info(tr("Backing up cartridges into %1.").arg(QDir::toNativeSeparators(folder)));
+    backupNextCartridge();
+}
+
+void MainTab::backupNextCartridge() {
+    startAction();
+    identifiedTitle.clear();
+    const CartridgeReport report = identifyCartridge(settings->getCheckType());
+    for (const QString& line : report.lines)
+        info(line);
+    if (report.kind == CartridgeReport::Failure) {
+        appendRule();
+        endBackup();
+        return;
+    }
+    lastSlotChecksum = report.checksum;
+    if (report.kind == CartridgeReport::Black) {
+        appendRule();
+        waitForNextCartridge();
+        return;
+    }
+    if (report.kind != CartridgeReport::Found) {
+        // Which of several rows, or what a cartridge unknown to the database is, only the user
+        // can say: a batch does not guess.
+        backupSession.append({QString::number(report.checksum, 16), QString(), QString(),
+                              tr("not identified: skipped")});
+        appendRule();
+        waitForNextCartridge();
+        return;
+    }
+    applyCartridge(report.info);
+    appendRule();
+    QString name = suggestedRomName(identifiedTitle);
+    if (name.isEmpty())
+        name = QString::number(report.checksum, 16) + QStringLiteral(".nes");
+    const QString rom = unusedPath(backupFolder + QLatin1Char('/') + name);
+    backupCurrent = {identifiedTitle, rom, QString(), QString()};
+    backupStep = BackupStep::Rom;
+    if (!prepareThread(rom)) {
+        backupCurrent.romFile.clear();
+        backupCurrent.result = tr("failed");
+        backupSession.append(backupCurrent);
+        waitForNextCartridge();
+        return;
+    }
+    runButton = backupButton;
+    launch(read_rom, tr("Reading data from ROM to file:"), rom);
+}
+
+void MainTab::backupRunEnded(bool success) {
+    if (backupState != BackupState::Working)
+        return;
+    if (backupStep == BackupStep::Rom && success && settings->getRamSize() != 0) {
+        const QFileInfo rom(backupCurrent.romFile);
+        const QString save = unusedPath(rom.absolutePath() + QLatin1Char('/') +
+                                        rom.completeBaseName() + QStringLiteral(".sav"));
+        backupStep = BackupStep::Save;
+        if (prepareThread(save)) {
+            backupCurrent.saveFile = save;
+            launch(read_ram, tr("Reading save to file:"), save);
+            return;
+        }
+        success = false;
+    }
+    if (backupStep == BackupStep::Rom && !success)
+        backupCurrent.romFile.clear();
+    if (backupStep == BackupStep::Save && !success)
+        backupCurrent.saveFile.clear();
+    backupCurrent.result = !success && backupStep == BackupStep::Save
+                               ? tr("ROM written, save failed")
+                           : success ? tr("done")
+                                     : tr("failed");
+    backupSession.append(backupCurrent);
+    waitForNextCartridge();
+}
+
+void MainTab::waitForNextCartridge() {
+    backupState = BackupState::Waiting;
+    info(tr("Waiting for the next cartridge (%1 backed up so far)...")
+             .arg(std::count_if(backupSession.begin(), backupSession.end(),
+                                [](const BackupRow& row) { return !row.romFile.isEmpty(); })));
+    backupTimer->start();
+}
+
+void MainTab::lookForNextCartridge() {
+    if (backupState != BackupState::Waiting || thread->isRunning())
+        return;
+    // Looked at quietly: only a change of the slot is worth a line.
+    const CartridgeReport report = identifyCartridge(settings->getCheckType());
+    if (report.kind == CartridgeReport::Failure || report.checksum == lastSlotChecksum)
+        return;
+    if (report.kind == CartridgeReport::Black) {
+        lastSlotChecksum = report.checksum;
+        return;
+    }
+    backupTimer->stop();
+    backupState = BackupState::Working;
+    backupNextCartridge();
+}
+
+void MainTab::endBackup() {
+    if (!backingUp())
+        return;
+    backupState = BackupState::Off;
+    backupTimer->stop();
+    backupButton->setText(withMnemonic(tr("Back up cartridge"), QLatin1Char('B')));
+    info(tr("Backup ended: %1 cartridges.").arg(backupSession.size()));
+    for (const BackupRow& row : backupSession)
+        info(QStringLiteral("%1: %2").arg(row.cartridge, row.result));
+    appendRule();
+    auto* summary = new QDialog(this);
+    summary->setObjectName(QStringLiteral("backupSummary"));
+    summary->setAttribute(Qt::WA_DeleteOnClose);
+    summary->setWindowTitle(tr("Backup summary"));
+    auto* table = new QTableWidget(int(backupSession.size()), 4, summary);
+    table->setHorizontalHeaderLabels(
+        {tr("Cartridge"), tr("ROM file"), tr("Save file"), tr("Result")});
+    for (int row = 0; row < backupSession.size(); ++row) {
+        const BackupRow& entry = backupSession[row];
+        const QString cells[] = {entry.cartridge, QFileInfo(entry.romFile).fileName(),
+                                 QFileInfo(entry.saveFile).fileName(), entry.result};
+        for (int column = 0; column < 4; ++column)
+            table->setItem(row, column, new QTableWidgetItem(cells[column]));
+    }
+    table->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    table->resizeColumnsToContents();
+    auto* layout = new QVBoxLayout(summary);
+    layout->addWidget(table);
+    summary->resize(640, 320);
+    summary->show();
 }

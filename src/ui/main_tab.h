@@ -4,7 +4,10 @@
 
 #include "script_error_lines.h"
 
+#include "database.h"
+
 #include <QElapsedTimer>
+#include <QVector>
 #include <QWidget>
 
 class Console;
@@ -61,6 +64,18 @@ public:
     // What a drop of `file` on `target` does: the operation with that file, without its dialog.
     void dropFile(DropTarget target, const QString& file);
 
+    // "Back up cartridge": one row of the session's summary.
+    struct BackupRow {
+        QString cartridge; // title, or the window checksum of one not identified
+        QString romFile;   // empty when none was written
+        QString saveFile;
+        QString result;
+    };
+    const QVector<BackupRow>& backupRows() const { return backupSession; }
+    bool backingUp() const { return backupState != BackupState::Off; }
+    // Ends a backup session (a run under way finishes) and shows its summary.
+    void endBackup();
+
 signals:
     // After print_error, once the worker's run has returned.
     void runEnded(bool success);
@@ -78,6 +93,8 @@ public slots:
     // Looks for the dumper, unless an operation runs, and shows what it found in the status
     // line; a timer calls it every few seconds, so the line follows plugging and unplugging.
     void refreshStatus();
+    // Starts a backup session into a folder, or ends the one under way.
+    void push_backup();
 
 protected:
     void dragEnterEvent(QDragEnterEvent* event) override;
@@ -159,6 +176,22 @@ private:
     // Opens the folder of the file the last successful run wrote.
     QPushButton* openFolderButton;
     QString lastWritten;
+    // The backup session: identify, dump ROM and save, wait for the next cartridge.
+    enum class BackupState { Off, Working, Waiting };
+    enum class BackupStep { Rom, Save };
+    void backupNextCartridge();
+    void waitForNextCartridge();
+    void lookForNextCartridge();
+    void backupRunEnded(bool success);
+    void applyCartridge(const CartridgeInfo& cart);
+    QPushButton* backupButton;
+    QTimer* backupTimer;
+    BackupState backupState = BackupState::Off;
+    BackupStep backupStep = BackupStep::Rom;
+    QString backupFolder;
+    uint32_t lastSlotChecksum = 0;
+    BackupRow backupCurrent;
+    QVector<BackupRow> backupSession;
     QLabel* statusLabel;
     QTimer* statusTimer;
     // What the last Info found in the slot, for the status line; empty once the dumper went.

@@ -112,6 +112,8 @@ bool TabDialog::askToClose() {
         return endedWell; // a failure stays on screen to be read, as after Wait
     if (question.clickedButton() == keepOpen)
         return false;
+    // No further cartridge is to be started.
+    mainTab->endBackup();
     closeWhenIdle = true;
     if (question.clickedButton() != stop) {
         mainTab->info(tr("The window closes when the operation has ended."));

@@ -18,7 +18,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -204,6 +208,61 @@ private slots:
         QVERIFY(empty.start({"--empty"}));
         tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
         QVERIFY2(status->text().endsWith(QStringLiteral("slot empty")), qPrintable(status->text()));
+    }
+
+    // "Back up cartridge": each cartridge put in is identified and dumped into the folder, one
+    // the database does not know is skipped, the one in the slot is not dumped twice, and the
+    // session ends with a summary table.
+    void backUpCartridgesOneAfterAnother() {
+        QVERIFY(makeCart({"--mapper", "4", "--prg", "65536", "--chr", "65536", "--id-crc",
+                          "7410338E", "-o", path("rad.nes")}));
+        // Down to its PRG and CHR checksums, or the dump would be refused as unlike the row.
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("python3"),
+                     {QStringLiteral(VEXA_SOURCE_DIR) + QStringLiteral("/tests/pose_as_row.py"),
+                      path("rad.nes"), QStringLiteral("Rad Racer II (USA)")}),
+                 0);
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--id-crc",
+                          "00ABCDEF", "-o", path("unknown.nes")}));
+        const QString folder = path("backups");
+        QVERIFY(QDir().mkpath(folder));
+        MainTab tab;
+        auto dumper = std::make_unique<SimMount>(path("volume"));
+        QVERIFY(dumper->start({"--cart", path("unknown.nes")}));
+        {
+            FileDialogAnswer choose{folder};
+            tab.findChild<QPushButton*>(QStringLiteral("backup"))->click();
+            QVERIFY(choose.seen);
+            QCOMPARE(choose.refusal, QString());
+        }
+        QVERIFY(tab.backingUp());
+        QCOMPARE(tab.backupRows().size(), 1);
+        QCOMPARE(tab.backupRows()[0].result, QStringLiteral("not identified: skipped"));
+        QVERIFY(tab.backupRows()[0].romFile.isEmpty());
+
+        // The next cartridge goes in.
+        dumper.reset();
+        dumper = std::make_unique<SimMount>(path("volume"));
+        QVERIFY(dumper->start({"--cart", path("rad.nes")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(tab.backupRows().size() == 2,
+                                  qPrintable(logLines(tab.findChild<Console*>()).join('|')), 30000);
+        const MainTab::BackupRow rad = tab.backupRows()[1];
+        QCOMPARE(rad.cartridge, QStringLiteral("Rad Racer II (USA)"));
+        QCOMPARE(rad.result, QStringLiteral("done"));
+        QCOMPARE(rad.romFile, folder + QStringLiteral("/Rad Racer II (USA).nes"));
+        QVERIFY(readAll(rad.romFile).mid(16) == readAll(path("rad.nes")).mid(16));
+        // Left in the slot, it is not backed up again.
+        QTest::qWait(5000);
+        QCOMPARE(tab.backupRows().size(), 2);
+
+        tab.endBackup();
+        QVERIFY(!tab.backingUp());
+        auto* summary = tab.findChild<QDialog*>(QStringLiteral("backupSummary"));
+        QVERIFY(summary != nullptr && summary->isVisible());
+        auto* table = summary->findChild<QTableWidget*>();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Rad Racer II (USA).nes"));
+        summary->close();
     }
 
     void dumpFromTheTab() {
