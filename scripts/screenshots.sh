@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Starts the real vexa3 under Xvfb against the simulated dumper (a cartridge that poses as Rad
 # Racer II), identifies it with Info, saves a PNG of each tab, then dumps it under the suggested
-# name and saves the tab during and after the dump, with the question a close during the dump
-# asks; in English, Japanese and Simplified Chinese (en-1-operations.png ... zh-7-close-question.png;
+# name and saves the tab during and after the dump and the question a close during the dump
+# asks, then backs the cartridge up in a session and saves its summary; in English, Japanese
+# and Simplified Chinese (en-1-operations.png ... zh-10-backup-summary.png;
 # SCREENSHOT_LANGS="ja" for fewer). The buttons are pressed by their Alt keys, which every
 # language has, so no position on the window is assumed.
 #   scripts/screenshots.sh [OUTPUT_DIR]    (default: $VEXA_BUILD_DIR/artefacts/screenshots)
@@ -146,6 +147,15 @@ for lang in ${SCREENSHOT_LANGS:-en ja zh}; do
     for _ in $(seq 100); do [ -s "$work/Rad Racer II (USA).nes" ] && break; sleep 0.1; done
     sleep 0.5
     shot 6-dumped
+    rm -f "$work/Rad Racer II (USA).nes"
+
+    # A backup session into the working folder (the folder dialog opens there): the cartridge
+    # is dumped, the session waits for the next one, and ending it shows the summary.
+    answer "$(opened_by press alt+b)" 8-backup-folder Return
+    for _ in $(seq 100); do [ -s "$work/Rad Racer II (USA).nes" ] && break; sleep 0.1; done
+    sleep 1
+    shot 9-backup-waiting
+    answer "$(opened_by press alt+b)" 10-backup-summary Escape
     rm -f "$work/Rad Racer II (USA).nes"
     # Nothing runs: closing ends the program at once.
     close_window "$window"
