@@ -293,11 +293,11 @@ Verified dumps:
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>
-        <translation>Cannot read the file.</translation>
+        <translation>Load file failed.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
-        <translation>Unknown operation.</translation>
+        <translation>Unknow operate.</translation>
     </message>
     <message>
         <source>PRG CRC: 0x</source>
@@ -309,15 +309,15 @@ Verified dumps:
     </message>
     <message>
         <source>Save file error.</source>
-        <translation>Cannot write the file.</translation>
+        <translation>Save file error.</translation>
     </message>
     <message>
         <source>Can not open Vexa Dumper.</source>
-        <translation>Cannot open the Vexa dumper.</translation>
+        <translation>Can not open Vexa Dumper.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>The dumper could not be initialised.</translation>
+        <translation>Initialize device error.</translation>
     </message>
     <message>
         <source>Not enough memory for the image.</source>
@@ -369,7 +369,7 @@ Verified dumps:
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Cannot read the cartridge.</translation>
+        <translation>Read cartridge error.</translation>
     </message>
     <message>
         <source>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</source>
@@ -392,7 +392,7 @@ Verified dumps:
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Failed.</translation>
+        <translation>&gt;Operation failure.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -512,19 +512,19 @@ Verified dumps:
     </message>
     <message>
         <source>Find black Cartridge.</source>
-        <translation>The slot reads empty: no cartridge was found.</translation>
+        <translation>Find black Cartridge.</translation>
     </message>
     <message>
         <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
-        <translation>The cartridge may be missing, not fully inserted, or faulty.</translation>
+        <translation>Also maybe it&apos;s broken or not insert a cartrigde.</translation>
     </message>
     <message>
         <source>Cartridge information is not in built-in database.</source>
-        <translation>This cartridge is not in the built-in database.</translation>
+        <translation>Cartridge information is not in built-in database.</translation>
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>Set the cartridge settings by hand, then dump.</translation>
+        <translation>Try manual-setting and dump.</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -532,23 +532,23 @@ Verified dumps:
     </message>
     <message>
         <source>Can not open Vexa Dumper.</source>
-        <translation>Cannot open the Vexa dumper.</translation>
+        <translation>Can not open Vexa Dumper.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>The dumper could not be initialised.</translation>
+        <translation>Initialize device error.</translation>
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Cannot read the cartridge.</translation>
+        <translation>Read cartridge error.</translation>
     </message>
     <message>
         <source>The cassette is unstable, try to re-plug.</source>
-        <translation>The cartridge reads differently each time: reinsert it and try again.</translation>
+        <translation>The cassette is unstable, try to re-plug.</translation>
     </message>
     <message>
         <source>Korvel Driver Series for FC/NES 3.0 started.</source>
-        <translation>vexa3 for FC/NES 3.0 started.</translation>
+        <translation>Korvel Driver Series for FC/NES 3.0 started.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -576,27 +576,27 @@ Verified dumps:
     </message>
     <message>
         <source>Show cartridge information!</source>
-        <translation>Identify the cartridge and fill in its settings</translation>
+        <translation>Show cartridge information!</translation>
     </message>
     <message>
         <source>Dump ROM from cartridge!</source>
-        <translation>Dump the cartridge&apos;s ROM into a .nes file</translation>
+        <translation>Dump ROM from cartridge!</translation>
     </message>
     <message>
         <source>Read SRAM from cartridge!</source>
-        <translation>Read the cartridge&apos;s save RAM into a .sav file</translation>
+        <translation>Read SRAM from cartridge!</translation>
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
-        <translation>Flash a .nes file into a rewritable cartridge</translation>
+        <translation>Flash ROM to a writeable cartridge!</translation>
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
-        <translation>Write a .sav file into the cartridge&apos;s save RAM</translation>
+        <translation>Write SRAM to cartridge!</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Failed.</translation>
+        <translation>&gt;Operation failure.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -612,15 +612,15 @@ Verified dumps:
     </message>
     <message>
         <source>Not exists script file :</source>
-        <translation>Mapper script not found:</translation>
+        <translation>Not exists script file :</translation>
     </message>
     <message>
         <source>Please set ram size.</source>
-        <translation>Choose the RAM size first.</translation>
+        <translation>Please set ram size.</translation>
     </message>
     <message>
         <source>Read ROM to...</source>
-        <translation>Dump ROM To</translation>
+        <translation>Read ROM to...</translation>
     </message>
     <message>
         <source>FC/NES Rom (*.nes)</source>
@@ -628,11 +628,11 @@ Verified dumps:
     </message>
     <message>
         <source>Reading data from ROM to file:</source>
-        <translation>Dumping the ROM to:</translation>
+        <translation>Reading data from ROM to file:</translation>
     </message>
     <message>
         <source>Read SRAM to...</source>
-        <translation>Read Save RAM To</translation>
+        <translation>Read SRAM to...</translation>
     </message>
     <message>
         <source>FC/NES Save (*.sav)</source>
@@ -640,11 +640,11 @@ Verified dumps:
     </message>
     <message>
         <source>Reading save to file:</source>
-        <translation>Reading the save to:</translation>
+        <translation>Reading save to file:</translation>
     </message>
     <message>
         <source>Get Save File.</source>
-        <translation>Open Save File</translation>
+        <translation>Get Save File.</translation>
     </message>
     <message>
         <source>FC/NES Save Files (*.sav)</source>
@@ -652,11 +652,11 @@ Verified dumps:
     </message>
     <message>
         <source>Writing save to cartridge from file:</source>
-        <translation>Writing the save into the cartridge from:</translation>
+        <translation>Writing save to cartridge from file:</translation>
     </message>
     <message>
         <source>Get ROM File.</source>
-        <translation>Open ROM File</translation>
+        <translation>Get ROM File.</translation>
     </message>
     <message>
         <source>FC/NES ROM Files (*.nes)</source>
@@ -664,15 +664,15 @@ Verified dumps:
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>The ROM file is too short.</translation>
+        <translation>ROM file length error.</translation>
     </message>
     <message>
         <source>ROM File format not suppor.</source>
-        <translation>Not an iNES ROM file.</translation>
+        <translation>ROM File format not suppor.</translation>
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation>Flashing the cartridge from:</translation>
+        <translation>Writing rom to cartridge from file:</translation>
     </message>
     <message>
         <source>PRG</source>
@@ -1009,12 +1009,12 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Unknow operate!</source>
-        <translation>Unknown operation.</translation>
+        <translation>Unknow operate!</translation>
     </message>
     <message>
         <source>dump core script error
 </source>
-        <translation>The mapper script could not be loaded.
+        <translation>dump core script error
 </translation>
     </message>
     <message>
@@ -1222,27 +1222,27 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>MMC TYPE:</source>
-        <translation>Mapper:</translation>
+        <translation>MMC TYPE:</translation>
     </message>
     <message>
         <source>MIR TYPE:</source>
-        <translation>Mirroring:</translation>
+        <translation>MIR TYPE:</translation>
     </message>
     <message>
         <source>PRG SIZE:</source>
-        <translation>PRG size:</translation>
+        <translation>PRG SIZE:</translation>
     </message>
     <message>
         <source>CHR SIZE:</source>
-        <translation>CHR size:</translation>
+        <translation>CHR SIZE:</translation>
     </message>
     <message>
         <source>RAM SIZE:</source>
-        <translation>Save RAM size:</translation>
+        <translation>RAM SIZE:</translation>
     </message>
     <message>
         <source>Enable old NES adapter support</source>
-        <translation>Cartridge in an old NES adapter</translation>
+        <translation>Enable old NES adapter support</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1305,7 +1305,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Korvel Cartridge Driver/Dumper</source>
-        <translation>vexa3 cartridge dumper</translation>
+        <translation>Korvel Cartridge Driver/Dumper</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable - Copyright (c) 2003-2016 Alberto Demichelis, released under the MIT License
@@ -1329,7 +1329,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Vexa Cartridge Dumper</source>
-        <translation>vexa3, for the Vexa cartridge dumper</translation>
+        <translation>Vexa Cartridge Dumper</translation>
     </message>
     <message>
         <source>Made by the vexa3 project. Free software, provided without any warranty.</source>
@@ -1342,11 +1342,11 @@ Do you want to replace it?</translation>
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </source>
-        <translation>With this program and the dumper you can:
-- back up cartridges you own and play them on a PC,
-- move game saves between a cartridge and a PC,
-- try games you wrote yourself on the console
-  (a rewritable cartridge is needed).
+        <translation>This program and device, called set, enables to:
+- make game backups from owned cartridges and play them on PC,
+- transfer game saves between cartridge and PC,
+- test written by yourself games directly on console 
+  (rewritable cartridge required).
 </translation>
     </message>
     <message>
@@ -1370,7 +1370,7 @@ Do you want to replace it?</translation>
     <name>TabDialog</name>
     <message>
         <source>Vexa Driver 3.0 build - </source>
-        <translation>vexa3 3.0, built </translation>
+        <translation>Vexa Driver 3.0 build - </translation>
     </message>
     <message>
         <source>FC</source>

@@ -7,6 +7,7 @@
 #include "rate_text.h"
 #include "settings.h"
 
+#include "bus.h"
 #include "channel.h"
 #include "famicom_thread.h"
 #include "known_good.h"
@@ -36,6 +37,7 @@
 #include <QVBoxLayout>
 
 #include <algorithm>
+#include <vector>
 
 namespace {
 
@@ -1014,12 +1016,19 @@ void MainTab::waitForNextCartridge() {
 void MainTab::lookForNextCartridge() {
     if (backupState != BackupState::Waiting || thread->isRunning())
         return;
-    // Looked at quietly: only a change of the slot is worth a line.
-    const CartridgeReport report = identifyCartridge(settings->getCheckType());
-    if (report.kind == CartridgeReport::Failure || report.checksum == lastSlotChecksum)
+    // Looked at quietly, on the chosen dumper alone: only a change of the slot is worth a line
+    // (and a full identification).
+    constexpr uint32_t WINDOW_ADDRESS = 0xE000;
+    constexpr uint32_t WINDOW_SIZE = 0x2000;
+    std::vector<uint8_t> window(WINDOW_SIZE);
+    if (!openDumper() || initDevice(settings->getCheckType() ? 1 : 0) == 0 ||
+        DeviceHooks.cpuRead(WINDOW_ADDRESS, window.data(), WINDOW_SIZE) != WINDOW_SIZE)
         return;
-    if (report.kind == CartridgeReport::Black) {
-        lastSlotChecksum = report.checksum;
+    const uint32_t checksum = crc32(window.data(), WINDOW_SIZE);
+    if (checksum == lastSlotChecksum)
+        return;
+    if (checksum == BLACK_CARTRIDGE_CRC) {
+        lastSlotChecksum = checksum;
         return;
     }
     backupTimer->stop();

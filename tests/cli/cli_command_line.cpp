@@ -197,7 +197,7 @@ private slots:
             << QStringList{"write-ram", "in.sav", "--ram", "8K"}
             << "write-ram needs --mapper N and --ram SIZE";
         QTest::newRow("read-ram with no save RAM")
-            << readRam + QStringList{"--ram", "none"} << "Choose the RAM size first.";
+            << readRam + QStringList{"--ram", "none"} << "Please set ram size.";
         QTest::newRow("write-ram input missing")
             << QStringList{"write-ram", "absent.sav", "--mapper", "4", "--ram", "8K"}
             << "cannot read \"absent.sav\"";
@@ -247,30 +247,29 @@ private slots:
         QCOMPARE(QDir(work.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot), before);
     }
 
-    // Checks of the FLASH button and the script lookup, made before the dumper is touched. (The
-    // C locale takes the English catalogue, which words the fixed source texts plainly.)
+    // Checks of the FLASH button and the script lookup, made before the dumper is touched.
     void launchChecks_data() {
         QTest::addColumn<QStringList>("arguments");
         QTest::addColumn<QStringList>("errorLines");
         const QString scripts = work.filePath(QStringLiteral("empty_scripts"));
         QTest::newRow("FLASH file of 10 bytes")
-            << QStringList{"flash", "short.nes"} << QStringList{"The ROM file is too short."};
+            << QStringList{"flash", "short.nes"} << QStringList{"ROM file length error."};
         QTest::newRow("FLASH file without the signature")
             << QStringList{"flash", "wrong_magic.nes"}
-            << QStringList{"Not an iNES ROM file."};
+            << QStringList{"ROM File format not suppor."};
         QTest::newRow("FLASH mapper from bytes 6 and 7")
             << QStringList{"flash", "mapper241.nes", "--scripts", scripts}
-            << QStringList{"Mapper script not found:", scripts + "/241.nut"};
+            << QStringList{"Not exists script file :", scripts + "/241.nut"};
         QTest::newRow("FLASH mapper from an NES 2.0 header")
             << QStringList{"flash", "mapper547.nes", "--scripts", scripts}
-            << QStringList{"Mapper script not found:", scripts + "/547.nut"};
+            << QStringList{"Not exists script file :", scripts + "/547.nut"};
         QTest::newRow("dump with a mapper without script")
             << QStringList{"dump", "out.nes", "--mapper", "5", "--scripts", scripts}
-            << QStringList{"Mapper script not found:", scripts + "/5.nut"};
+            << QStringList{"Not exists script file :", scripts + "/5.nut"};
         QTest::newRow("write-ram with a mapper without script")
             << QStringList{"write-ram", "in.sav", "--mapper",  "77",
                            "--ram",     "8K",     "--scripts", scripts}
-            << QStringList{"Mapper script not found:", scripts + "/77.nut"};
+            << QStringList{"Not exists script file :", scripts + "/77.nut"};
     }
 
     void launchChecks() {
