@@ -398,6 +398,29 @@ Verified dumps:
     </message>
 </context>
 <context>
+    <name>Console</name>
+    <message>
+        <source>Save log...</source>
+        <translation>保存日志……</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>清除日志</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>保存日志</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>文本文件 (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>无法写入 %1。</translation>
+    </message>
+</context>
+<context>
     <name>DumpReport</name>
     <message>
         <source>The report %1 could not be written: %2</source>
@@ -550,16 +573,8 @@ Verified dumps:
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
-        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>按“更新固件”以更新固件。</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>更新固件</translation>
-    </message>
-    <message>
-        <source>Starting update firmware , pelase wait...</source>
-        <translation>开始更新固件，请稍候……</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -568,6 +583,10 @@ Verified dumps:
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;成功！</translation>
+    </message>
+    <message>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware.</source>
+        <translation>此版本的 vexa3 无法更新读写器的固件。</translation>
     </message>
 </context>
 <context>
@@ -1055,6 +1074,222 @@ Do you want to replace it?</source>
         <source>Stop contact test</source>
         <translation>停止触点测试</translation>
     </message>
+    <message>
+        <source>The interpreter&apos;s full report could not be kept in %1.</source>
+        <translation>无法将解释器的完整报告保存到 %1。</translation>
+    </message>
+    <message>
+        <source>The interpreter&apos;s full report is in %1.</source>
+        <translation>解释器的完整报告位于 %1。</translation>
+    </message>
+    <message>
+        <source>The file was written, but the known-good list does not confirm it.</source>
+        <translation>文件已写入，但已知良好列表无法确认它。</translation>
+    </message>
+    <message>
+        <source>Overwrite the save on the cartridge with %1?</source>
+        <translation>用 %1 覆盖卡带上的存档吗？</translation>
+    </message>
+    <message>
+        <source>The save now on the cartridge is first read into %1.</source>
+        <translation>卡带上现有的存档会先读出到 %1。</translation>
+    </message>
+    <message>
+        <source>Back up and write</source>
+        <translation>备份并写入</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</source>
+        <translation>卡带的 PRG 闪存（%1 KiB）和 CHR 闪存（%2 KiB）上的全部内容都将被擦除。</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</source>
+        <translation>卡带的 PRG 闪存（%1 KiB）上的全部内容都将被擦除。</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge and write %1 into it?</source>
+        <translation>擦除卡带并写入 %1 吗？</translation>
+    </message>
+    <message>
+        <source>Erase and write</source>
+        <translation>擦除并写入</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to file:</source>
+        <translation>正在将卡带存档备份到文件：</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save was backed up to %1.</source>
+        <translation>卡带存档已备份到 %1。</translation>
+    </message>
+    <message>
+        <source>The save on the cartridge could not be backed up.</source>
+        <translation>无法备份卡带上的存档。</translation>
+    </message>
+    <message>
+        <source>Write %1 into it anyway? What the cartridge holds now is then lost.</source>
+        <translation>仍然写入 %1 吗？卡带上现有的存档将会丢失。</translation>
+    </message>
+    <message>
+        <source>Write without a backup</source>
+        <translation>不备份直接写入</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>没有向卡带写入任何内容。</translation>
+    </message>
+    <message>
+        <source>Script error: %1</source>
+        <translation>脚本错误：%1</translation>
+    </message>
+    <message>
+        <source>Script error in %1, line %2: %3</source>
+        <translation>脚本 %1 第 %2 行出错：%3</translation>
+    </message>
+    <message>
+        <source>the dumper was disconnected</source>
+        <translation>读写器已断开连接</translation>
+    </message>
+    <message>
+        <source>the dumper is busy with another program</source>
+        <translation>读写器正被其他程序使用</translation>
+    </message>
+    <message>
+        <source>no removable volume answers as the dumper</source>
+        <translation>没有可移动卷作为读写器应答</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper: %2</source>
+        <translation>%1 不是读写器：%2</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper</source>
+        <translation>%1 不是读写器</translation>
+    </message>
+    <message>
+        <source>%1 is not an attached drive</source>
+        <translation>%1 不是已连接的驱动器</translation>
+    </message>
+    <message>
+        <source>%1 is mounted but not a removable volume</source>
+        <translation>%1 已挂载，但不是可移动卷</translation>
+    </message>
+    <message>
+        <source>%1 is not a mounted volume</source>
+        <translation>%1 不是已挂载的卷</translation>
+    </message>
+    <message>
+        <source>%1: is not a mounted removable volume</source>
+        <translation>%1: 不是已挂载的可移动卷</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>无法读取 %1</translation>
+    </message>
+    <message>
+        <source>short read: %1 of %2 bytes</source>
+        <translation>读取不足：%2 字节中只读到 %1 字节</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 不是普通文件</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 不是有效的文件名</translation>
+    </message>
+    <message>
+        <source>%1 is not a drive letter</source>
+        <translation>%1 不是驱动器盘符</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>打开文件夹</translation>
+    </message>
+    <message>
+        <source>No dumper found</source>
+        <translation>未找到读写器</translation>
+    </message>
+    <message>
+        <source>Dumper ready: %1</source>
+        <translation>读写器就绪：%1</translation>
+    </message>
+    <message>
+        <source>slot empty</source>
+        <translation>卡槽为空</translation>
+    </message>
+    <message>
+        <source>cartridge not in the database</source>
+        <translation>数据库中没有此卡带</translation>
+    </message>
+    <message>
+        <source>cartridge identified as %1</source>
+        <translation>已识别卡带：%1</translation>
+    </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>备份卡带</translation>
+    </message>
+    <message>
+        <source>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</source>
+        <translation>识别卡带，将其 ROM 和存档读取到文件夹中，然后等待下一个卡带</translation>
+    </message>
+    <message>
+        <source>Back up cartridges into</source>
+        <translation>卡带备份到</translation>
+    </message>
+    <message>
+        <source>End backup</source>
+        <translation>结束备份</translation>
+    </message>
+    <message>
+        <source>Backing up cartridges into %1.</source>
+        <translation>正在将卡带备份到 %1。</translation>
+    </message>
+    <message>
+        <source>not identified: skipped</source>
+        <translation>无法识别：已跳过</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失败</translation>
+    </message>
+    <message>
+        <source>ROM written, save failed</source>
+        <translation>ROM 已写入，存档失败</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完成</translation>
+    </message>
+    <message>
+        <source>Waiting for the next cartridge (%1 backed up so far)...</source>
+        <translation>正在等待下一个卡带（目前已备份 %1 个）……</translation>
+    </message>
+    <message>
+        <source>Backup ended: %1 cartridges.</source>
+        <translation>备份结束：共 %1 个卡带。</translation>
+    </message>
+    <message>
+        <source>Backup summary</source>
+        <translation>备份汇总</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>卡带</translation>
+    </message>
+    <message>
+        <source>ROM file</source>
+        <translation>ROM 文件</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>存档文件</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>结果</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1423,6 +1658,30 @@ Do you want to replace it?</source>
         <source>Reads at most:</source>
         <translation>最多读取次数：</translation>
     </message>
+    <message>
+        <source>No script for this mapper</source>
+        <translation>此 Mapper 没有脚本</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自动</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>四屏</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>无</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>
@@ -1543,12 +1802,16 @@ Do you want to replace it?</source>
         <source>The window closes when the operation has ended.</source>
         <translation>操作结束后窗口将关闭。</translation>
     </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>保持窗口打开</translation>
+    </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
-        <source>Update firmware successful.</source>
-        <translation>固件更新成功。</translation>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</source>
+        <translation>此版本的 vexa3 无法更新读写器的固件：没有向读写器发送任何内容。</translation>
     </message>
 </context>
 </TS>

@@ -401,6 +401,29 @@ Verified dumps:
     </message>
 </context>
 <context>
+    <name>Console</name>
+    <message>
+        <source>Save log...</source>
+        <translation>Save log...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>Clear log</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>Save log</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>Text files (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 could not be written.</translation>
+    </message>
+</context>
+<context>
     <name>DumpReport</name>
     <message>
         <source>The report %1 could not be written: %2</source>
@@ -553,16 +576,8 @@ Verified dumps:
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
-        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>Press &quot;Update Firmware&quot; to update firmware.</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>Update Firmware</translation>
-    </message>
-    <message>
-        <source>Starting update firmware , pelase wait...</source>
-        <translation>Starting update firmware , pelase wait...</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -571,6 +586,10 @@ Verified dumps:
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;Success!</translation>
+    </message>
+    <message>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware.</source>
+        <translation>This version of vexa3 cannot update the dumper&apos;s firmware.</translation>
     </message>
 </context>
 <context>
@@ -1058,6 +1077,222 @@ Do you want to replace it?</translation>
         <source>Stop contact test</source>
         <translation>Stop contact test</translation>
     </message>
+    <message>
+        <source>The interpreter&apos;s full report could not be kept in %1.</source>
+        <translation>The interpreter&apos;s full report could not be kept in %1.</translation>
+    </message>
+    <message>
+        <source>The interpreter&apos;s full report is in %1.</source>
+        <translation>The interpreter&apos;s full report is in %1.</translation>
+    </message>
+    <message>
+        <source>The file was written, but the known-good list does not confirm it.</source>
+        <translation>The file was written, but the known-good list does not confirm it.</translation>
+    </message>
+    <message>
+        <source>Overwrite the save on the cartridge with %1?</source>
+        <translation>Overwrite the save on the cartridge with %1?</translation>
+    </message>
+    <message>
+        <source>The save now on the cartridge is first read into %1.</source>
+        <translation>The save now on the cartridge is first read into %1.</translation>
+    </message>
+    <message>
+        <source>Back up and write</source>
+        <translation>Back up and write</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</source>
+        <translation>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</source>
+        <translation>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge and write %1 into it?</source>
+        <translation>Erase the cartridge and write %1 into it?</translation>
+    </message>
+    <message>
+        <source>Erase and write</source>
+        <translation>Erase and write</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to file:</source>
+        <translation>Backing up the cartridge&apos;s save to file:</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save was backed up to %1.</source>
+        <translation>The cartridge&apos;s save was backed up to %1.</translation>
+    </message>
+    <message>
+        <source>The save on the cartridge could not be backed up.</source>
+        <translation>The save on the cartridge could not be backed up.</translation>
+    </message>
+    <message>
+        <source>Write %1 into it anyway? What the cartridge holds now is then lost.</source>
+        <translation>Write %1 into it anyway? What the cartridge holds now is then lost.</translation>
+    </message>
+    <message>
+        <source>Write without a backup</source>
+        <translation>Write without a backup</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>Nothing was written to the cartridge.</translation>
+    </message>
+    <message>
+        <source>Script error: %1</source>
+        <translation>Script error: %1</translation>
+    </message>
+    <message>
+        <source>Script error in %1, line %2: %3</source>
+        <translation>Script error in %1, line %2: %3</translation>
+    </message>
+    <message>
+        <source>the dumper was disconnected</source>
+        <translation>the dumper was disconnected</translation>
+    </message>
+    <message>
+        <source>the dumper is busy with another program</source>
+        <translation>the dumper is busy with another program</translation>
+    </message>
+    <message>
+        <source>no removable volume answers as the dumper</source>
+        <translation>no removable volume answers as the dumper</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper: %2</source>
+        <translation>%1 is not a dumper: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper</source>
+        <translation>%1 is not a dumper</translation>
+    </message>
+    <message>
+        <source>%1 is not an attached drive</source>
+        <translation>%1 is not an attached drive</translation>
+    </message>
+    <message>
+        <source>%1 is mounted but not a removable volume</source>
+        <translation>%1 is mounted but not a removable volume</translation>
+    </message>
+    <message>
+        <source>%1 is not a mounted volume</source>
+        <translation>%1 is not a mounted volume</translation>
+    </message>
+    <message>
+        <source>%1: is not a mounted removable volume</source>
+        <translation>%1: is not a mounted removable volume</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 cannot be read</translation>
+    </message>
+    <message>
+        <source>short read: %1 of %2 bytes</source>
+        <translation>short read: %1 of %2 bytes</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 is not a regular file</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 is not a valid file name</translation>
+    </message>
+    <message>
+        <source>%1 is not a drive letter</source>
+        <translation>%1 is not a drive letter</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>Open folder</translation>
+    </message>
+    <message>
+        <source>No dumper found</source>
+        <translation>No dumper found</translation>
+    </message>
+    <message>
+        <source>Dumper ready: %1</source>
+        <translation>Dumper ready: %1</translation>
+    </message>
+    <message>
+        <source>slot empty</source>
+        <translation>slot empty</translation>
+    </message>
+    <message>
+        <source>cartridge not in the database</source>
+        <translation>cartridge not in the database</translation>
+    </message>
+    <message>
+        <source>cartridge identified as %1</source>
+        <translation>cartridge identified as %1</translation>
+    </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>Back up cartridge</translation>
+    </message>
+    <message>
+        <source>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</source>
+        <translation>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</translation>
+    </message>
+    <message>
+        <source>Back up cartridges into</source>
+        <translation>Back up cartridges into</translation>
+    </message>
+    <message>
+        <source>End backup</source>
+        <translation>End backup</translation>
+    </message>
+    <message>
+        <source>Backing up cartridges into %1.</source>
+        <translation>Backing up cartridges into %1.</translation>
+    </message>
+    <message>
+        <source>not identified: skipped</source>
+        <translation>not identified: skipped</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>failed</translation>
+    </message>
+    <message>
+        <source>ROM written, save failed</source>
+        <translation>ROM written, save failed</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>done</translation>
+    </message>
+    <message>
+        <source>Waiting for the next cartridge (%1 backed up so far)...</source>
+        <translation>Waiting for the next cartridge (%1 backed up so far)...</translation>
+    </message>
+    <message>
+        <source>Backup ended: %1 cartridges.</source>
+        <translation>Backup ended: %1 cartridges.</translation>
+    </message>
+    <message>
+        <source>Backup summary</source>
+        <translation>Backup summary</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>Cartridge</translation>
+    </message>
+    <message>
+        <source>ROM file</source>
+        <translation>ROM file</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>Save file</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>Result</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1426,6 +1661,30 @@ Do you want to replace it?</translation>
         <source>Reads at most:</source>
         <translation>Reads at most:</translation>
     </message>
+    <message>
+        <source>No script for this mapper</source>
+        <translation>No script for this mapper</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>AUTO</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>HORIZONTAL</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>VERTICAL</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4-SCREEN</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>NONE</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>
@@ -1546,12 +1805,16 @@ Do you want to replace it?</translation>
         <source>The window closes when the operation has ended.</source>
         <translation>The window closes when the operation has ended.</translation>
     </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>Keep the window open</translation>
+    </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
-        <source>Update firmware successful.</source>
-        <translation>Update firmware successful.</translation>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</source>
+        <translation>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</translation>
     </message>
 </context>
 </TS>

@@ -402,6 +402,29 @@ Verified dumps:
     </message>
 </context>
 <context>
+    <name>Console</name>
+    <message>
+        <source>Save log...</source>
+        <translation>ログを保存...</translation>
+    </message>
+    <message>
+        <source>Clear log</source>
+        <translation>ログを消去</translation>
+    </message>
+    <message>
+        <source>Save log</source>
+        <translation>ログを保存</translation>
+    </message>
+    <message>
+        <source>Text files (*.txt)</source>
+        <translation>テキストファイル (*.txt)</translation>
+    </message>
+    <message>
+        <source>%1 could not be written.</source>
+        <translation>%1 に書き込めませんでした。</translation>
+    </message>
+</context>
+<context>
     <name>DumpReport</name>
     <message>
         <source>The report %1 could not be written: %2</source>
@@ -554,16 +577,8 @@ Verified dumps:
 <context>
     <name>FirmwareUpdateTab</name>
     <message>
-        <source>Press &quot;Update Firmware&quot; to update firmware.</source>
-        <translation>「ファームウェア更新」を押すとファームウェアを更新します。</translation>
-    </message>
-    <message>
         <source>Update Firmware</source>
         <translation>ファームウェア更新</translation>
-    </message>
-    <message>
-        <source>Starting update firmware , pelase wait...</source>
-        <translation>ファームウェアの更新を開始します。しばらくお待ちください...</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
@@ -572,6 +587,10 @@ Verified dumps:
     <message>
         <source>&gt;Success!</source>
         <translation>&gt;成功しました！</translation>
+    </message>
+    <message>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware.</source>
+        <translation>このバージョンの vexa3 ではダンパーのファームウェアを更新できません。</translation>
     </message>
 </context>
 <context>
@@ -1059,6 +1078,222 @@ Do you want to replace it?</source>
         <source>Stop contact test</source>
         <translation>接触テストを停止</translation>
     </message>
+    <message>
+        <source>The interpreter&apos;s full report could not be kept in %1.</source>
+        <translation>インタプリタの詳しいレポートを %1 に保存できませんでした。</translation>
+    </message>
+    <message>
+        <source>The interpreter&apos;s full report is in %1.</source>
+        <translation>インタプリタの詳しいレポートは %1 にあります。</translation>
+    </message>
+    <message>
+        <source>The file was written, but the known-good list does not confirm it.</source>
+        <translation>ファイルは書き込みましたが、既知の正常ダンプ一覧では確認できません。</translation>
+    </message>
+    <message>
+        <source>Overwrite the save on the cartridge with %1?</source>
+        <translation>カートリッジのセーブを %1 で上書きしますか?</translation>
+    </message>
+    <message>
+        <source>The save now on the cartridge is first read into %1.</source>
+        <translation>いまカートリッジにあるセーブは、先に %1 に読み出します。</translation>
+    </message>
+    <message>
+        <source>Back up and write</source>
+        <translation>バックアップして書き込む</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) and CHR flash (%2 KiB) is erased.</source>
+        <translation>カートリッジの PRG フラッシュ (%1 KiB) と CHR フラッシュ (%2 KiB) の内容はすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>Everything on the cartridge&apos;s PRG flash (%1 KiB) is erased.</source>
+        <translation>カートリッジの PRG フラッシュ (%1 KiB) の内容はすべて消去されます。</translation>
+    </message>
+    <message>
+        <source>Erase the cartridge and write %1 into it?</source>
+        <translation>カートリッジを消去して %1 を書き込みますか?</translation>
+    </message>
+    <message>
+        <source>Erase and write</source>
+        <translation>消去して書き込む</translation>
+    </message>
+    <message>
+        <source>Backing up the cartridge&apos;s save to file:</source>
+        <translation>カートリッジのセーブを次のファイルにバックアップしています:</translation>
+    </message>
+    <message>
+        <source>The cartridge&apos;s save was backed up to %1.</source>
+        <translation>カートリッジのセーブを %1 にバックアップしました。</translation>
+    </message>
+    <message>
+        <source>The save on the cartridge could not be backed up.</source>
+        <translation>カートリッジのセーブをバックアップできませんでした。</translation>
+    </message>
+    <message>
+        <source>Write %1 into it anyway? What the cartridge holds now is then lost.</source>
+        <translation>それでも %1 を書き込みますか? カートリッジにいまあるセーブは失われます。</translation>
+    </message>
+    <message>
+        <source>Write without a backup</source>
+        <translation>バックアップせずに書き込む</translation>
+    </message>
+    <message>
+        <source>Nothing was written to the cartridge.</source>
+        <translation>カートリッジには何も書き込んでいません。</translation>
+    </message>
+    <message>
+        <source>Script error: %1</source>
+        <translation>スクリプトエラー: %1</translation>
+    </message>
+    <message>
+        <source>Script error in %1, line %2: %3</source>
+        <translation>スクリプト %1 の %2 行目でエラー: %3</translation>
+    </message>
+    <message>
+        <source>the dumper was disconnected</source>
+        <translation>ダンパーが取り外されました</translation>
+    </message>
+    <message>
+        <source>the dumper is busy with another program</source>
+        <translation>ダンパーは別のプログラムが使用中です</translation>
+    </message>
+    <message>
+        <source>no removable volume answers as the dumper</source>
+        <translation>ダンパーとして応答するリムーバブルボリュームがありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper: %2</source>
+        <translation>%1 はダンパーではありません: %2</translation>
+    </message>
+    <message>
+        <source>%1 is not a dumper</source>
+        <translation>%1 はダンパーではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not an attached drive</source>
+        <translation>%1 は接続されているドライブではありません</translation>
+    </message>
+    <message>
+        <source>%1 is mounted but not a removable volume</source>
+        <translation>%1 はマウントされていますがリムーバブルボリュームではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a mounted volume</source>
+        <translation>%1 はマウントされたボリュームではありません</translation>
+    </message>
+    <message>
+        <source>%1: is not a mounted removable volume</source>
+        <translation>%1: はマウントされたリムーバブルボリュームではありません</translation>
+    </message>
+    <message>
+        <source>%1 cannot be read</source>
+        <translation>%1 を読み込めません</translation>
+    </message>
+    <message>
+        <source>short read: %1 of %2 bytes</source>
+        <translation>読み込みが不足: %2 バイト中 %1 バイト</translation>
+    </message>
+    <message>
+        <source>%1 is not a regular file</source>
+        <translation>%1 は通常のファイルではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a valid file name</source>
+        <translation>%1 は有効なファイル名ではありません</translation>
+    </message>
+    <message>
+        <source>%1 is not a drive letter</source>
+        <translation>%1 はドライブ文字ではありません</translation>
+    </message>
+    <message>
+        <source>Open folder</source>
+        <translation>フォルダーを開く</translation>
+    </message>
+    <message>
+        <source>No dumper found</source>
+        <translation>ダンパーが見つかりません</translation>
+    </message>
+    <message>
+        <source>Dumper ready: %1</source>
+        <translation>ダンパー準備完了: %1</translation>
+    </message>
+    <message>
+        <source>slot empty</source>
+        <translation>スロットは空です</translation>
+    </message>
+    <message>
+        <source>cartridge not in the database</source>
+        <translation>データベースにないカートリッジ</translation>
+    </message>
+    <message>
+        <source>cartridge identified as %1</source>
+        <translation>カートリッジ: %1</translation>
+    </message>
+    <message>
+        <source>Back up cartridge</source>
+        <translation>カートリッジをバックアップ</translation>
+    </message>
+    <message>
+        <source>Identify the cartridge, dump its ROM and save into a folder, then wait for the next one</source>
+        <translation>カートリッジを識別し、ROM とセーブをフォルダーにダンプして、次のカートリッジを待ちます</translation>
+    </message>
+    <message>
+        <source>Back up cartridges into</source>
+        <translation>カートリッジのバックアップ先</translation>
+    </message>
+    <message>
+        <source>End backup</source>
+        <translation>バックアップを終了</translation>
+    </message>
+    <message>
+        <source>Backing up cartridges into %1.</source>
+        <translation>カートリッジを %1 にバックアップします。</translation>
+    </message>
+    <message>
+        <source>not identified: skipped</source>
+        <translation>識別できないため飛ばしました</translation>
+    </message>
+    <message>
+        <source>failed</source>
+        <translation>失敗</translation>
+    </message>
+    <message>
+        <source>ROM written, save failed</source>
+        <translation>ROM は書き込み済み、セーブは失敗</translation>
+    </message>
+    <message>
+        <source>done</source>
+        <translation>完了</translation>
+    </message>
+    <message>
+        <source>Waiting for the next cartridge (%1 backed up so far)...</source>
+        <translation>次のカートリッジを待っています（ここまで %1 本をバックアップ）...</translation>
+    </message>
+    <message>
+        <source>Backup ended: %1 cartridges.</source>
+        <translation>バックアップを終了しました: %1 本。</translation>
+    </message>
+    <message>
+        <source>Backup summary</source>
+        <translation>バックアップの一覧</translation>
+    </message>
+    <message>
+        <source>Cartridge</source>
+        <translation>カートリッジ</translation>
+    </message>
+    <message>
+        <source>ROM file</source>
+        <translation>ROM ファイル</translation>
+    </message>
+    <message>
+        <source>Save file</source>
+        <translation>セーブファイル</translation>
+    </message>
+    <message>
+        <source>Result</source>
+        <translation>結果</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1427,6 +1662,30 @@ Do you want to replace it?</source>
         <source>Reads at most:</source>
         <translation>最大読み込み回数：</translation>
     </message>
+    <message>
+        <source>No script for this mapper</source>
+        <translation>このマッパーのスクリプトはありません</translation>
+    </message>
+    <message>
+        <source>AUTO</source>
+        <translation>自動</translation>
+    </message>
+    <message>
+        <source>HORIZONTAL</source>
+        <translation>水平</translation>
+    </message>
+    <message>
+        <source>VERTICAL</source>
+        <translation>垂直</translation>
+    </message>
+    <message>
+        <source>4-SCREEN</source>
+        <translation>4 画面</translation>
+    </message>
+    <message>
+        <source>NONE</source>
+        <translation>なし</translation>
+    </message>
 </context>
 <context>
     <name>TabAbout</name>
@@ -1547,12 +1806,16 @@ Do you want to replace it?</source>
         <source>The window closes when the operation has ended.</source>
         <translation>操作が終わるとウィンドウを閉じます。</translation>
     </message>
+    <message>
+        <source>Keep the window open</source>
+        <translation>ウィンドウを開いたままにする</translation>
+    </message>
 </context>
 <context>
     <name>UpdateThread</name>
     <message>
-        <source>Update firmware successful.</source>
-        <translation>ファームウェアの更新に成功しました。</translation>
+        <source>This version of vexa3 cannot update the dumper&apos;s firmware: nothing was sent to the dumper.</source>
+        <translation>このバージョンの vexa3 ではダンパーのファームウェアを更新できません。ダンパーには何も送信していません。</translation>
     </message>
 </context>
 </TS>

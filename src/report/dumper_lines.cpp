@@ -3,6 +3,7 @@
 #include "channel.h"
 
 #include <QCoreApplication>
+#include <QRegularExpression>
 
 #include <vector>
 
@@ -12,7 +13,58 @@ QString text(const char* source) {
     return QCoreApplication::translate("MainTab", source);
 }
 
+// The device link's reasons, as patterns of the whole text; their parts are names or reasons.
+struct ReasonForm {
+    const char* pattern;
+    const char* text;  // context MainTab
+    bool nestedReason; // the last part is a reason of its own
+};
+const ReasonForm REASON_FORMS[] = {
+    {"^the dumper was disconnected$", QT_TRANSLATE_NOOP("MainTab", "the dumper was disconnected"),
+     false},
+    {"^the dumper is busy with another program$",
+     QT_TRANSLATE_NOOP("MainTab", "the dumper is busy with another program"), false},
+    {"^no removable volume answers as the dumper$",
+     QT_TRANSLATE_NOOP("MainTab", "no removable volume answers as the dumper"), false},
+    {"^(.+) is not a dumper: (.+)$", QT_TRANSLATE_NOOP("MainTab", "%1 is not a dumper: %2"), true},
+    {"^(.+) is not a dumper$", QT_TRANSLATE_NOOP("MainTab", "%1 is not a dumper"), false},
+    {"^(.+) is not an attached drive$", QT_TRANSLATE_NOOP("MainTab", "%1 is not an attached drive"),
+     false},
+    {"^(.+) is mounted but not a removable volume$",
+     QT_TRANSLATE_NOOP("MainTab", "%1 is mounted but not a removable volume"), false},
+    {"^(.+) is not a mounted volume$", QT_TRANSLATE_NOOP("MainTab", "%1 is not a mounted volume"),
+     false},
+    {"^(.+): is not a mounted removable volume$",
+     QT_TRANSLATE_NOOP("MainTab", "%1: is not a mounted removable volume"), false},
+    {"^(.+) cannot be read$", QT_TRANSLATE_NOOP("MainTab", "%1 cannot be read"), false},
+    {"^short read: (\\d+) of (\\d+) bytes$",
+     QT_TRANSLATE_NOOP("MainTab", "short read: %1 of %2 bytes"), false},
+    {"^(.+) is not a regular file$", QT_TRANSLATE_NOOP("MainTab", "%1 is not a regular file"),
+     false},
+    {"^(.+) is not a valid file name$", QT_TRANSLATE_NOOP("MainTab", "%1 is not a valid file name"),
+     false},
+    {"^(.+) is not a drive letter$", QT_TRANSLATE_NOOP("MainTab", "%1 is not a drive letter"),
+     false},
+};
+
 } // namespace
+
+QString translatedReason(const QString& reason) {
+    for (const ReasonForm& form : REASON_FORMS) {
+        const QRegularExpressionMatch match =
+            QRegularExpression(QString::fromLatin1(form.pattern)).match(reason);
+        if (!match.hasMatch())
+            continue;
+        QString shown = text(form.text);
+        for (int part = 1; part <= match.lastCapturedIndex(); ++part) {
+            const bool nested = form.nestedReason && part == match.lastCapturedIndex();
+            shown =
+                shown.arg(nested ? translatedReason(match.captured(part)) : match.captured(part));
+        }
+        return shown;
+    }
+    return reason;
+}
 
 QString dumperBusyLine(const std::string& holder) {
     if (holder.empty())
@@ -37,6 +89,6 @@ QStringList withFailureReason(const QString& line) {
     QStringList lines{line};
     const std::string reason = lastFailureReason();
     if (!reason.empty())
-        lines << QString::fromLocal8Bit(reason.c_str());
+        lines << translatedReason(QString::fromLocal8Bit(reason.c_str()));
     return lines;
 }

@@ -15,3 +15,7 @@ QString dumperInUseLine();
 
 // `line`, then the device link's reason for the last failure when it has one.
 QStringList withFailureReason(const QString& line);
+
+// A reason the device link gave, in the user's language where its form is known (the names
+// and the system's own words in it stay as they are).
+QString translatedReason(const QString& reason);

@@ -34,6 +34,11 @@ FlashHeaderCheck checkFlashHeader(const QByteArray& path) {
     }
     check.valid = true;
     check.mapper = headerMapper(header);
+    check.prgSize = headerPrgSize(header);
+    check.chrSize = headerChrSize(header);
+    check.mirType = (header[6] & 0x08) != 0   ? MIR_4SCREEN
+                    : (header[6] & 0x01) != 0 ? MIR_VERTICAL
+                                              : MIR_HORIZONTAL;
     return check;
 }
 

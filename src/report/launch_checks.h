@@ -9,7 +9,11 @@
 
 struct FlashHeaderCheck {
     bool valid = false;
-    int mapper = 0;  // iNES mapper number, when valid
+    int mapper = 0; // iNES mapper number, when valid
+    // What else the header says, when valid: sizes in bytes and a MirroringCode.
+    int64_t prgSize = 0;
+    int64_t chrSize = 0;
+    int mirType = 1;
     QString message; // translated (context "MainTab") reason, when not valid
 };
 

@@ -206,8 +206,12 @@ SQInteger readIntoImage(HSQUIRRELVM vm, Cursor cursor, ReadHook hook, uint32_t a
     return 0;
 }
 
+// A save RAM write costs a command block per byte: it is sent in pieces of this many bytes so
+// that progress moves while it goes.
+constexpr uint32_t SRAM_WRITE_PIECE = 256;
+
 SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t addressMask,
-                        SQInteger limit, const char* what) {
+                        SQInteger limit, const char* what, uint32_t piece = 0) {
     Transfer transfer;
     if (SQInteger result = takeTransfer(vm, transfer); result < 0)
         return result;
@@ -220,14 +224,19 @@ SQInteger sendFromImage(HSQUIRRELVM vm, Cursor cursor, SendHook hook, uint32_t a
     if (length == 0)
         return 0;
     const uint32_t address = uint32_t(transfer.address) & addressMask;
-    noteBusTraffic();
-    if (hook(address, worker->buffer.data() + worker->*cursor, length) == 0) {
-        char text[128];
-        std::snprintf(text, sizeof text, "%s of %u bytes at $%04X did not reach the dumper", what,
-                      unsigned(length), unsigned(address & 0xFFFF));
-        return sq_throwerror(vm, text);
+    if (piece == 0)
+        piece = length;
+    for (uint32_t sent = 0; sent < length; sent += piece) {
+        const uint32_t count = std::min(piece, length - sent);
+        noteBusTraffic();
+        if (hook(address + sent, worker->buffer.data() + worker->*cursor, count) == 0) {
+            char text[128];
+            std::snprintf(text, sizeof text, "%s of %u bytes at $%04X did not reach the dumper",
+                          what, unsigned(length), unsigned(address & 0xFFFF));
+            return sq_throwerror(vm, text);
+        }
+        advance(worker, cursor, count);
     }
-    advance(worker, cursor, length);
     return 0;
 }
 
@@ -1275,7 +1284,7 @@ SQInteger nativePpuRead(HSQUIRRELVM vm) {
 
 SQInteger nativeSramWrite(HSQUIRRELVM vm) {
     return sendFromImage(vm, &FamicomThread::prgPos, DeviceHooks.sramWrite, 0xFFFFFFFF,
-                         MAX_SRAM_WRITE, "save RAM write");
+                         MAX_SRAM_WRITE, "save RAM write", SRAM_WRITE_PIECE);
 }
 
 SQInteger nativePrgFlash(HSQUIRRELVM vm) {

@@ -13,7 +13,8 @@ FirmwareUpdateTab::FirmwareUpdateTab(QWidget* parent) : QWidget(parent) {
     layOut();
     connectSignals();
     setProgress(0, 1);
-    info(tr("Press \"Update Firmware\" to update firmware."));
+    setEnabledButtons(false);
+    info(tr("This version of vexa3 cannot update the dumper's firmware."));
 }
 
 FirmwareUpdateTab::~FirmwareUpdateTab() {
@@ -28,6 +29,7 @@ void FirmwareUpdateTab::createWidgets() {
     progress->setObjectName(QStringLiteral("progress"));
     updateButton = new QPushButton(tr("Update Firmware"), this);
     updateButton->setObjectName(QStringLiteral("update"));
+    updateButton->setToolTip(tr("This version of vexa3 cannot update the dumper's firmware."));
 }
 
 void FirmwareUpdateTab::layOut() {
@@ -55,7 +57,6 @@ void FirmwareUpdateTab::connectSignals() {
 void FirmwareUpdateTab::push_update() {
     updateButton->setEnabled(false);
     thread->start(QThread::NormalPriority);
-    info(tr("Starting update firmware , pelase wait..."));
 }
 
 void FirmwareUpdateTab::info(QString text) {
@@ -81,5 +82,6 @@ void FirmwareUpdateTab::print_error(int err) {
     setProgress(0, 1);
     // The worker reports its end from inside run(): let run() return before the next press.
     thread->wait();
-    setEnabledButtons(true);
+    // Nothing can update the firmware yet: the button stays off.
+    setEnabledButtons(false);
 }

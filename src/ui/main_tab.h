@@ -4,8 +4,12 @@
 
 #include "dump_report.h"
 #include "known_good.h"
+#include "script_error_lines.h"
+
+#include "database.h"
 
 #include <QElapsedTimer>
+#include <QVector>
 #include <QWidget>
 
 class BankRow;
@@ -14,7 +18,12 @@ class ContactTestThread;
 class FamicomThread;
 class QHBoxLayout;
 class QLabel;
+class QDragEnterEvent;
+class QDragMoveEvent;
+class QDropEvent;
+class QMimeData;
 class QProgressBar;
+class QTimer;
 class QPushButton;
 class QVBoxLayout;
 class Settings;
@@ -43,11 +52,33 @@ public:
     // Asks the worker to cancel the FLASH erase, with the log line that says so.
     void cancelErase();
 
+    // Where Write RAM keeps the cartridge's save before overwriting it: a time-stamped file in
+    // the user's data folder, named after the identified title when there is one.
+    QString saveBackupPath() const;
+
     // The file name Dump suggests for an identified title: characters that no file system
     // takes replaced, trimmed, ".nes" added; empty when nothing usable is left.
     static QString suggestedRomName(const QString& title);
     // `fileName` with `suffix` (no dot) added when the name has no suffix of its own.
     static QString withSuffix(const QString& fileName, const QString& suffix);
+
+    // Where a dragged file goes: a .nes on FLASH, a .sav on Write RAM, a list on the settings.
+    enum class DropTarget { None, Flash, WriteRam, KnownGoodList };
+    DropTarget dropTarget(const QMimeData* data, const QPoint& at) const;
+    // What a drop of `file` on `target` does: the operation with that file, without its dialog.
+    void dropFile(DropTarget target, const QString& file);
+
+    // "Back up cartridge": one row of the session's summary.
+    struct BackupRow {
+        QString cartridge; // title, or the window checksum of one not identified
+        QString romFile;   // empty when none was written
+        QString saveFile;
+        QString result;
+    };
+    const QVector<BackupRow>& backupRows() const { return backupSession; }
+    bool backingUp() const { return backupState != BackupState::Off; }
+    // Ends a backup session (a run under way finishes) and shows its summary.
+    void endBackup();
 
 signals:
     // After print_error, once the worker's run has returned.
@@ -63,9 +94,22 @@ public slots:
     void setProgress(int ile, int max);
     void setEnabledButtons(bool stan);
     void print_error(int err);
+    // Looks for the dumper, unless an operation runs, and shows what it found in the status
+    // line; a timer calls it every few seconds, so the line follows plugging and unplugging.
+    void refreshStatus();
+    // Starts a backup session into a folder, or ends the one under way.
+    void push_backup();
+
+protected:
+    void dragEnterEvent(QDragEnterEvent* event) override;
+    void dragMoveEvent(QDragMoveEvent* event) override;
+    void dropEvent(QDropEvent* event) override;
 
 private:
     void createWidgets();
+    // FLASH and Write RAM with a dropped file, or (empty) with the one their dialog gives.
+    void flashFile(const QString& dropped);
+    void writeSave(const QString& dropped);
     void layOut();
     void connectButtons();
     void createWorker();
@@ -89,13 +133,29 @@ private:
     bool checkDumper();
     // A save or open dialog in the folder last used for `kind` ("nes" or "sav"); for a save,
     // the name gets the kind's suffix when the user typed none. Empty when cancelled.
+    // `proposedName` may be a whole path, whose folder the dialog then opens in.
     QString askFile(bool save, const QString& caption, const QString& filter, const QString& kind,
                     const QString& proposedName = QString());
+    void openWrittenFolder();
     void followPhase(const QString& line);
     void showPhase(const QString& name);
     void cancelPressed();
     void push_contact_test();
     void contactTestEnded(const QStringList& lines);
+    // The worker's lines, with the interpreter's error reports folded into one line each.
+    void workerLine(const QString& line);
+    // Where the interpreter's full reports of the run went, when there were any.
+    void keepScriptReports();
+    // Cancel is offered only while the run can still be stopped.
+    void offerCancel(bool possible);
+    // Every button press starts from a bar that shows nothing done.
+    void startAction();
+    // The questions before a write, defaulting to No.
+    bool confirmFlash(const QString& fileName, int64_t prgSize, int64_t chrSize);
+    bool confirmWriteRam(const QString& fileName, const QString& backup);
+    // After Write RAM's backup read: goes on with the write, or says why not. True when the
+    // write was launched.
+    bool continueAfterBackup(bool backedUp);
 
     Settings* settings;
     Console* console;
@@ -119,6 +179,38 @@ private:
     QLabel* phaseLabel;
     BankRow* bankRow;
     QString identifiedTitle;
+    ScriptErrorLines scriptErrors;
+    // Write RAM's file, while the backup read of the cartridge's save runs before it.
+    QString pendingSaveWrite;
+    QString pendingBackup;
+    // The last file a successful Dump wrote: Read RAM proposes its name for the save.
+    QString lastDump;
+    // Opens the folder of the file the last successful run wrote.
+    QPushButton* openFolderButton;
+    QString lastWritten;
+    // The backup session: identify, dump ROM and save, wait for the next cartridge.
+    enum class BackupState { Off, Working, Waiting };
+    enum class BackupStep { Rom, Save };
+    void backupNextCartridge();
+    void waitForNextCartridge();
+    void lookForNextCartridge();
+    void backupRunEnded(bool success);
+    void applyCartridge(const CartridgeInfo& cart);
+    QPushButton* backupButton;
+    QTimer* backupTimer;
+    BackupState backupState = BackupState::Off;
+    BackupStep backupStep = BackupStep::Rom;
+    QString backupFolder;
+    uint32_t lastSlotChecksum = 0;
+    BackupRow backupCurrent;
+    QVector<BackupRow> backupSession;
+    QLabel* statusLabel;
+    QTimer* statusTimer;
+    // What the last Info found in the slot, for the status line; empty once the dumper went.
+    QString slotStatus;
+    bool dumperSeen = false;
+    // The button that started the run: it gets the focus back at the end.
+    QPushButton* runButton = nullptr;
     // The run in progress, as its log lines tell it.
     bool eraseStarted = false;
     bool erasing = false;

@@ -5,6 +5,7 @@
 #include "famicom_thread.h"
 #include "mapper_names.h"
 
+#include <QBrush>
 #include <QCheckBox>
 #include <QCoreApplication>
 #include <QComboBox>
@@ -17,6 +18,11 @@
 #include <QSpinBox>
 #include <QVBoxLayout>
 
+#include <algorithm>
+#include <cstring>
+#include <numeric>
+#include <vector>
+
 namespace {
 
 const QString VERIFY_KEY = QStringLiteral("verify");
@@ -26,10 +32,38 @@ const QString LIST_KEY = QStringLiteral("knownGoodList");
 const QString REPORT_KEY = QStringLiteral("dumpReport");
 const QString DATABASE_KEY = QStringLiteral("databaseFolder");
 
-void fillList(QComboBox* list, const ComboEntry* table, std::size_t count) {
-    for (std::size_t row = 0; row < count; ++row)
-        list->addItem(QString::fromLatin1(table[row].label));
+// The list labels that are words rather than sizes, shown in the user's language.
+const char* const WORD_LABELS[] = {
+    QT_TRANSLATE_NOOP("Settings", "AUTO"),     QT_TRANSLATE_NOOP("Settings", "HORIZONTAL"),
+    QT_TRANSLATE_NOOP("Settings", "VERTICAL"), QT_TRANSLATE_NOOP("Settings", "4-SCREEN"),
+    QT_TRANSLATE_NOOP("Settings", "NONE"),
+};
+
+QString listLabel(const char* label) {
+    for (const char* word : WORD_LABELS) {
+        if (std::strcmp(word, label) == 0)
+            return Settings::tr(word);
+    }
+    return QString::fromLatin1(label);
+}
+
+// Each list row keeps the row of its table. `bySize` orders the rows by value, so that sizes
+// added to a table later still show in order.
+void fillList(QComboBox* list, const ComboEntry* table, std::size_t count, bool bySize = false) {
+    std::vector<std::size_t> rows(count);
+    std::iota(rows.begin(), rows.end(), std::size_t(0));
+    if (bySize)
+        std::stable_sort(rows.begin(), rows.end(), [table](std::size_t a, std::size_t b) {
+            return table[a].value < table[b].value;
+        });
+    for (std::size_t row : rows)
+        list->addItem(listLabel(table[row].label), int(row));
     list->setCurrentIndex(0);
+}
+
+// The table entry that list row `index` shows.
+const ComboEntry& shownEntry(const QComboBox* list, const ComboEntry* table, int index) {
+    return table[list->itemData(index).toInt()];
 }
 
 // Selects the first row holding `value` and stores that value; false when no row holds it.
@@ -37,7 +71,7 @@ bool selectByValue(QComboBox* list, const ComboEntry* table, std::size_t count, 
                    int* stored) {
     for (std::size_t row = 0; row < count; ++row) {
         if (table[row].value == value) {
-            list->setCurrentIndex(table[row].index);
+            list->setCurrentIndex(list->findData(table[row].index));
             *stored = table[row].value;
             return true;
         }
@@ -190,7 +224,8 @@ void Settings::layOut() {
     for (QComboBox* list : {mmcList, mirList, prgList, chrList, ramList})
         listColumn->addWidget(list);
     columnsLayout->addLayout(labelColumn);
-    columnsLayout->addLayout(listColumn);
+    // The lists take the width a wider window gives, so the captions stay beside them.
+    columnsLayout->addLayout(listColumn, 1);
     checkLayout->addWidget(check);
     auto* verifyRow = new QHBoxLayout;
     for (QWidget* widget : {static_cast<QWidget*>(verifyBox), static_cast<QWidget*>(maxReadsLabel),
@@ -217,8 +252,18 @@ void Settings::fillLists() {
     // Scripts are added and removed between runs: their board names are read at every start.
     const QMap<int, QString> names = mapperBoardNames(
         dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper"));
-    for (int mapper = 0; mapper < 256; ++mapper)
+    const QString folder =
+        dataFolder(QCoreApplication::applicationDirPath()) + QStringLiteral("/mapper/");
+    for (int mapper = 0; mapper < 256; ++mapper) {
         mmcList->insertItem(mapper, mapperListLabel(mapper, names));
+        // Numbers no script serves stay choosable (a script may be added) but are marked.
+        if (!QFileInfo(folder + QString::number(mapper) + QStringLiteral(".nut")).isFile()) {
+            mmcList->setItemData(mapper,
+                                 QBrush(palette().color(QPalette::Disabled, QPalette::Text)),
+                                 Qt::ForegroundRole);
+            mmcList->setItemData(mapper, tr("No script for this mapper"), Qt::ToolTipRole);
+        }
+    }
     mmcList->setCurrentIndex(0);
     mmcType = 0;
 
@@ -228,8 +273,8 @@ void Settings::fillLists() {
     prgSize = prgSizeTable[0].value;
     fillList(chrList, chrSizeTable, chrSizeTableSize);
     chrSize = chrSizeTable[0].value;
-    fillList(ramList, ramSizeTable, ramSizeTableSize);
-    ramSize = ramSizeTable[0].value;
+    fillList(ramList, ramSizeTable, ramSizeTableSize, true);
+    ramSize = shownEntry(ramList, ramSizeTable, 0).value;
 }
 
 void Settings::connectSignals() {
@@ -276,6 +321,15 @@ void Settings::setPrgCRC(int crc) {
     prgCRC = crc;
 }
 
+void Settings::resetCartridge() {
+    selectMmcType(0);
+    selectMirType(mirroringTable[0].value);
+    selectPrgSize(prgSizeTable[0].value);
+    selectChrSize(chrSizeTable[0].value);
+    selectRamSize(ramSizeTable[0].value);
+    prgCRC = 0;
+}
+
 // A board or size chosen by hand is the user's, not the identified row's: its PRG checksum no
 // longer says whether the dump is right.
 void Settings::setMmcType(int type) {
@@ -283,18 +337,18 @@ void Settings::setMmcType(int type) {
     prgCRC = 0;
 }
 void Settings::setMirType(int type) {
-    mirType = mirroringTable[type].value;
+    mirType = shownEntry(mirList, mirroringTable, type).value;
 }
 void Settings::setChrSize(int index) {
-    chrSize = chrSizeTable[index].value;
+    chrSize = shownEntry(chrList, chrSizeTable, index).value;
     prgCRC = 0;
 }
 void Settings::setPrgSize(int index) {
-    prgSize = prgSizeTable[index].value;
+    prgSize = shownEntry(prgList, prgSizeTable, index).value;
     prgCRC = 0;
 }
 void Settings::setRamSize(int index) {
-    ramSize = ramSizeTable[index].value;
+    ramSize = shownEntry(ramList, ramSizeTable, index).value;
 }
 void Settings::setCheck(int index) {
     checkType = (index == Qt::Checked);

@@ -31,6 +31,8 @@ public:
     void selectChrSize(int bytes);
     void selectRamSize(int bytes);
     void setPrgCRC(int crc);
+    // Back to the start-up cartridge settings (the adapter and verify choices stay).
+    void resetCartridge();
 
     // Remembered between runs; off and empty at first start.
     bool getVerify() const;

@@ -58,8 +58,8 @@ TabAbout::TabAbout(QWidget* parent) : QWidget(parent) {
     addLabel(tr("Made by the vexa3 project. Free software, provided without any warranty."), box,
              boxLayout);
 
-    addLabel(tr("Version %1, built %2").arg(QStringLiteral(VEXA_VERSION), buildDate()), box,
-             boxLayout)
+    addLabel(tr("Version %1, built %2").arg(QStringLiteral(VEXA_VERSION), buildDateIn(QLocale())),
+             box, boxLayout)
         ->setObjectName(QStringLiteral("version"));
 
     const QString programFolder = QCoreApplication::applicationDirPath();

@@ -6,6 +6,8 @@
 #include "tab_about.h"
 
 #include <QCloseEvent>
+#include <QGuiApplication>
+#include <QScreen>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPushButton>
@@ -27,6 +29,19 @@ TabDialog::TabDialog(QWidget* parent) : QDialog(parent) {
     layout->addWidget(tabWidget);
     setLayout(layout);
     connect(mainTab, &MainTab::runEnded, this, &TabDialog::closeAfterRun);
+    fitToScreen();
+}
+
+void TabDialog::fitToScreen() {
+    // Room for an Info report in the log where the screen allows it.
+    constexpr int PREFERRED_EXTRA_HEIGHT = 220;
+    QSize size = sizeHint() + QSize(0, PREFERRED_EXTRA_HEIGHT);
+    if (const QScreen* screen = QGuiApplication::primaryScreen()) {
+        // Less the window frame and title bar, which the size does not include.
+        const QSize room = screen->availableSize() - QSize(16, 48);
+        size = size.boundedTo(room).expandedTo(minimumSizeHint());
+    }
+    resize(size);
 }
 
 void TabDialog::keyPressEvent(QKeyEvent* event) {
@@ -38,17 +53,21 @@ void TabDialog::keyPressEvent(QKeyEvent* event) {
 }
 
 void TabDialog::closeEvent(QCloseEvent* event) {
-    const MainTab::StopEffect effect = mainTab->stopEffect();
-    if (effect == MainTab::StopEffect::None) {
-        QDialog::closeEvent(event);
+    if (mainTab->running() && !abandoned && !askToClose()) {
+        event->ignore();
         return;
     }
-    event->ignore();
+    // Accepted, so that Qt counts the window as closed and the program ends with it.
+    event->accept();
+    QDialog::closeEvent(event);
+}
+
+bool TabDialog::askToClose() {
     if (closeWhenIdle)
-        return; // already asked; the window closes when the run ends
+        return false; // already asked; the window closes when the run ends
 
     QString consequence;
-    switch (effect) {
+    switch (mainTab->stopEffect()) {
     case MainTab::StopEffect::EraseCancelled:
         consequence = tr("Stopping cancels the FLASH erase at its next check. The cartridge is "
                          "then partly erased and will not work until it is flashed again.");
@@ -76,27 +95,38 @@ void TabDialog::closeEvent(QCloseEvent* event) {
     wait->setObjectName(QStringLiteral("wait"));
     QPushButton* stop = question.addButton(tr("Stop"), QMessageBox::DestructiveRole);
     stop->setObjectName(QStringLiteral("stop"));
+    QPushButton* keepOpen = question.addButton(tr("Keep the window open"), QMessageBox::RejectRole);
+    keepOpen->setObjectName(QStringLiteral("keepOpen"));
     question.setDefaultButton(wait);
-    question.setEscapeButton(wait);
+    question.setEscapeButton(keepOpen);
+    // The question speaks of a running operation: it goes when the operation ends.
+    bool endedWell = false;
+    const QMetaObject::Connection ended =
+        connect(mainTab, &MainTab::runEnded, &question, [&question, &endedWell](bool success) {
+            endedWell = success;
+            question.done(QMessageBox::Cancel);
+        });
     question.exec();
-    if (!mainTab->running()) {
-        // It ended while the question was open.
-        QDialog::closeEvent(event);
-        return;
-    }
+    disconnect(ended);
+    if (!mainTab->running())
+        return endedWell; // a failure stays on screen to be read, as after Wait
+    if (question.clickedButton() == keepOpen)
+        return false;
+    // No further cartridge is to be started.
+    mainTab->endBackup();
     closeWhenIdle = true;
     if (question.clickedButton() != stop) {
         mainTab->info(tr("The window closes when the operation has ended."));
-        return;
+        return false;
     }
     stopChosen = true;
     if (mainTab->stopEffect() == MainTab::StopEffect::EraseCancelled) {
         mainTab->cancelErase();
-        return;
+        return false;
     }
     // Nothing else can interrupt the worker: the process ends without it.
     abandoned = true;
-    QDialog::closeEvent(event);
+    return true;
 }
 
 void TabDialog::closeAfterRun(bool success) {

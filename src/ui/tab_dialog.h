@@ -17,12 +17,16 @@ public:
     bool runAbandoned() const { return abandoned; }
 
 protected:
-    // While an operation runs, closing asks whether to wait for it or to stop it.
+    // While an operation runs, closing asks whether to wait for it, stop it or keep working.
     void closeEvent(QCloseEvent* event) override;
     // Escape would close the dialog; a window that may hold a running FLASH never does that.
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
+    // Asks what to do with the running operation; true when the window is to close now.
+    bool askToClose();
+    // A first size that leaves the log room without passing the screen.
+    void fitToScreen();
     void closeAfterRun(bool success);
 
     QTabWidget* tabWidget;

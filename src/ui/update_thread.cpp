@@ -3,7 +3,8 @@
 UpdateThread::UpdateThread(QObject* parent) : QThread(parent) {}
 
 void UpdateThread::run() {
-    emit log(tr("Update firmware successful."));
-    emit set_progress(1, 1);
-    emit error(1);
+    emit log(tr("This version of vexa3 cannot update the dumper's firmware: nothing was sent to "
+                "the dumper."));
+    emit set_progress(0, 1);
+    emit error(0);
 }

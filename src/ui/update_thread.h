@@ -1,6 +1,6 @@
 #pragma once
 // The firmware tab's worker. No firmware format or update command exists for the dumper, so
-// the run touches nothing and reports success.
+// the run sends nothing and says that it could not update.
 
 #include <QThread>
 

@@ -361,12 +361,15 @@ void TestFamicomThread::writeRamFileSize() {
     QCOMPARE(outcome.log.contains(partly), fileSize > ram);
     if (ram == 0)
         return;
-    // The last command written: one byte write per save-RAM byte, from the file's start.
+    // The last command written: one byte write per save-RAM byte, for the last 256 bytes of the
+    // save (it goes out in pieces of 256 so that its progress moves).
     const std::vector<uint8_t> command = readFileBytes(driveFolder('E') + "/CMD.CMD");
-    QCOMPARE(command.size(), size_t(8192) * 512);
-    for (size_t k = 0; k < 8192; k += 1021) {
-        QCOMPARE(command[k * 512 + 4] | command[k * 512 + 5] << 8, int(0x6000 + k));
-        QCOMPARE(command[k * 512 + 12], save[k]);
+    constexpr size_t PIECE = 256;
+    QCOMPARE(command.size(), PIECE * 512);
+    for (size_t k = 0; k < PIECE; k += 17) {
+        const size_t at = 8192 - PIECE + k;
+        QCOMPARE(command[k * 512 + 4] | command[k * 512 + 5] << 8, int(0x6000 + at));
+        QCOMPARE(command[k * 512 + 12], save[at]);
     }
 }
 

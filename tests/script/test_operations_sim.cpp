@@ -231,13 +231,15 @@ void TestOperationsSim::cancelDuringStuckErase() {
     });
     QVERIFY2(endedProperly(outcome), qPrintable(outcome.events.join('|')));
     QCOMPARE(outcome.result, 0);
-    QCOMPARE(outcome.log.size(), 2);
+    QCOMPARE(outcome.log.size(), 3);
     // With other dumpers attached: "N dumpers are attached; using X: (PATH)."
     QVERIFY2((outcome.log[0].startsWith("Using dumper ") ||
               outcome.log[0].contains(" dumpers are attached; ")) &&
                  outcome.log[0].contains(path("mnt") + ")"),
              qPrintable(outcome.log[0]));
     QCOMPARE(outcome.log[1], QStringLiteral("Start erase PRG..."));
+    QVERIFY2(outcome.log[2].contains(QStringLiteral("may be partly erased")),
+             qPrintable(outcome.log[2]));
 }
 
 void TestOperationsSim::faultsFailTheOperation_data() {

@@ -287,9 +287,9 @@ void TestReadChecks::smallerImageInAList_data() {
     QTest::addColumn<QString>("list"); // %1 the smaller PRG's CRC, %2 the smaller ROM's
     QTest::addColumn<QString>("line"); // empty: none
     QTest::newRow("NES 2.0 database, the PRG alone")
-        << "<nes20db><!-- x\\Small (Japan).nes --><game><prgrom size=\"16384\" crc32=\"%1\"/>"
+        << "<nes20db><game><!-- x\\Small (Japan).nes --><prgrom size=\"16384\" crc32=\"%1\"/>"
            "</game></nes20db>"
-        << "The known-good list knows the smaller image as \"Small (Japan).nes\".";
+        << "The known-good list knows the smaller image as \"Small (Japan)\".";
     QTest::newRow("DAT, the whole smaller ROM")
         << "<datafile><game name=\"Small (World)\"><rom name=\"s.nes\" size=\"24576\" "
            "crc=\"%2\"/></game></datafile>"

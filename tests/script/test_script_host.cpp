@@ -49,6 +49,7 @@ private slots:
     void registeredNatives_data();
     void registeredNatives();
     void readsFillTheImageInOrder();
+    void saveWriteProgressMovesWhileItGoes();
     void idCrcIsSignExtended_data();
     void idCrcIsSignExtended();
     void missingEntryFunction_data();
@@ -286,7 +287,10 @@ void TestScriptHost::natives() {
     for (const HookCall& c : fakeHooks.calls)
         calls += c.length != 1 || c.slot == 'w' || c.slot == 'f';
     const bool reaches = printed == "ok" || printed == "3";
-    QCOMPARE(calls, reaches && !call.startsWith("print(image") ? 1 : 0);
+    // A save RAM write goes out in pieces of 256 bytes.
+    const int commands =
+        operation == write_ram && call.startsWith("ram_read_write") ? 0x6000 / 256 : 1;
+    QCOMPARE(calls, reaches && !call.startsWith("print(image") ? commands : 0);
 }
 
 void TestScriptHost::cutWidths_data() {
@@ -459,6 +463,25 @@ void TestScriptHost::registeredNatives() {
     // Reading and writing save RAM differ only in what ram_read_write is bound to.
     if (operation != read_rom)
         QCOMPARE(fakeHooks.calls.back().slot, operation == read_ram ? 'r' : 'S');
+}
+
+// One save RAM write call costs a command block per byte; its progress moves piece by piece
+// and every byte reaches the dumper at its own address, in order.
+void TestScriptHost::saveWriteProgressMovesWhileItGoes() {
+    const ScriptRun result = run("function ram_dump(d, a, b) { ram_read_write(d, 0x6000, a); }\n",
+                                 write_ram, 0x2000, 0, 0x2000);
+    QVERIFY(result.ok);
+    QCOMPARE(result.progress.size(), 0x2000 / 256);
+    for (int i = 0; i < 0x2000 / 256; ++i)
+        QCOMPARE(result.progress[i], qMakePair(256 * (i + 1), 0x2000));
+    uint32_t next = 0x6000;
+    for (const HookCall& call : fakeHooks.calls) {
+        if (call.slot != 'S')
+            continue;
+        QCOMPARE(call.address, next);
+        next += call.length;
+    }
+    QCOMPARE(next, 0x8000u);
 }
 
 void TestScriptHost::readsFillTheImageInOrder() {
@@ -677,7 +700,12 @@ void TestScriptHost::cancelDuringEraseStopsSilently() {
                                  "function cpu_flash(d, a, b) { print(\"flashed\"); }\n",
                                  write_flash, 0x4000, 0);
     QVERIFY(!result.ok);
-    QCOMPARE(result.log, QStringList{"Start erase PRG..."});
+    // No error of its own: only what the stop leaves on the cartridge.
+    QCOMPARE(result.log,
+             (QStringList{"Start erase PRG...",
+                          "The FLASH stopped while the PRG was being erased: the cartridge's PRG "
+                          "may be partly erased. Flash the file again before using the "
+                          "cartridge."}));
     QCOMPARE(fakeHooks.calls.size(), size_t(1));
     QCOMPARE(fakeHooks.calls[0].address, 0xE000u);
 }

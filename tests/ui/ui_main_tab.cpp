@@ -22,6 +22,8 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QMimeData>
+#include <QUrl>
 #include <QtTest>
 
 #include <memory>
@@ -234,11 +236,13 @@ private slots:
         QTest::addColumn<QStringList>("added");
         const QString dir = QCoreApplication::applicationDirPath();
         const QString missing = QStringLiteral("Not exists script file :");
+        // Each refusal ends with its rule, so the next action's lines stand apart.
         QTest::newRow("10 bytes") << QByteArray("NES\x1A\x02\x01\x00\x00\x00\x00", 10) << 0
-                                  << QStringList{"ROM file length error."};
-        QTest::newRow("empty file") << QByteArray() << 0 << QStringList{"ROM file length error."};
+                                  << QStringList{"ROM file length error.", RULE};
+        QTest::newRow("empty file")
+            << QByteArray() << 0 << QStringList{"ROM file length error.", RULE};
         QTest::newRow("wrong magic") << QByteArray("NES\x1B", 4) + QByteArray(28, '\0') << 0
-                                     << QStringList{"ROM File format not suppor."};
+                                     << QStringList{"ROM File format not suppor.", RULE};
         QTest::newRow("mapper 4 from byte 6")
             << inesHeader(0x41, 0x00) << 4
             << QStringList{missing, dir + QStringLiteral("/mapper/4.nut"), RULE};
@@ -254,6 +258,11 @@ private slots:
         const QString rom = files.filePath(QStringLiteral("header.nes"));
         QVERIFY(writeAll(rom, bytes));
         MainTab tab;
+        // The last cartridge's settings, which a file to flash replaces.
+        auto* panel = tab.findChild<Settings*>();
+        panel->selectPrgSize(524288);
+        panel->selectChrSize(131072);
+        panel->selectMirType(4);
         FileDialogAnswer choose{rom};
         button(tab, "flash")->click();
         QVERIFY(choose.seen);
@@ -266,6 +275,13 @@ private slots:
         QCOMPARE(settings->getMmcType(), mapper);
         QCOMPARE(settings->findChild<QComboBox*>(QStringLiteral("mmcList"))->currentIndex(),
                  mapper);
+        // A header that names a mapper names the sizes and mirroring too (2 x 16 KiB PRG,
+        // 8 KiB CHR, vertical for byte 6 bit 0).
+        if (mapper != 0) {
+            QCOMPARE(settings->getPrgSize(), 32768);
+            QCOMPARE(settings->getChrSize(), 8192);
+            QCOMPARE(settings->getMirType(), (bytes[6] & 1) != 0 ? 0 : 1);
+        }
     }
 
     void launch_data() {
@@ -323,22 +339,42 @@ private slots:
         MainTab tab;
         tab.findChild<Settings*>()->selectRamSize(8192);
         FileDialogAnswer choose{path};
+        // FLASH and Write RAM ask first; Write RAM also when the backup read fails (this script
+        // reads nothing).
+        MessageBoxAnswer proceed{QStringLiteral("proceed")};
         button(tab, name.toLatin1().constData())->click();
         QVERIFY(choose.seen);
         QCOMPARE(choose.refusal, QString());
         QCOMPARE(choose.caption, caption);
         QCOMPARE(choose.filters, QStringList{filter});
-        // The launch line comes before anything the worker says.
-        QCOMPARE(lines(tab), (QStringList{BANNER, RULE, logText, path}));
+        const bool writes = name == QLatin1String("flash") || name == QLatin1String("writeRam");
+        QCOMPARE(proceed.seen, writes ? 1 : 0);
         for (const char* operationButton : OPERATION_BUTTONS)
             QVERIFY2(!button(tab, operationButton)->isEnabled(), operationButton);
-        QVERIFY(button(tab, "cancel")->isEnabled());
+        // What the run was started with cannot be changed under it.
+        QVERIFY(!tab.findChild<Settings*>()->isEnabled());
+        // Only an erase can be stopped; elsewhere Cancel says why it is off.
+        const bool erase = name == QLatin1String("flash");
+        QCOMPARE(button(tab, "cancel")->isEnabled(), erase);
+        QCOMPARE(button(tab, "cancel")->toolTip().isEmpty(), erase);
+        if (name == QLatin1String("writeRam")) {
+            // The cartridge's save is read into a backup first; this script reads none, so the
+            // write is asked for again.
+            const QStringList backup = lines(tab).mid(2);
+            QCOMPARE(backup.value(0), QStringLiteral("Backing up the cartridge's save to file:"));
+            QVERIFY2(backup.value(1).endsWith(QStringLiteral(".sav")), qPrintable(backup.value(1)));
+            QTRY_VERIFY_WITH_TIMEOUT(lines(tab).contains(logText), 30000);
+            QCOMPARE(proceed.seen, 2);
+        } else {
+            // The launch line comes before anything the worker says.
+            QCOMPARE(lines(tab), (QStringList{BANNER, RULE, logText, path}));
+        }
+        QCOMPARE(lines(tab).at(lines(tab).indexOf(logText) + 1), path);
 
         // The phase shows beside the bar as soon as the host names it.
         auto* phaseLabel = tab.findChild<QLabel*>(QStringLiteral("phase"));
         auto* bar = tab.findChild<QProgressBar*>();
         QTRY_VERIFY_WITH_TIMEOUT(lines(tab).contains(phaseLine), 30000);
-        const bool erase = name == QLatin1String("flash");
         if (erase) {
             QCOMPARE(phaseLabel->text(), phase);
             // Busy: an erase reports no progress.
@@ -357,6 +393,7 @@ private slots:
                 "partly erased. Flash the file again before using the cartridge."));
         QCOMPARE(after.mid(after.size() - ending.size()), ending);
         QVERIFY(!button(tab, "cancel")->isEnabled());
+        QVERIFY(tab.findChild<Settings*>()->isEnabled());
         // A failure leaves nothing done on the bar and no phase beside it.
         QCOMPARE(bar->value(), 0);
         QCOMPARE(phaseLabel->text(), QString());
@@ -365,19 +402,165 @@ private slots:
             QVERIFY(!QFile::exists(path));
     }
 
+    // A run that cannot be stopped offers no Cancel, and says why on the button.
     void cancelOutsideAnErase() {
         MainTab tab;
         FileDialogAnswer choose{filePath(QStringLiteral("cancel.nes"))};
         button(tab, "dump")->click();
         QVERIFY(choose.seen);
-        // Said once, however often Cancel is pressed.
-        button(tab, "cancel")->click();
-        button(tab, "cancel")->click();
-        QCOMPARE(lines(tab).count(QStringLiteral(
-                     "This operation cannot be cancelled once started; it runs to its end.")),
-                 1);
+        QVERIFY(!button(tab, "cancel")->isEnabled());
+        QCOMPARE(button(tab, "cancel")->toolTip(),
+                 QStringLiteral("This operation cannot be cancelled once started; it runs to its "
+                                "end."));
         QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
         QVERIFY(lines(tab).filter(QStringLiteral("partly erased")).isEmpty());
+        QVERIFY(button(tab, "cancel")->toolTip().isEmpty());
+    }
+
+    // An error in a script shows as one line naming the script, the line and the message; the
+    // interpreter's call stack and locals go to a file the log names.
+    void scriptErrorIsOneLine() {
+        const QString script = mapperDir + QStringLiteral("/1.nut");
+        QVERIFY(writeAll(script, "// throws\nfunction cpu_dump(d, size, id) {\n"
+                                 "    throw \"no such bank\";\n}\n"));
+        MainTab tab;
+        tab.findChild<Settings*>()->selectMmcType(1);
+        FileDialogAnswer choose{filePath(QStringLiteral("thrown.nes"))};
+        button(tab, "dump")->click();
+        QVERIFY(choose.seen);
+        QTRY_VERIFY_WITH_TIMEOUT(button(tab, "dump")->isEnabled(), 30000);
+        QFile::remove(script);
+        const QStringList shown = lines(tab);
+        QVERIFY2(shown.contains(QStringLiteral("Script error in 1.nut, line 3: no such bank")),
+                 qPrintable(shown.join('|')));
+        for (const QString& line : shown)
+            QVERIFY2(!line.contains(QStringLiteral("CALLSTACK")) &&
+                         !line.contains(QStringLiteral("LOCALS")) &&
+                         !line.contains(QStringLiteral("AN ERROR")),
+                     qPrintable(line));
+        const QStringList kept =
+            shown.filter(QStringLiteral("The interpreter's full report is in "));
+        QCOMPARE(kept.size(), 1);
+        const QString report = QDir::fromNativeSeparators(kept.constFirst().mid(36).chopped(1));
+        QVERIFY2(readAll(report).contains("CALLSTACK"), qPrintable(report));
+        QCOMPARE(shown.mid(shown.size() - 2), (QStringList{">Operation failure.", RULE}));
+    }
+
+    // A dragged file is taken only where it belongs: a .nes on FLASH, a .sav on Write RAM, a
+    // list anywhere on the settings.
+    void dropTargets_data() {
+        QTest::addColumn<QStringList>("files");
+        QTest::addColumn<QString>("on");
+        QTest::addColumn<int>("target");
+        using T = MainTab::DropTarget;
+        QTest::newRow(".nes on FLASH") << QStringList{"a.nes"} << "flash" << int(T::Flash);
+        QTest::newRow(".NES on FLASH") << QStringList{"A.NES"} << "flash" << int(T::Flash);
+        QTest::newRow(".sav on Write RAM")
+            << QStringList{"a.sav"} << "writeRam" << int(T::WriteRam);
+        QTest::newRow("list on the settings")
+            << QStringList{"nes.dat"} << "mmcList" << int(T::KnownGoodList);
+        QTest::newRow("XML list on the settings")
+            << QStringList{"nes20db.xml"} << "knownGoodList" << int(T::KnownGoodList);
+        QTest::newRow(".nes on Write RAM") << QStringList{"a.nes"} << "writeRam" << int(T::None);
+        QTest::newRow(".sav on FLASH") << QStringList{"a.sav"} << "flash" << int(T::None);
+        QTest::newRow(".nes on Dump") << QStringList{"a.nes"} << "dump" << int(T::None);
+        QTest::newRow(".nes on the log") << QStringList{"a.nes"} << "log" << int(T::None);
+        QTest::newRow("two files") << QStringList{"a.nes", "b.nes"} << "flash" << int(T::None);
+    }
+
+    void dropTargets() {
+        QFETCH(QStringList, files);
+        QFETCH(QString, on);
+        QFETCH(int, target);
+        MainTab tab;
+        tab.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&tab));
+        QList<QUrl> urls;
+        for (const QString& file : files)
+            urls << QUrl::fromLocalFile(filePath(file));
+        QMimeData data;
+        data.setUrls(urls);
+        auto* widget = tab.findChild<QWidget*>(on);
+        QVERIFY(widget != nullptr);
+        const QPoint at = widget->mapTo(&tab, widget->rect().center());
+        QCOMPARE(int(tab.dropTarget(&data, at)), target);
+    }
+
+    // A drop runs the operation with the file, without its dialog; a write still asks first.
+    void dropRunsWithTheFile() {
+        MainTab tab;
+        tab.dropFile(MainTab::DropTarget::KnownGoodList, filePath(QStringLiteral("nes.dat")));
+        QCOMPARE(tab.findChild<Settings*>()->knownGoodList(), filePath(QStringLiteral("nes.dat")));
+        tab.findChild<Settings*>()->setKnownGoodList(QString());
+        const QString rom = filePath(QStringLiteral("dropped.nes"));
+        QVERIFY(writeAll(rom, inesHeader(0x00, 0x00) + QByteArray(32768 + 8192, 0)));
+        FileDialogAnswer never{filePath(QStringLiteral("unused"))};
+        MessageBoxAnswer no{QStringLiteral("cancel")};
+        tab.dropFile(MainTab::DropTarget::Flash, rom);
+        QVERIFY(!never.seen);
+        QCOMPARE(no.seen, 1);
+        QVERIFY2(no.text.contains(QStringLiteral("dropped.nes")), qPrintable(no.text));
+        QVERIFY(!tab.worker()->isRunning());
+    }
+
+    // Saying No (the default) to the question before a write changes nothing.
+    void writesAskFirst_data() {
+        QTest::addColumn<QString>("name");
+        QTest::addColumn<QString>("file");
+        QTest::addColumn<QByteArray>("content");
+        QTest::addColumn<QString>("named"); // in the question's details
+        QTest::newRow("FLASH names what is erased")
+            << "flash"
+            << "ask.nes" << inesHeader(0x01, 0x00) + QByteArray(32768 + 8192, 0)
+            << "PRG flash (32 KiB) and CHR flash (8 KiB)";
+        QTest::newRow("Write RAM names the backup")
+            << "writeRam"
+            << "ask.sav" << QByteArray(8192, '\x11') << "save backups";
+    }
+
+    void writesAskFirst() {
+        QFETCH(QString, name);
+        QFETCH(QString, file);
+        QFETCH(QByteArray, content);
+        QFETCH(QString, named);
+        QVERIFY(writeAll(filePath(file), content));
+        MainTab tab;
+        tab.findChild<Settings*>()->selectRamSize(8192);
+        FileDialogAnswer choose{filePath(file)};
+        MessageBoxAnswer no{QStringLiteral("cancel")};
+        button(tab, name.toLatin1().constData())->click();
+        QVERIFY(choose.seen);
+        QCOMPARE(no.seen, 1);
+        QVERIFY2(no.informativeText.contains(named), qPrintable(no.informativeText));
+        QCOMPARE(lines(tab).mid(2), QStringList());
+        QVERIFY(button(tab, "dump")->isEnabled());
+        QVERIFY(!tab.worker()->isRunning());
+    }
+
+    // Enter never starts an operation: no button of the tab is a default one, and each of the
+    // five has an Alt key.
+    void noDefaultButtonAndMnemonics() {
+        MainTab tab;
+        for (QPushButton* b : tab.findChildren<QPushButton*>()) {
+            QVERIFY2(!b->autoDefault() && !b->isDefault(), qPrintable(b->objectName()));
+        }
+        for (const char* name : OPERATION_BUTTONS)
+            QVERIFY2(button(tab, name)->text().contains(QLatin1Char('&')), name);
+    }
+
+    // A button press starts from an empty bar: a full bar from the last success does not stand
+    // beside a new failure.
+    void barEmptiesAtEveryPress() {
+        dumper.reset();
+        MainTab tab;
+        tab.print_error(1);
+        QCOMPARE(tab.findChild<QProgressBar*>()->value(), 1);
+        button(tab, "info")->click();
+        QCOMPARE(tab.findChild<QProgressBar*>()->value(), 0);
+        // A failed Info is closed by a rule like every other action.
+        QVERIFY(lines(tab).contains(QStringLiteral("Can not open Vexa Dumper.")));
+        QCOMPARE(lines(tab).constLast(), RULE);
+        QVERIFY(mountDumper());
     }
 
     void typedNameGetsItsSuffix_data() {

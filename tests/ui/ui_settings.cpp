@@ -7,6 +7,7 @@
 #include <QCheckBox>
 #include <QSpinBox>
 #include <QComboBox>
+#include <QFile>
 #include <QSettings>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -120,7 +121,19 @@ private slots:
               {"256 K", 262144},
               {"512 K", 524288},
               {"1024 K", 1048576}}},
-            {"ramList", {{"NONE", 0}, {"8K", 8192}, {"16K", 16384}, {"32K", 32768}}},
+            // In size order, whatever the order of the table.
+            {"ramList",
+             {{"NONE", 0},
+              {"128B", 128},
+              {"256B", 256},
+              {"1K", 1024},
+              {"2K", 2048},
+              {"4K", 4096},
+              {"5K", 5120},
+              {"8K", 8192},
+              {"16K", 16384},
+              {"32K", 32768},
+              {"64K", 65536}}},
         };
         for (const auto& table : tables) {
             int row = 0;
@@ -164,6 +177,20 @@ private slots:
             for (std::size_t row = 0; row < table.count; ++row)
                 QCOMPARE(table.rows[row].index, static_cast<int>(row));
         }
+    }
+
+    // Numbers without a script beside the program are marked, and say why.
+    void mapperListMarksNumbersWithoutScript() {
+        Settings panel;
+        auto* list = panel.findChild<QComboBox*>(QStringLiteral("mmcList"));
+        const QString folder = QCoreApplication::applicationDirPath() + QStringLiteral("/mapper/");
+        QVERIFY(QFile::exists(folder + QStringLiteral("0.nut")));
+        for (int mapper : {0, 4, 200, 255}) {
+            const bool script = QFile::exists(folder + QString::number(mapper) + ".nut");
+            QCOMPARE(list->itemData(mapper, Qt::ToolTipRole).toString().isEmpty(), script);
+            QCOMPARE(list->itemData(mapper, Qt::ForegroundRole).isValid(), !script);
+        }
+        QVERIFY(!QFile::exists(folder + QStringLiteral("255.nut")));
     }
 
     void userMapperChoice() {
@@ -226,8 +253,8 @@ private slots:
         QTest::newRow("mirroring 0 is VERTICAL") << "mirList" << 0 << 2;
         QTest::newRow("mirroring 4 is 4-SCREEN") << "mirList" << 4 << 3;
         QTest::newRow("mirroring 2 does not exist") << "mirList" << 2 << 0;
-        QTest::newRow("RAM 8 KiB") << "ramList" << 8192 << 1;
-        QTest::newRow("RAM 4 KiB") << "ramList" << 4096 << 8;
+        QTest::newRow("RAM 8 KiB") << "ramList" << 8192 << 7;
+        QTest::newRow("RAM 4 KiB") << "ramList" << 4096 << 5;
         QTest::newRow("RAM 12 KiB held by no row") << "ramList" << 12288 << 0;
         QTest::newRow("mapper 255") << "mmcList" << 255 << 255;
         QTest::newRow("mapper 4") << "mmcList" << 4 << 4;
@@ -253,7 +280,8 @@ private slots:
             QCOMPARE(panel.getMirType(), mirroringTable[expectedRow].value);
         } else if (list == QLatin1String("ramList")) {
             panel.selectRamSize(value);
-            QCOMPARE(panel.getRamSize(), ramSizeTable[expectedRow].value);
+            // The list is in size order: its rows are not the table's.
+            QCOMPARE(panel.getRamSize(), expectedRow == 0 ? 0 : value);
         } else {
             panel.selectMmcType(value);
             QCOMPARE(panel.getMmcType(), expectedRow);

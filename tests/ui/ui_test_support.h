@@ -7,6 +7,7 @@
 #include <QFileDialog>
 #include <QLineEdit>
 #include <QMessageBox>
+#include <QPointer>
 #include <QStringList>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -79,16 +80,23 @@ private:
 };
 
 // Waits for the next visible message box and presses its button named `buttonName` (an object
-// name). Records the box's texts.
+// name). Records the box's texts. An empty name leaves the box open, as a user who has not
+// answered yet would.
 class MessageBoxAnswer {
 public:
     explicit MessageBoxAnswer(const QString& buttonName) {
         QObject::connect(&timer, &QTimer::timeout, [this, buttonName] {
             for (QWidget* widget : QApplication::topLevelWidgets()) {
                 auto* box = qobject_cast<QMessageBox*>(widget);
-                if (box == nullptr || !box->isVisible())
+                if (box == nullptr || !box->isVisible() || box == unanswered)
                     continue;
                 ++seen;
+                if (buttonName.isEmpty()) {
+                    unanswered = box;
+                    text = box->text();
+                    informativeText = box->informativeText();
+                    return;
+                }
                 text = box->text();
                 informativeText = box->informativeText();
                 if (auto* button = box->findChild<QAbstractButton*>(buttonName))
@@ -104,10 +112,20 @@ public:
     int seen = 0;
     QString text;
     QString informativeText;
+    // The box left open, while it is shown.
+    QPointer<QMessageBox> unanswered;
 
 private:
     QTimer timer;
 };
+
+// The visible message boxes.
+inline int visibleMessageBoxes() {
+    int count = 0;
+    for (QWidget* widget : QApplication::topLevelWidgets())
+        count += qobject_cast<QMessageBox*>(widget) != nullptr && widget->isVisible() ? 1 : 0;
+    return count;
+}
 
 // The log's paragraphs in order; a horizontal rule shows as "<hr>". The empty paragraph the
 // rule line's <br> leaves is dropped.

@@ -3,18 +3,23 @@
 #include "build_date.h"
 #include "catalogue.h"
 #include "console.h"
+#include "dumper_lines.h"
 #include "firmware_update_tab.h"
 #include "qt_catalogue.h"
+#include "settings.h"
+#include "script_error_lines.h"
 #include "tab_about.h"
 #include "tab_dialog.h"
 #include "ui_test_support.h"
 #include "update_thread.h"
 
+#include <QComboBox>
 #include <QLabel>
 #include <QLibraryInfo>
 #include <QProgressBar>
 #include <QPushButton>
 #include <QRegularExpression>
+#include <QScreen>
 #include <QSignalSpy>
 #include <QTabWidget>
 #include <QTemporaryDir>
@@ -86,6 +91,33 @@ private slots:
         QFETCH(QString, compiler);
         QFETCH(QString, shown);
         QCOMPARE(formatBuildDate(compiler.toLatin1().constData()), shown);
+    }
+
+    // About writes the build date as the interface language does; the title keeps the
+    // compiler's English form.
+    void buildDateInTheInterfaceLanguage_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("english");
+        QTest::newRow("C") << QLocale::c() << true;
+        QTest::newRow("German (English interface)") << QLocale(QLocale::German) << true;
+        QTest::newRow("Japanese") << QLocale(QLocale::Japanese, QLocale::Japan) << false;
+        QTest::newRow("Chinese") << QLocale(QLocale::Chinese, QLocale::China) << false;
+    }
+
+    void buildDateInTheInterfaceLanguage() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, english);
+        const QDate date = parseBuildDate(buildDate());
+        QVERIFY(date.isValid());
+        QCOMPARE(parseBuildDate(QStringLiteral("Oct 3 2019")), QDate(2019, 10, 3));
+        const QString shown = buildDateIn(locale);
+        if (english) {
+            QCOMPARE(shown, buildDate());
+        } else {
+            QVERIFY2(shown.contains(QString::number(date.year())) &&
+                         shown.contains(QChar(0x5E74)), // 年
+                     qPrintable(shown));
+        }
     }
 
     void windowHoldsThreeTabs() {
@@ -186,59 +218,43 @@ private slots:
         QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QLatin1Char('|'))));
     }
 
-    void firmwareTabStartsIdle() {
+    // This version has no way to update the dumper's firmware: the tab says so, and nothing it
+    // does reports an update as done.
+    void firmwareTabSaysItCannotUpdate() {
         FirmwareUpdateTab tab;
-        QCOMPARE(logLines(tab.findChild<Console*>()),
-                 QStringList{"Press \"Update Firmware\" to update firmware."});
+        const QString cannot =
+            QStringLiteral("This version of vexa3 cannot update the dumper's firmware.");
+        QCOMPARE(logLines(tab.findChild<Console*>()), QStringList{cannot});
         auto* bar = tab.findChild<QProgressBar*>();
         QCOMPARE(bar->maximum(), 1);
         QCOMPARE(bar->value(), 0);
-        QVERIFY(tab.findChild<QPushButton*>()->isEnabled());
+        auto* button = tab.findChild<QPushButton*>();
+        QVERIFY(!button->isEnabled());
+        QCOMPARE(button->toolTip(), cannot);
     }
 
-    void firmwareUpdateSequence() {
+    void firmwareRunNeverClaimsSuccess() {
         FirmwareUpdateTab tab;
-        auto* button = tab.findChild<QPushButton*>();
         auto* bar = tab.findChild<QProgressBar*>();
         QSignalSpy progress(bar, &QProgressBar::valueChanged);
-        const QStringList oneRun{"Starting update firmware , pelase wait...",
-                                 "Update firmware successful.", ">Success!", RULE};
-        QStringList expected{"Press \"Update Firmware\" to update firmware."};
+        QSignalSpy ends(tab.worker(), &UpdateThread::error);
+        // Run as a press would, past the disabled button, twice.
         for (int press = 0; press < 2; ++press) {
-            button->click();
-            // Disabled from the press until the result has been reported.
-            QVERIFY(!button->isEnabled());
-            QCOMPARE(logLines(tab.findChild<Console*>()).constLast(), oneRun.first());
-            QTRY_VERIFY(button->isEnabled());
-            expected << oneRun;
-            QCOMPARE(logLines(tab.findChild<Console*>()), expected);
-            QCOMPARE(bar->value(), 0);
-            QCOMPARE(bar->maximum(), 1);
+            tab.push_update();
+            QTRY_COMPARE(ends.count(), press + 1);
+            QTRY_COMPARE(logLines(tab.findChild<Console*>()).constLast(), RULE);
         }
-        // Each run shows 1 of 1, then the reset to 0 of 1.
-        QList<int> values;
-        for (const QList<QVariant>& call : progress)
-            values << call.at(0).toInt();
-        QCOMPARE(values, (QList<int>{1, 0, 1, 0}));
-    }
-
-    void pressRightAfterTheEnd() {
-        FirmwareUpdateTab tab;
-        auto* button = tab.findChild<QPushButton*>();
-        int ends = 0;
-        // Queued behind print_error: presses again the moment the button is back.
-        connect(tab.worker(), &UpdateThread::error, &tab, [&] {
-            if (++ends == 1)
-                button->click();
-        });
-        holdRunAfterEnd(tab.worker());
-        button->click();
-        QTRY_COMPARE(ends, 2);
-        QTRY_VERIFY(button->isEnabled());
-        const QStringList run{"Starting update firmware , pelase wait...",
-                              "Update firmware successful.", ">Success!", RULE};
+        const QStringList run{"This version of vexa3 cannot update the dumper's firmware: nothing "
+                              "was sent to the dumper.",
+                              ">Operation failure.", RULE};
         QCOMPARE(logLines(tab.findChild<Console*>()),
-                 QStringList{"Press \"Update Firmware\" to update firmware."} + run + run);
+                 QStringList{"This version of vexa3 cannot update the dumper's firmware."} + run +
+                     run);
+        QCOMPARE(ends.at(0).at(0).toInt(), 0);
+        QVERIFY(!tab.findChild<QPushButton*>()->isEnabled());
+        // The bar never shows a full, finished-looking update.
+        for (const QList<QVariant>& call : progress)
+            QCOMPARE(call.at(0).toInt(), 0);
     }
 
     void firmwarePrintError_data() {
@@ -257,9 +273,137 @@ private slots:
         tab.setProgress(3, 9);
         tab.print_error(err);
         QCOMPARE(logLines(tab.findChild<Console*>()).mid(1), lines);
-        QVERIFY(tab.findChild<QPushButton*>()->isEnabled());
         QCOMPARE(tab.findChild<QProgressBar*>()->value(), 0);
         QCOMPARE(tab.findChild<QProgressBar*>()->maximum(), 1);
+    }
+
+    // The interpreter's report, a line per call of its print function as it arrives, and what
+    // the log shows of it.
+    void scriptErrorsShowAsOneLine_data() {
+        QTest::addColumn<QStringList>("arriving");
+        QTest::addColumn<QStringList>("shown");
+        QTest::addColumn<bool>("reported"); // the full report is kept
+        QTest::newRow("run-time error in a native call")
+            << QStringList{"Start dump PRG...",
+                           "\nAN ERROR HAS OCCURRED [argument number error]\n",
+                           "\nCALLSTACK\n",
+                           "*FUNCTION [cpu_read()] NATIVE line [-1]\n",
+                           "*FUNCTION [cpu_dump()] /opt/vexa3/mapper/4.nut line [12]\n",
+                           "\nLOCALS\n",
+                           "[d] USERPOINTER\n",
+                           "[size] 262144\n",
+                           "Dump PRG finish."}
+            << QStringList{"Start dump PRG...",
+                           "Script error in 4.nut, line 12: argument number error",
+                           "Dump PRG finish."}
+            << true;
+        QTest::newRow("error thrown at the top level, nothing after it")
+            << QStringList{"\nAN ERROR HAS OCCURED [top]\n", "\nCALLSTACK\n",
+                           "*FUNCTION [main()] /m/1.nut line [3]\n", "\nLOCALS\n", "[this] TABLE\n"}
+            << QStringList{"Script error in 1.nut, line 3: top"} << true;
+        QTest::newRow("compile error")
+            << QStringList{"/m/2.nut line = (2) column = (9) : error expression expected\n",
+                           "dump core script error\n"}
+            << QStringList{"Script error in 2.nut, line 2: expression expected",
+                           "dump core script error\n"}
+            << true;
+        QTest::newRow("no script frame")
+            << QStringList{"\nAN ERROR HAS OCCURRED [the dumper was disconnected]\n",
+                           "\nCALLSTACK\n", "*FUNCTION [cpu_read()] NATIVE line [-1]\n"}
+            << QStringList{"Script error: the dumper was disconnected"} << true;
+        QTest::newRow("a script's own lines pass")
+            << QStringList{"[MMC3] bank 4", "CALLSTACK"}
+            << QStringList{"[MMC3] bank 4", "CALLSTACK"} << false;
+    }
+
+    void scriptErrorsShowAsOneLine() {
+        QFETCH(QStringList, arriving);
+        QFETCH(QStringList, shown);
+        QFETCH(bool, reported);
+        ScriptErrorLines fold;
+        QStringList log;
+        for (const QString& line : arriving)
+            log << fold.take(line);
+        log << fold.finish();
+        QCOMPARE(log, shown);
+        const QString report = fold.takeReports();
+        QCOMPARE(!report.isEmpty(), reported);
+        if (reported)
+            QVERIFY2(report.contains(QStringLiteral("CALLSTACK")) ||
+                         report.contains(QStringLiteral("column")),
+                     qPrintable(report));
+        QCOMPARE(fold.takeReports(), QString());
+    }
+
+    // The device link's reasons read in the user's language; the names in them stay.
+    void dumperReasonsAreTranslated_data() {
+        QTest::addColumn<QString>("reason");
+        QTest::addColumn<QStringList>("kept");
+        QTest::newRow("disconnected") << "the dumper was disconnected" << QStringList{};
+        QTest::newRow("busy") << "the dumper is busy with another program" << QStringList{};
+        QTest::newRow("none found") << "no removable volume answers as the dumper" << QStringList{};
+        QTest::newRow("not a dumper, nested")
+            << "E: (/media/usb) is not a dumper: /media/usb/K-DRIVER.DMP cannot be read"
+            << QStringList{"E: (/media/usb)", "/media/usb/K-DRIVER.DMP"};
+        QTest::newRow("not mounted") << "/tmp/x is not a mounted volume" << QStringList{"/tmp/x"};
+        QTest::newRow("short read")
+            << "short read: 512 of 8192 bytes" << QStringList{"512", "8192"};
+        QTest::newRow("not a file")
+            << "/tmp/a.sav is not a regular file" << QStringList{"/tmp/a.sav"};
+    }
+
+    void dumperReasonsAreTranslated() {
+        QFETCH(QString, reason);
+        QFETCH(QStringList, kept);
+        QCOMPARE(translatedReason(reason), reason); // no catalogue: as the device link said
+        for (const char* catalogue : {"vexa3_jpn.qm", "vexa3_chs.qm"}) {
+            QTranslator translator;
+            QVERIFY(translator.load(BIN_DIR + QLatin1Char('/') + QLatin1String(catalogue)));
+            QCoreApplication::installTranslator(&translator);
+            const QString shown = translatedReason(reason);
+            QCoreApplication::removeTranslator(&translator);
+            QVERIFY2(shown != reason && !shown.contains(QLatin1String(" is not ")) &&
+                         !shown.contains(QLatin1String("%")),
+                     qPrintable(shown));
+            for (const QString& part : kept)
+                QVERIFY2(shown.contains(part), qPrintable(shown));
+        }
+        QCOMPARE(translatedReason(QStringLiteral("No space left on device")),
+                 QStringLiteral("No space left on device"));
+    }
+
+    // AUTO, NONE and the other words of the lists read in the user's language; sizes stay.
+    void listWordsAreTranslated() {
+        QTranslator translator;
+        QVERIFY(translator.load(BIN_DIR + QStringLiteral("/vexa3_jpn.qm")));
+        QCoreApplication::installTranslator(&translator);
+        Settings panel;
+        QCoreApplication::removeTranslator(&translator);
+        auto* mirroring = panel.findChild<QComboBox*>(QStringLiteral("mirList"));
+        for (int row = 0; row < mirroring->count(); ++row)
+            QVERIFY2(!mirroring->itemText(row).contains(QRegularExpression("[A-Z]{4}")),
+                     qPrintable(mirroring->itemText(row)));
+        auto* chr = panel.findChild<QComboBox*>(QStringLiteral("chrList"));
+        QVERIFY(chr->itemText(0) != QStringLiteral("NONE"));
+        QCOMPARE(chr->itemText(1), QStringLiteral("8 K"));
+        // The stored values do not depend on the words.
+        QCOMPARE(panel.getMirType(), 3);
+    }
+
+    // The log saved as plain text, a line a paragraph, the rule as an empty line.
+    void logSavesAsText() {
+        QTemporaryDir dir;
+        Console log;
+        log.appendLine(QStringLiteral("Start dump PRG..."));
+        log.appendLine(QStringLiteral("<hr><br>"));
+        log.appendLine(QStringLiteral("PRG CRC: 0x1234"));
+        QVERIFY(log.saveTo(dir.filePath(QStringLiteral("log.txt"))));
+        QFile saved(dir.filePath(QStringLiteral("log.txt")));
+        QVERIFY(saved.open(QIODevice::ReadOnly | QIODevice::Text));
+        const QString text = QString::fromUtf8(saved.readAll());
+        QVERIFY2(text.startsWith(QStringLiteral("Start dump PRG...\n")), qPrintable(text));
+        QVERIFY2(text.endsWith(QStringLiteral("PRG CRC: 0x1234\n")), qPrintable(text));
+        QVERIFY(!log.saveTo(dir.filePath(QStringLiteral("no/such/folder/log.txt"))));
     }
 
     void aboutTabCreditsAndLinks() {
@@ -310,6 +454,18 @@ private slots:
         QVERIFY(candidates.contains(QStringLiteral("/usr/share/doc/vexa3/README.md")));
         QCOMPARE(TabAbout::findDocument(folder.path(), QStringLiteral("no-such-document")),
                  QString());
+    }
+
+    // The window fits a 1366x768 screen at 100 % and a 1920x1080 screen at 150 % (1280x720)
+    // with a taskbar (48) and a title bar (32), and opens no larger than its screen.
+    void windowFitsSmallScreens() {
+        TabDialog window;
+        const QSize least = window.minimumSizeHint();
+        QVERIFY2(least.width() <= 1280 && least.height() <= 720 - 48 - 32,
+                 qPrintable(QStringLiteral("%1x%2").arg(least.width()).arg(least.height())));
+        const QSize room = QGuiApplication::primaryScreen()->availableSize();
+        QVERIFY(window.width() <= std::max(room.width(), least.width()));
+        QVERIFY(window.height() <= std::max(room.height(), least.height()));
     }
 
     void escapeNeverClosesTheWindow() {

@@ -2,6 +2,7 @@
 // launched from the tab, closing the tab while a dump runs and the window during a FLASH erase.
 
 #include "console.h"
+#include "famicom_thread.h"
 #include "main_tab.h"
 #include "settings.h"
 #include "sim_mount.h"
@@ -17,7 +18,11 @@
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QProcess>
+#include <QTableWidget>
 #include <QtTest>
+
+#include <memory>
 
 namespace {
 
@@ -115,7 +120,8 @@ private slots:
             << QStringList{} << QStringList{"--empty"}
             << QStringList{"Find black Cartridge.",
                            "Also maybe it's broken or not insert a cartrigde.", RULE}
-            << PRESET;
+            // The last cartridge's settings do not belong to an empty slot.
+            << Shown{0, 16384, 0, 3, 0, 0};
         QTest::newRow("not in the database")
             << mapper0 + QStringList{"--id-crc", "00ABCDEF"} << QStringList{"--cart", "cart.nes"}
             << QStringList{"Cartridge information is not in built-in database.",
@@ -131,10 +137,11 @@ private slots:
             << PRESET;
         QTest::newRow("unstable contact")
             << mapper0 << QStringList{"--cart", "cart.nes", "--unstable", "1.0"}
-            << QStringList{"The cassette is unstable, try to re-plug."} << PRESET;
+            << QStringList{"The cassette is unstable, try to re-plug.", RULE} << PRESET;
         QTest::newRow("no dumper")
             << QStringList{} << QStringList{}
-            << QStringList{"Can not open Vexa Dumper.", "VOLUME is not a mounted volume"} << PRESET;
+            << QStringList{"Can not open Vexa Dumper.", "VOLUME is not a mounted volume", RULE}
+            << PRESET;
     }
 
     void identify() {
@@ -185,6 +192,87 @@ private slots:
                  settings.ram == 0 ? QStringLiteral("NONE") : QStringLiteral("8K"));
     }
 
+    // The status line follows the dumper coming and going, and says what Info found.
+    void statusLineFollowsTheDumper() {
+        QVERIFY(makeCart({"--mapper", "4", "--prg", "65536", "--chr", "65536", "--id-crc",
+                          "7410338E", "-o", path("status.nes")}));
+        MainTab tab;
+        auto* status = tab.findChild<QLabel*>(QStringLiteral("status"));
+        QCOMPARE(status->text(), QStringLiteral("No dumper found"));
+        {
+            SimMount dumper(path("volume"));
+            QVERIFY(dumper.start({"--cart", path("status.nes")}));
+            tab.refreshStatus();
+            QVERIFY2(status->text().startsWith(QStringLiteral("Dumper ready: ")),
+                     qPrintable(status->text()));
+            tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
+            QVERIFY2(status->text().endsWith(
+                         QStringLiteral("cartridge identified as Rad Racer II (USA)")),
+                     qPrintable(status->text()));
+        }
+        tab.refreshStatus();
+        QCOMPARE(status->text(), QStringLiteral("No dumper found"));
+        SimMount empty(path("volume"));
+        QVERIFY(empty.start({"--empty"}));
+        tab.findChild<QPushButton*>(QStringLiteral("info"))->click();
+        QVERIFY2(status->text().endsWith(QStringLiteral("slot empty")), qPrintable(status->text()));
+    }
+
+    // "Back up cartridge": each cartridge put in is identified and dumped into the folder, one
+    // the database does not know is skipped, the one in the slot is not dumped twice, and the
+    // session ends with a summary table.
+    void backUpCartridgesOneAfterAnother() {
+        QVERIFY(makeCart({"--mapper", "4", "--prg", "65536", "--chr", "65536", "--id-crc",
+                          "7410338E", "-o", path("rad.nes")}));
+        // Down to its PRG and CHR checksums, or the dump would be refused as unlike the row.
+        QCOMPARE(QProcess::execute(
+                     QStringLiteral("python3"),
+                     {QStringLiteral(VEXA_SOURCE_DIR) + QStringLiteral("/tests/pose_as_row.py"),
+                      path("rad.nes"), QStringLiteral("Rad Racer II (USA)")}),
+                 0);
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--id-crc",
+                          "00ABCDEF", "-o", path("unknown.nes")}));
+        const QString folder = path("backups");
+        QVERIFY(QDir().mkpath(folder));
+        MainTab tab;
+        auto dumper = std::make_unique<SimMount>(path("volume"));
+        QVERIFY(dumper->start({"--cart", path("unknown.nes")}));
+        {
+            FileDialogAnswer choose{folder};
+            tab.findChild<QPushButton*>(QStringLiteral("backup"))->click();
+            QVERIFY(choose.seen);
+            QCOMPARE(choose.refusal, QString());
+        }
+        QVERIFY(tab.backingUp());
+        QCOMPARE(tab.backupRows().size(), 1);
+        QCOMPARE(tab.backupRows()[0].result, QStringLiteral("not identified: skipped"));
+        QVERIFY(tab.backupRows()[0].romFile.isEmpty());
+
+        // The next cartridge goes in.
+        dumper.reset();
+        dumper = std::make_unique<SimMount>(path("volume"));
+        QVERIFY(dumper->start({"--cart", path("rad.nes")}));
+        QTRY_VERIFY2_WITH_TIMEOUT(tab.backupRows().size() == 2,
+                                  qPrintable(logLines(tab.findChild<Console*>()).join('|')), 30000);
+        const MainTab::BackupRow rad = tab.backupRows()[1];
+        QCOMPARE(rad.cartridge, QStringLiteral("Rad Racer II (USA)"));
+        QCOMPARE(rad.result, QStringLiteral("done"));
+        QCOMPARE(rad.romFile, folder + QStringLiteral("/Rad Racer II (USA).nes"));
+        QVERIFY(readAll(rad.romFile).mid(16) == readAll(path("rad.nes")).mid(16));
+        // Left in the slot, it is not backed up again.
+        QTest::qWait(5000);
+        QCOMPARE(tab.backupRows().size(), 2);
+
+        tab.endBackup();
+        QVERIFY(!tab.backingUp());
+        auto* summary = tab.findChild<QDialog*>(QStringLiteral("backupSummary"));
+        QVERIFY(summary != nullptr && summary->isVisible());
+        auto* table = summary->findChild<QTableWidget*>();
+        QCOMPARE(table->rowCount(), 2);
+        QCOMPARE(table->item(1, 1)->text(), QStringLiteral("Rad Racer II (USA).nes"));
+        summary->close();
+    }
+
     void dumpFromTheTab() {
         SimMount dumper(path("volume"));
         QVERIFY(mountNrom(dumper, path("nrom.nes")));
@@ -212,6 +300,22 @@ private slots:
         auto* banks = tab.findChild<QWidget*>(QStringLiteral("bankRow"));
         QVERIFY(!banks->isHidden());
         QVERIFY2(banks->toolTip().endsWith("\nPRG .... CHR ."), qPrintable(banks->toolTip()));
+
+        // The written file's folder is one click away.
+        auto* openFolder = tab.findChild<QPushButton*>(QStringLiteral("openFolder"));
+        QVERIFY(openFolder->isEnabled());
+        QCOMPARE(openFolder->toolTip(), QDir::toNativeSeparators(out));
+        // Read RAM proposes the dump's name for the save, in the dump's folder, even when the
+        // save dialog was last used elsewhere.
+        QSettings().setValue(QStringLiteral("folders/sav"), QDir::tempPath());
+        tab.findChild<Settings*>()->selectRamSize(4096);
+        FileDialogAnswer cancel{QString()};
+        tab.findChild<QPushButton*>(QStringLiteral("readRam"))->click();
+        QVERIFY(cancel.seen);
+        QCOMPARE(cancel.proposedName, QStringLiteral("dumped.sav"));
+        QCOMPARE(QDir(cancel.directory), QDir(work.path()));
+        // A new action starts without the last one's file.
+        QVERIFY(!openFolder->isEnabled());
     }
 
     // The contact test reads and writes nothing; a second press ends it early, and the log
@@ -280,8 +384,10 @@ private slots:
         auto* log = tab->findChild<Console*>();
         {
             FileDialogAnswer choose{path("new.nes")};
+            MessageBoxAnswer erase{QStringLiteral("proceed")};
             tab->findChild<QPushButton*>(QStringLiteral("flash"))->click();
             QVERIFY(choose.seen);
+            QCOMPARE(erase.seen, 1);
             QCOMPARE(choose.refusal, QString());
         }
         QTRY_VERIFY_WITH_TIMEOUT(logLines(log).contains(QStringLiteral("Start erase PRG...")),
@@ -339,8 +445,10 @@ private slots:
         auto* log = tab->findChild<Console*>();
         if (flash) {
             FileDialogAnswer choose{path("stopcart.nes")};
+            MessageBoxAnswer erase{QStringLiteral("proceed")};
             tab->findChild<QPushButton*>(QStringLiteral("flash"))->click();
             QVERIFY(choose.seen);
+            QCOMPARE(erase.seen, 1);
             QTRY_VERIFY_WITH_TIMEOUT(logLines(log).contains(QStringLiteral("Start erase PRG...")),
                                      20000);
         } else {
@@ -348,7 +456,9 @@ private slots:
         }
         {
             MessageBoxAnswer stop{QStringLiteral("stop")};
-            window.close();
+            // Accepted when the window is to go at once: only then does Qt count it closed
+            // and end the program with it.
+            QCOMPARE(window.close(), abandoned);
             QCOMPARE(stop.seen, 1);
             QVERIFY2(stop.informativeText.contains(consequence), qPrintable(stop.informativeText));
         }
@@ -368,6 +478,123 @@ private slots:
                               ">Operation failure.", RULE}));
     }
 
+    // The close question speaks of a running operation: when the operation ends before it is
+    // answered, it goes away, and the window closes (after a success) as asked.
+    void questionGoesWhenTheRunEnds() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("slow.nes"), {"--throughput", "24576"}));
+        TabDialog window;
+        window.show();
+        auto* tab = window.findChild<MainTab*>();
+        pressDump(*tab, path("unanswered.nes"));
+        MessageBoxAnswer nobody{QString()};
+        // Returns once the run has ended, accepted: the program ends with the window.
+        QVERIFY(window.close());
+        QCOMPARE(nobody.seen, 1);
+        QCOMPARE(visibleMessageBoxes(), 0);
+        QVERIFY(!window.isVisible());
+        QCOMPARE(readAll(path("unanswered.nes")).size(), 16 + 32768 + 8192);
+    }
+
+    // "Keep the window open" leaves both the window and the operation as they were; the next
+    // close after the end asks nothing.
+    void keepTheWindowOpen() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("slow.nes"), {"--throughput", "24576"}));
+        TabDialog window;
+        window.show();
+        auto* tab = window.findChild<MainTab*>();
+        auto* log = tab->findChild<Console*>();
+        pressDump(*tab, path("kept.nes"));
+        {
+            MessageBoxAnswer keep{QStringLiteral("keepOpen")};
+            QVERIFY(!window.close());
+            QCOMPARE(keep.seen, 1);
+        }
+        QVERIFY(window.isVisible());
+        QVERIFY(tab->running());
+        QTRY_VERIFY_WITH_TIMEOUT(!tab->running(), 20000);
+        QTRY_COMPARE(logLines(log).constLast(), RULE);
+        QVERIFY(window.isVisible());
+        QVERIFY(!logLines(log).contains(
+            QStringLiteral("The window closes when the operation has ended.")));
+        MessageBoxAnswer none{QStringLiteral("wait")};
+        QVERIFY(window.close());
+        QCOMPARE(none.seen, 0);
+    }
+
+    // A dump the chosen known-good list does not hold is not reported as a success.
+    void unconfirmedDumpIsNoSuccess() {
+        SimMount dumper(path("volume"));
+        QVERIFY(mountNrom(dumper, path("listed.nes")));
+        QVERIFY(writeAll(path("other.dat"),
+                         "<?xml version=\"1.0\"?>\n<datafile>\n"
+                         "  <game name=\"Another Game (Japan)\">\n"
+                         "    <rom name=\"Another Game (Japan).nes\" size=\"40976\" "
+                         "crc=\"01234567\"/>\n"
+                         "  </game>\n</datafile>\n"));
+        MainTab tab;
+        tab.findChild<Settings*>()->setKnownGoodList(path("other.dat"));
+        pressDump(tab, path("unconfirmed.nes"));
+        QTRY_VERIFY_WITH_TIMEOUT(tab.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
+                                 30000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QVERIFY2(!lines.contains(QStringLiteral(">Success!")), qPrintable(lines.join('|')));
+        QCOMPARE(lines.mid(lines.size() - 3),
+                 (QStringList{"The file was written, but the known-good list does not confirm it.",
+                              ">Operation failure.", RULE}));
+        QCOMPARE(tab.findChild<QProgressBar*>()->value(), 0);
+        tab.findChild<Settings*>()->setKnownGoodList(QString());
+    }
+
+    // Write RAM moves its bar while it writes, not only at the end; it reads the cartridge's
+    // save into a backup first.
+    void writeRamProgressMoves() {
+        QVERIFY(makeCart({"--mapper", "0", "--prg", "32768", "--chr", "8192", "--save", "4096",
+                          "-o", path("battery.nes")}));
+        // The save the cartridge holds now, which the backup must keep.
+        QByteArray held(4096, '\0');
+        for (int i = 0; i < held.size(); ++i)
+            held[i] = char(i * 13 + 1);
+        QVERIFY(writeAll(path("battery.sav"), held));
+        SimMount dumper(path("volume"));
+        QVERIFY(dumper.start({"--cart", path("battery.nes"), "--sram", path("battery.sav")}));
+        QByteArray save(4096, '\0');
+        for (int i = 0; i < save.size(); ++i)
+            save[i] = char(i * 7 + 3);
+        QVERIFY(writeAll(path("in.sav"), save));
+        MainTab tab;
+        auto* panel = tab.findChild<Settings*>();
+        panel->selectMmcType(0);
+        panel->selectRamSize(4096);
+        auto* bar = tab.findChild<QProgressBar*>();
+        QList<int> values;
+        bool writing = false;
+        connect(tab.worker(), &FamicomThread::log, &tab, [&](const QString& line) {
+            writing = writing || line == QLatin1String("Start write SRAM...");
+        });
+        connect(bar, &QProgressBar::valueChanged, &tab, [&](int value) {
+            if (writing && value > 0 && value < bar->maximum())
+                values << value;
+        });
+        FileDialogAnswer choose{path("in.sav")};
+        MessageBoxAnswer proceed{QStringLiteral("proceed")};
+        tab.findChild<QPushButton*>(QStringLiteral("writeRam"))->click();
+        QVERIFY(choose.seen);
+        QTRY_VERIFY_WITH_TIMEOUT(writing, 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(tab.findChild<QPushButton*>(QStringLiteral("dump"))->isEnabled(),
+                                 60000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QCOMPARE(lines.constLast(), RULE);
+        QVERIFY2(lines.contains(QStringLiteral(">Success!")), qPrintable(lines.join('|')));
+        QVERIFY2(values.size() >= 8, qPrintable(QString::number(values.size())));
+        const QStringList backedUp =
+            lines.filter(QStringLiteral("The cartridge's save was backed up to "));
+        QCOMPARE(backedUp.size(), 1);
+        const QString backup = backedUp.constFirst().mid(38).chopped(1);
+        QVERIFY2(readAll(backup) == held, qPrintable(backup));
+    }
+
     void closingWaitsForTheDump() {
         SimMount dumper(path("volume"));
         // About two seconds of reads: the tab is closed well before the dump ends.
@@ -378,7 +605,8 @@ private slots:
             pressDump(tab, out);
             if (QTest::currentTestFailed())
                 return;
-            QVERIFY(tab.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
+            // A dump cannot be stopped: Cancel is not offered.
+            QVERIFY(!tab.findChild<QPushButton*>(QStringLiteral("cancel"))->isEnabled());
             QVERIFY(!QFile::exists(out));
         } // the window goes away here, as at exit
         const QByteArray dumped = readAll(out);
