@@ -279,6 +279,8 @@ int CliRunner::runOperation() {
     case CliCommand::Flash:
         return startWorker(write_flash, mainTabText(QT_TRANSLATE_NOOP(
                                             "MainTab", "Writing rom to cartridge from file:")));
+    case CliCommand::FlashId:
+        return startWorker(read_flash_id, QString());
     case CliCommand::Info:
     case CliCommand::Check:
         break;
@@ -301,7 +303,8 @@ int CliRunner::startWorker(int operation, const QString& logText) {
     QEventLoop running;
     loop = &running;
     worker->start(QThread::NormalPriority);
-    say(logText + QStringLiteral("\n") + request.file);
+    if (!logText.isEmpty())
+        say(logText + QStringLiteral("\n") + request.file);
     const int status = running.exec();
     loop = nullptr;
     worker->wait();

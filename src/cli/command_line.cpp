@@ -49,6 +49,7 @@ const CommandSpec* findCommand(const QString& name) {
         {"write-ram", CliCommand::WriteRam, true, {"--mapper", "--ram", "--script-time-limit"}},
         {"flash", CliCommand::Flash, true, {"--script-time-limit"}},
         {"check", CliCommand::Check, true, {"--dat"}},
+        {"flash-id", CliCommand::FlashId, false, {"--mapper", "--script-time-limit"}},
     };
     for (const CommandSpec& spec : commands) {
         if (name == QLatin1String(spec.name))
@@ -224,6 +225,7 @@ QString checkFiles(const CliRequest& request) {
         break;
     }
     case CliCommand::Info:
+    case CliCommand::FlashId:
         break;
     }
     return QString();
@@ -361,6 +363,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     if (request.hasSubmapper && !request.nes2Header)
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "--submapper needs --header nes2")));
+    if (request.command == CliCommand::FlashId && !request.hasMapper)
+        return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "flash-id needs --mapper N")));
     if (request.command == CliCommand::Check && request.datFile.isEmpty())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
@@ -441,6 +445,11 @@ QString usageText() {
         "  --header ines|nes2   header of the dump (default ines); nes2 allows mappers\n"
         "                       up to 4095 and any PRG size in steps of 16K\n"
         "  --submapper N        NES 2.0 submapper, 0 to 15 (else the list's, on a match)\n");
+    static const char flashIdHelp[] = QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "\n"
+        "  flash-id --mapper N  read the software ID of a rewritable cartridge's flash\n"
+        "                       chip with mapper N's script and name the chip\n");
     static const char limitHelp[] = QT_TRANSLATE_NOOP(
         "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
                        "                       touching the dumper (default 60)\n");
@@ -448,7 +457,7 @@ QString usageText() {
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
                allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
                allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value)) +
-           cliText(verifyHelp) + cliText(limitHelp);
+           cliText(verifyHelp) + cliText(flashIdHelp) + cliText(limitHelp);
 }
 
 QByteArray rawFileName(const QString& file, int argc, const char* const* argv) {

@@ -8,7 +8,7 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check };
+enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, FlashId };
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.
