@@ -222,6 +222,7 @@ const std::vector<BoardType>& boardTypes() {
         addTaitoBoards(t);
         addSunsoftTengenBoards(t);
         addHomebrewFlashBoards(t);
+        addUnlicensedBoards(t);
         std::sort(t.begin(), t.end(),
                   [](const BoardType& a, const BoardType& b) { return a.mapper < b.mapper; });
         return t;

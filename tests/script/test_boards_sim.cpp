@@ -262,6 +262,10 @@ void TestBoardsSim::board_data() {
     QTest::newRow("30 Mega Man II 30th") << 30 << "hv" << 512 << 0 << 0 << false << "address";
     QTest::newRow("111 GTROM flash") << 111 << "" << 512 << 0 << 0 << true << "address";
     QTest::newRow("111 GTROM 256K") << 111 << "" << 256 << 0 << 0 << false << "last";
+    QTest::newRow("58 multicart 128/64") << 58 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("58 multicart 64/32") << 58 << "" << 64 << 32 << 0 << false << "last";
+    QTest::newRow("241 + WRAM") << 241 << "" << 512 << 0 << 8192 << false << "address";
+    QTest::newRow("241 1M") << 241 << "" << 1024 << 0 << 0 << false << "ff";
     // clang-format on
 }
 
@@ -424,6 +428,8 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("37 SMB+Tetris+NWC") << 37 << "" << 256 << 256 << 256 << "address";
     QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 256 << "address";
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 64 << 32 << 0 << "address";
+    QTest::newRow("58 multicart") << 58 << "" << 128 << 64 << 128 << "address";
+    QTest::newRow("241 educational") << 241 << "" << 256 << 0 << 256 << "address";
     QTest::newRow("30 UNROM 512, conflicts, 128K game") << 30 << "conflicts" << 256 << 0 << 128 << "address";
     // clang-format on
 }
