@@ -266,6 +266,12 @@ void TestBoardsSim::board_data() {
     QTest::newRow("58 multicart 64/32") << 58 << "" << 64 << 32 << 0 << false << "last";
     QTest::newRow("241 + WRAM") << 241 << "" << 512 << 0 << 8192 << false << "address";
     QTest::newRow("241 1M") << 241 << "" << 1024 << 0 << 0 << false << "ff";
+    QTest::newRow("227 multicart 1M") << 227 << "" << 1024 << 0 << 0 << false << "address";
+    QTest::newRow("227 FW-01 + RAM") << 227 << "" << 512 << 0 << 8192 << false << "last";
+    QTest::newRow("148 Tetris") << 148 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("148 32/16") << 148 << "" << 32 << 16 << 0 << false << "ff";
+    QTest::newRow("150 SA-015") << 150 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("150 64/32") << 150 << "" << 64 << 32 << 0 << false << "last";
     // clang-format on
 }
 
@@ -429,6 +435,7 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 256 << "address";
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 64 << 32 << 0 << "address";
     QTest::newRow("58 multicart") << 58 << "" << 128 << 64 << 128 << "address";
+    QTest::newRow("148 Tetris") << 148 << "" << 64 << 64 << 64 << "address";
     QTest::newRow("241 educational") << 241 << "" << 256 << 0 << 256 << "address";
     QTest::newRow("30 UNROM 512, conflicts, 128K game") << 30 << "conflicts" << 256 << 0 << 128 << "address";
     // clang-format on
