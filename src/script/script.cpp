@@ -1479,7 +1479,7 @@ SQInteger nativeCpuPoll(HSQUIRRELVM vm) {
         if (clock.elapsed() > limitMs) {
             char text[160];
             std::snprintf(text, sizeof text,
-                          "the flash chip did not finish within %lld ms: $%04X reads $%02X, "
+                          "the flash chip was still busy after %lld ms: $%04X reads $%02X, "
                           "not $%02X",
                           static_cast<long long>(limitMs), unsigned(at), unsigned(byte),
                           unsigned(value));
