@@ -153,6 +153,43 @@ private:
     uint8_t regs_[8] = {};
 };
 
+// Mapper 15 (K-1029 / K-1030P): a write to $8000-$FFFF latches the mode from A1-A0 (0 NROM-256,
+// 1 UNROM-like, 2 NROM-64, 3 NROM-128) and the data: D5-D0 PRG A19-A14, D6 horizontal, D7 PRG
+// A13 in mode 2. Bus conflicts are modelled (the reference leaves them open). All clear at
+// power-on. The CHR RAM write protection of modes 0 and 3 is not modelled.
+class Mapper15Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { mode_ = reg_ = 0; }
+    bool hasBusConflicts() const override { return true; }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        mode_ = address & 3;
+        reg_ = value;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t bank = reg_ & 0x3F;
+        const bool high = address >= 0xC000;
+        switch (mode_) {
+        case 0:
+            return window((bank & ~1u) | (high ? 1 : 0), 16 * KIB, address);
+        case 1:
+            return window(high ? bank | 7 : bank, 16 * KIB, address);
+        case 2:
+            return window(bank << 1 | (reg_ >> 7), 8 * KIB, address);
+        default:
+            return window(bank, 16 * KIB, address);
+        }
+    }
+    Mirroring mirroring() const override {
+        return (reg_ & 0x40) ? Mirroring::Horizontal : Mirroring::Vertical;
+    }
+
+private:
+    uint8_t mode_ = 0, reg_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -161,4 +198,5 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({227, "address-latch multicart", makeBoard<Mapper227Board>, 0, 0, 0, {}});
     table.push_back({148, "Sachen SA-008-A", makeBoard<Mapper148Board>, 0, 0, 0, {}});
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
+    table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
 }

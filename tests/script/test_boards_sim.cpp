@@ -272,6 +272,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("148 32/16") << 148 << "" << 32 << 16 << 0 << false << "ff";
     QTest::newRow("150 SA-015") << 150 << "" << 128 << 64 << 0 << false << "address";
     QTest::newRow("150 64/32") << 150 << "" << 64 << 32 << 0 << false << "last";
+    QTest::newRow("15 Contra Function 16") << 15 << "" << 1024 << 0 << 0 << false << "address";
+    QTest::newRow("15 512K") << 15 << "" << 512 << 0 << 0 << false << "ff";
     // clang-format on
 }
 
@@ -436,6 +438,7 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 64 << 32 << 0 << "address";
     QTest::newRow("58 multicart") << 58 << "" << 128 << 64 << 128 << "address";
     QTest::newRow("148 Tetris") << 148 << "" << 64 << 64 << 64 << "address";
+    QTest::newRow("15 168-in-1") << 15 << "" << 1024 << 0 << 1024 << "address";
     QTest::newRow("241 educational") << 241 << "" << 256 << 0 << 256 << "address";
     QTest::newRow("30 UNROM 512, conflicts, 128K game") << 30 << "conflicts" << 256 << 0 << 128 << "address";
     // clang-format on
