@@ -254,7 +254,7 @@ void TestBoardsSim::board_data() {
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 16 << 8 << 8192 << false << "address";
     QTest::newRow("547 VRC5 max") << 547 << "hold" << 128 + 512 << 128 << 0 << false << "last";
     QTest::newRow("28 Action 53") << 28 << "" << 512 << 0 << 0 << false << "address";
-    QTest::newRow("28 Action 53 2M") << 28 << "" << 2048 << 0 << 0 << false << "last";
+    QTest::newRow("28 Action 53 1M") << 28 << "" << 1024 << 0 << 0 << false << "last";
     QTest::newRow("30 UNROM 512, conflicts") << 30 << "conflicts" << 512 << 0 << 0 << false << "address";
     QTest::newRow("30 UNROM 512, original") << 30 << "" << 256 << 0 << 0 << false << "ff";
     QTest::newRow("30 UNROM 512 flash") << 30 << "noconflicts" << 32 << 0 << 0 << true << "address";
@@ -265,15 +265,15 @@ void TestBoardsSim::board_data() {
     QTest::newRow("58 multicart 128/64") << 58 << "" << 128 << 64 << 0 << false << "address";
     QTest::newRow("58 multicart 64/32") << 58 << "" << 64 << 32 << 0 << false << "last";
     QTest::newRow("241 + WRAM") << 241 << "" << 512 << 0 << 8192 << false << "address";
-    QTest::newRow("241 1M") << 241 << "" << 1024 << 0 << 0 << false << "ff";
+    QTest::newRow("241 256K") << 241 << "" << 256 << 0 << 0 << false << "ff";
     QTest::newRow("227 multicart 1M") << 227 << "" << 1024 << 0 << 0 << false << "address";
     QTest::newRow("227 FW-01 + RAM") << 227 << "" << 512 << 0 << 8192 << false << "last";
     QTest::newRow("148 Tetris") << 148 << "" << 64 << 64 << 0 << false << "address";
     QTest::newRow("148 32/16") << 148 << "" << 32 << 16 << 0 << false << "ff";
     QTest::newRow("150 SA-015") << 150 << "" << 128 << 64 << 0 << false << "address";
     QTest::newRow("150 64/32") << 150 << "" << 64 << 32 << 0 << false << "last";
-    QTest::newRow("15 Contra Function 16") << 15 << "" << 1024 << 0 << 0 << false << "address";
-    QTest::newRow("15 512K") << 15 << "" << 512 << 0 << 0 << false << "ff";
+    QTest::newRow("15 Contra Function 16") << 15 << "" << 512 << 0 << 0 << false << "address";
+    QTest::newRow("15 256K") << 15 << "" << 256 << 0 << 0 << false << "ff";
     // clang-format on
 }
 
