@@ -9,13 +9,23 @@ int64_t SteadyClock::nowUs() const {
 }
 
 FlashType amdFlash() {
-    return {"Am29F040", FlashChip::COMMAND_MASK, FlashChip::COMMAND_ADDRESS_1,
-            FlashChip::COMMAND_ADDRESS_2, 64 * 1024, 0x01, 0xA4, 0, 0, 0};
+    return {"Am29F040",
+            FlashChip::COMMAND_MASK,
+            FlashChip::COMMAND_ADDRESS_1,
+            FlashChip::COMMAND_ADDRESS_2,
+            64 * 1024,
+            0x01,
+            0xA4,
+            0,
+            0,
+            0};
 }
 
 FlashType sstFlash(uint32_t memorySize) {
     const uint8_t device = memorySize > 256 * 1024 ? 0xB7 : memorySize > 128 * 1024 ? 0xB6 : 0xB5;
-    const char* name = device == 0xB7 ? "SST39SF040" : device == 0xB6 ? "SST39SF020A" : "SST39SF010A";
+    const char* name = device == 0xB7   ? "SST39SF040"
+                       : device == 0xB6 ? "SST39SF020A"
+                                        : "SST39SF010A";
     return {name, 0x7FFF, 0x5555, 0x2AAA, 4 * 1024, 0xBF, device, 20, 18000, 70000};
 }
 

@@ -44,8 +44,7 @@ FlashType sstFlash(uint32_t memorySize);
 class FlashChip {
 public:
     FlashChip(std::vector<uint8_t>& memory, const Clock& clock, EraseTiming timing);
-    FlashChip(std::vector<uint8_t>& memory, const Clock& clock, EraseTiming timing,
-              FlashType type);
+    FlashChip(std::vector<uint8_t>& memory, const Clock& clock, EraseTiming timing, FlashType type);
 
     // Chip addresses wrap at the memory size.
     uint8_t read(uint32_t address);

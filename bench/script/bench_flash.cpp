@@ -63,8 +63,11 @@ int main(int argc, char** argv) {
         if (!only.isEmpty() && !only.contains(b.mapper))
             continue;
         const QString cart = dir.filePath("cart.nes"), game = dir.filePath("game.nes");
-        QStringList cartArgs{"--mapper", QString::number(b.mapper), "--prg", QString::number(PRG),
-                             "--chr", "0", "--flash", "-o", cart};
+        QStringList cartArgs{"--mapper", QString::number(b.mapper),
+                             "--prg",    QString::number(PRG),
+                             "--chr",    "0",
+                             "--flash",  "-o",
+                             cart};
         if (b.variant)
             cartArgs << "--variant" << b.variant;
         if (!makeCart(cartArgs) ||

@@ -94,9 +94,7 @@ protected:
         reg_ = value;
         return true;
     }
-    void writeRegister(uint16_t address, uint8_t value) override {
-        cpuWriteFlash(address, value);
-    }
+    void writeRegister(uint16_t address, uint8_t value) override { cpuWriteFlash(address, value); }
     bool saveRamEnabled() const override { return false; }
     uint32_t prgOffset(uint16_t address) const override {
         return window(reg_ & 0x0F, 32 * KIB, address);

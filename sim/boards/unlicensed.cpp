@@ -37,9 +37,7 @@ public:
 protected:
     void resetRegisters() override { reg_ = undefinedValue(); }
     void writeRegister(uint16_t, uint8_t value) override { reg_ = value; }
-    uint32_t prgOffset(uint16_t address) const override {
-        return window(reg_, 32 * KIB, address);
-    }
+    uint32_t prgOffset(uint16_t address) const override { return window(reg_, 32 * KIB, address); }
 
 private:
     uint8_t reg_ = 0;

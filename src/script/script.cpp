@@ -1024,8 +1024,8 @@ bool runMapperScript(FamicomThread* worker) {
     HSQUIRRELVM vm = createScriptVM(worker);
     // The ID read needs the natives a flash has, and nothing is moved.
     registerOperationNatives(vm, operation == read_flash_id ? write_flash : operation);
-    const bool result = operation == read_flash_id ? reportFlashChip(vm, worker)
-                                                   : runEntryFunctions(vm, worker);
+    const bool result =
+        operation == read_flash_id ? reportFlashChip(vm, worker) : runEntryFunctions(vm, worker);
     closeVM(vm);
     return result;
 }

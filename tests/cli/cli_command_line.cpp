@@ -227,8 +227,8 @@ private slots:
             << dump + QStringList{"--submapper", "1"} << "--submapper needs --header nes2";
         QTest::newRow("flash-id without a mapper")
             << QStringList{"flash-id"} << "flash-id needs --mapper N";
-        QTest::newRow("flash-id with a file")
-            << QStringList{"flash-id", "--mapper", "30", "a.nes"} << "unexpected argument \"a.nes\"";
+        QTest::newRow("flash-id with a file") << QStringList{"flash-id", "--mapper", "30", "a.nes"}
+                                              << "unexpected argument \"a.nes\"";
         QTest::newRow("check without a list")
             << QStringList{"check", "a.nes"} << "check needs --dat FILE, a known-good list";
         QTest::newRow("list missing")

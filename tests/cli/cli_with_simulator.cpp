@@ -643,11 +643,12 @@ private slots:
             << QStringList{"--mapper", "111", "--prg", "512K", "--chr", "0", "--flash"} << 0
             << "Flash chip: SST39SF040, 512 KiB (manufacturer $BF, device $B7).";
         QTest::newRow("UNROM 512, 256K flash")
-            << QStringList{"--mapper", "30", "--variant", "led", "--prg", "256K", "--chr", "0",
-                           "--flash"}
+            << QStringList{"--mapper", "30",    "--variant", "led",    "--prg",
+                           "256K",     "--chr", "0",         "--flash"}
             << 0 << "Flash chip: SST39SF020A, 256 KiB (manufacturer $BF, device $B6).";
         QTest::newRow("UNROM 512 ROM, bus conflicts")
-            << QStringList{"--mapper", "30", "--variant", "conflicts", "--prg", "256K", "--chr", "0"}
+            << QStringList{"--mapper", "30",   "--variant", "conflicts",
+                           "--prg",    "256K", "--chr",     "0"}
             << 1 << "This cartridge has no rewritable chip that answers: is it a ROM cartridge?";
         QTest::newRow("MMC3, no flash_id")
             << QStringList{"--mapper", "4", "--prg", "128K", "--chr", "128K", "--flash"} << 1

@@ -657,8 +657,11 @@ void TestBoardsSim::selfFlashBoard() {
     QFETCH(QString, firstErase);
     const int prg = prgKib * 1024;
     const QString cart = path("self.nes");
-    QStringList args{"--mapper", QString::number(mapper), "--prg", QString::number(prg),
-                     "--chr",    "0",  "--flash", "-o", cart};
+    QStringList args{"--mapper", QString::number(mapper),
+                     "--prg",    QString::number(prg),
+                     "--chr",    "0",
+                     "--flash",  "-o",
+                     cart};
     if (variant.isEmpty())
         args << "--battery"; // submapper 0: the battery bit names the self-flashable wiring
     else
@@ -707,9 +710,11 @@ void TestBoardsSim::flashRefusedBeforeErase_data() {
     QTest::addColumn<bool>("flash");
     QTest::addColumn<int>("fileKib");
     QTest::addColumn<QString>("reason");
-    const QString rom = "This cartridge has no rewritable chip that answers: is it a ROM cartridge?";
+    const QString rom =
+        "This cartridge has no rewritable chip that answers: is it a ROM cartridge?";
     QTest::newRow("30 ROM, conflicts") << 30 << "conflicts" << 128 << false << 128 << rom;
-    QTest::newRow("30 ROM, self-flashable wiring") << 30 << "noconflicts" << 128 << false << 128 << rom;
+    QTest::newRow("30 ROM, self-flashable wiring")
+        << 30 << "noconflicts" << 128 << false << 128 << rom;
     QTest::newRow("111 ROM") << 111 << "" << 256 << false << 256 << rom;
     QTest::newRow("30 SST39SF010A, 256K file")
         << 30 << "noconflicts" << 128 << true << 256 << "The flash chip holds 128 KiB, less than";
@@ -725,8 +730,10 @@ void TestBoardsSim::flashRefusedBeforeErase() {
     QFETCH(int, fileKib);
     QFETCH(QString, reason);
     const QString cart = path("refuse.nes");
-    QStringList args{"--mapper", QString::number(mapper), "--prg", QString::number(cartKib * 1024),
-                     "--chr",    "0",  "-o", cart};
+    QStringList args{"--mapper", QString::number(mapper),
+                     "--prg",    QString::number(cartKib * 1024),
+                     "--chr",    "0",
+                     "-o",       cart};
     if (!variant.isEmpty())
         args << "--variant" << variant;
     if (flash)

@@ -193,24 +193,33 @@ void TestScriptHost::scriptDrivenFlashNatives_data() {
     QTest::addColumn<QString>("sent"); // the hook calls, as slot:address:length
     const QString wanted = QString::number(fakeBusByte(0x8123));
     QTest::newRow("three writes, one command")
-        << "cpu_write_list(d, [0xC000, 1, 0x9555, 0xAA, 0xC000, 0])" << "ok" << "w:49152:3";
-    QTest::newRow("empty list sends nothing") << "cpu_write_list(d, [])" << "ok" << "";
-    QTest::newRow("address without a value")
-        << "cpu_write_list(d, [0xC000, 1, 0x9555])"
-        << "the write list holds an address without a value" << "";
+        << "cpu_write_list(d, [0xC000, 1, 0x9555, 0xAA, 0xC000, 0])"
+        << "ok"
+        << "w:49152:3";
+    QTest::newRow("empty list sends nothing") << "cpu_write_list(d, [])"
+                                              << "ok"
+                                              << "";
+    QTest::newRow("address without a value") << "cpu_write_list(d, [0xC000, 1, 0x9555])"
+                                             << "the write list holds an address without a value"
+                                             << "";
     QTest::newRow("too many writes") << "cpu_write_list(d, array(2 * 8193, 0))"
                                      << "length 8193 is outside 0 to 8192, what one command can "
                                         "carry"
                                      << "";
-    QTest::newRow("a string in the list")
-        << "cpu_write_list(d, [0xC000, \"1\"])" << "argument type error" << "";
+    QTest::newRow("a string in the list") << "cpu_write_list(d, [0xC000, \"1\"])"
+                                          << "argument type error"
+                                          << "";
     QTest::newRow("poll ends at the second equal read")
-        << "print(cpu_poll(d, 0x8123, " + wanted + ", 1000))" << "2" << "r:33059:1|r:33059:1";
+        << "print(cpu_poll(d, 0x8123, " + wanted + ", 1000))"
+        << "2"
+        << "r:33059:1|r:33059:1";
     QTest::newRow("poll past its limit")
         << "cpu_poll(d, 0x8123, " + QString::number((fakeBusByte(0x8123) + 1) & 0xFF) + ", 20)"
-        << "the flash chip was still busy after 20 ms: $8123 reads" << "";
-    QTest::newRow("poll limit out of range")
-        << "cpu_poll(d, 0x8123, 0xFF, 0)" << "poll time limit outside 1 to 60000 ms" << "";
+        << "the flash chip was still busy after 20 ms: $8123 reads"
+        << "";
+    QTest::newRow("poll limit out of range") << "cpu_poll(d, 0x8123, 0xFF, 0)"
+                                             << "poll time limit outside 1 to 60000 ms"
+                                             << "";
 }
 
 void TestScriptHost::scriptDrivenFlashNatives() {
