@@ -28,7 +28,8 @@ Board::Board(const Cartridge& cart, const Clock& clock, EraseTiming timing)
         saveRam_.assign(cart.saveSize ? cart.saveSize : size, 0);
     }
     if (flash_) {
-        prgChip_ = std::make_unique<FlashChip>(prg_, clock, timing);
+        prgChip_ = std::make_unique<FlashChip>(
+            prg_, clock, timing, type && type->sstFlash ? sstFlash(prgSize()) : amdFlash());
         if (!chrRam_)
             chrChip_ = std::make_unique<FlashChip>(chr_, clock, timing);
     }
@@ -220,6 +221,8 @@ const std::vector<BoardType>& boardTypes() {
         addJalecoIremBoards(t);
         addTaitoBoards(t);
         addSunsoftTengenBoards(t);
+        addHomebrewFlashBoards(t);
+        addUnlicensedBoards(t);
         std::sort(t.begin(), t.end(),
                   [](const BoardType& a, const BoardType& b) { return a.mapper < b.mapper; });
         return t;

@@ -163,6 +163,7 @@ struct BoardType {
     uint32_t chrRamSize;   // CHR RAM when the image has no CHR ROM (0: 8 KiB)
     uint32_t extraRamSize; // CHR RAM or nametable RAM beside CHR ROM
     std::vector<BoardVariant> variants;
+    bool sstFlash = false; // the PRG flash is an SST39SF0x0 (else a 29F-class chip)
 };
 
 template <class B>

@@ -49,10 +49,10 @@ std::string hexAddress(uint32_t address) {
 }
 
 Dumper::Dumper(const Cartridge* cart, const Clock& clock, DumperSettings settings, TraceSink trace)
-    : settings_(settings), trace_(std::move(trace)),
+    : clock_(clock), settings_(settings), trace_(std::move(trace)),
       random_(settings.seed ? settings.seed : std::random_device{}()) {
     if (cart)
-        board_ = createBoard(*cart, clock, settings.timing);
+        board_ = createBoard(*cart, clock_, settings.timing);
     present_ = board_ != nullptr;
     // Without contact the dumper still sees a cartridge in the slot, but reaches none of it.
     if (settings.noContact)
@@ -96,6 +96,7 @@ size_t Dumper::executeCommandFile(const uint8_t* data, size_t length) {
             refusal = "incomplete block of " + std::to_string(length - offset) + " bytes";
         else
             refusal = executeBlock(data + offset, result);
+        clock_.spend(BLOCK_US);
         if (!refusal.empty()) {
             trace(where + "refused: " + refusal + "; the rest of the command file is dropped");
             break;
@@ -191,6 +192,9 @@ bool Dumper::dropsThisWrite() {
     return ++dataWrites_ == settings_.dropWriteAt;
 }
 
+// Longer than any byte program of the chips the dumper knows.
+constexpr int64_t PROGRAM_WAIT_US = 20;
+
 std::string Dumper::flash(bool chr, uint16_t address, const uint8_t* payload, uint16_t count) {
     Board& b = *board_;
     const uint16_t command1 = flashConfig_[chr ? 2 : 0], command2 = flashConfig_[chr ? 3 : 1];
@@ -205,6 +209,8 @@ std::string Dumper::flash(bool chr, uint16_t address, const uint8_t* payload, ui
         write(command2, 0x55);
         write(command1, 0xA0);
         write(uint16_t(address + i), payload[i]);
+        // The firmware waits out the chip's byte program before the next byte.
+        clock_.spend(PROGRAM_WAIT_US);
     }
     if (!b.flash())
         return ": no flash chip on this board";

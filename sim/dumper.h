@@ -41,12 +41,28 @@ struct DumperSettings {
     int stuckCpuAddressLine = -1;
 };
 
+// The cartridge's time as the dumper's firmware spends it: the host's clock plus the time the
+// firmware takes for each command block it runs (a command file runs in one go on the host).
+class BusClock final : public Clock {
+public:
+    explicit BusClock(const Clock& base) : base_(base) {}
+    int64_t nowMs() const override { return nowUs() / 1000; }
+    int64_t nowUs() const override { return base_.nowUs() + spentUs_; }
+    void spend(int64_t us) { spentUs_ += us; }
+
+private:
+    const Clock& base_;
+    int64_t spentUs_ = 0;
+};
+
 class Dumper {
 public:
     static constexpr uint32_t DATA_FILE_SIZE = 0x10000;    // PPU bus 0-$3FFF, CPU bus $4000-
     static constexpr uint32_t RESPONSE_FILE_SIZE = 0x8800; // key block at 0, device info at 0x8000
     static constexpr uint32_t KEY_BLOCK_SIZE = 16;
     static constexpr uint32_t DEVICE_INFO_OFFSET = 0x8000;
+    // A 512-byte block over USB at about 1 MB/s; the bus cycles it carries take far less.
+    static constexpr int64_t BLOCK_US = 500;
 
     // `cart` null: the slot is empty and both buses read 0xFF.
     Dumper(const Cartridge* cart, const Clock& clock, DumperSettings settings, TraceSink trace);
@@ -76,6 +92,7 @@ private:
     uint8_t stuckData(uint8_t value, int line) const;
     uint16_t cartridgeAddress(uint16_t address) const;
 
+    BusClock clock_;
     std::unique_ptr<Board> board_; // null when nothing is reached
     std::unique_ptr<Board> unreached_;
     DumperSettings settings_;

@@ -396,6 +396,20 @@ Verified dumps:
         <source>cannot read &quot;%1&quot;: %2</source>
         <translation>无法读取“%1”：%2</translation>
     </message>
+    <message>
+        <source>flash-id needs --mapper N</source>
+        <translation>flash-id 需要 --mapper N</translation>
+    </message>
+    <message>
+        <source>
+  flash-id --mapper N  read the software ID of a rewritable cartridge&apos;s flash
+                       chip with mapper N&apos;s script and name the chip
+</source>
+        <translation>
+  flash-id --mapper N  用映射器 N 的脚本读取可重写卡带闪存芯片的软件 ID，
+                       并显示芯片名称
+</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -1566,6 +1580,34 @@ Do you want to replace it?</source>
     <message>
         <source>The script holds a NUL byte at offset %1: it is not a text file.</source>
         <translation>脚本在偏移 %1 处含有 NUL 字节：它不是文本文件。</translation>
+    </message>
+    <message>
+        <source>flash_id must return the two ID bytes as an array, or null when no chip answers.</source>
+        <translation>flash_id 必须以数组返回两个 ID 字节，没有芯片应答时返回 null。</translation>
+    </message>
+    <message>
+        <source>Flash chip: %1, %2 KiB (manufacturer %3, device %4).</source>
+        <translation>闪存芯片：%1，%2 KiB（厂商 %3，器件 %4）。</translation>
+    </message>
+    <message>
+        <source>The ID read gave manufacturer %1, device %2, which no flash chip this program knows has.</source>
+        <translation>读到的 ID 为厂商 %1、器件 %2，不属于本程序已知的任何闪存芯片。</translation>
+    </message>
+    <message>
+        <source>This cartridge has no rewritable chip that answers: is it a ROM cartridge?</source>
+        <translation>这张卡带上没有应答的可重写芯片：它是 ROM 卡带吗？</translation>
+    </message>
+    <message>
+        <source>Nothing was erased.</source>
+        <translation>没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The flash chip holds %1 KiB, less than the file&apos;s %2 KiB of PRG. Nothing was erased.</source>
+        <translation>闪存芯片容量为 %1 KiB，小于文件的 %2 KiB PRG。没有擦除任何内容。</translation>
+    </message>
+    <message>
+        <source>The script of this mapper reads no flash chip ID (flash_id): no rewritable board it knows has one.</source>
+        <translation>此映射器的脚本不读取闪存芯片 ID（没有 flash_id）：它所知的基板都不可重写。</translation>
     </message>
 </context>
 <context>

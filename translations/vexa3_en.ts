@@ -399,6 +399,20 @@ Verified dumps:
         <source>cannot read &quot;%1&quot;: %2</source>
         <translation>cannot read &quot;%1&quot;: %2</translation>
     </message>
+    <message>
+        <source>flash-id needs --mapper N</source>
+        <translation>flash-id needs --mapper N</translation>
+    </message>
+    <message>
+        <source>
+  flash-id --mapper N  read the software ID of a rewritable cartridge&apos;s flash
+                       chip with mapper N&apos;s script and name the chip
+</source>
+        <translation>
+  flash-id --mapper N  read the software ID of a rewritable cartridge&apos;s flash
+                       chip with mapper N&apos;s script and name the chip
+</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -1569,6 +1583,34 @@ Do you want to replace it?</translation>
     <message>
         <source>The script holds a NUL byte at offset %1: it is not a text file.</source>
         <translation>The script holds a NUL byte at offset %1: it is not a text file.</translation>
+    </message>
+    <message>
+        <source>flash_id must return the two ID bytes as an array, or null when no chip answers.</source>
+        <translation>flash_id must return the two ID bytes as an array, or null when no chip answers.</translation>
+    </message>
+    <message>
+        <source>Flash chip: %1, %2 KiB (manufacturer %3, device %4).</source>
+        <translation>Flash chip: %1, %2 KiB (manufacturer %3, device %4).</translation>
+    </message>
+    <message>
+        <source>The ID read gave manufacturer %1, device %2, which no flash chip this program knows has.</source>
+        <translation>The ID read gave manufacturer %1, device %2, which no flash chip this program knows has.</translation>
+    </message>
+    <message>
+        <source>This cartridge has no rewritable chip that answers: is it a ROM cartridge?</source>
+        <translation>This cartridge has no rewritable chip that answers: is it a ROM cartridge?</translation>
+    </message>
+    <message>
+        <source>Nothing was erased.</source>
+        <translation>Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The flash chip holds %1 KiB, less than the file&apos;s %2 KiB of PRG. Nothing was erased.</source>
+        <translation>The flash chip holds %1 KiB, less than the file&apos;s %2 KiB of PRG. Nothing was erased.</translation>
+    </message>
+    <message>
+        <source>The script of this mapper reads no flash chip ID (flash_id): no rewritable board it knows has one.</source>
+        <translation>The script of this mapper reads no flash chip ID (flash_id): no rewritable board it knows has one.</translation>
     </message>
 </context>
 <context>

@@ -400,6 +400,20 @@ Verified dumps:
         <source>cannot read &quot;%1&quot;: %2</source>
         <translation>「%1」を読めません：%2</translation>
     </message>
+    <message>
+        <source>flash-id needs --mapper N</source>
+        <translation>flash-id には --mapper N が必要です</translation>
+    </message>
+    <message>
+        <source>
+  flash-id --mapper N  read the software ID of a rewritable cartridge&apos;s flash
+                       chip with mapper N&apos;s script and name the chip
+</source>
+        <translation>
+  flash-id --mapper N  マッパー N のスクリプトで書き換え可能カートリッジの
+                       フラッシュチップのソフトウェア ID を読み、チップ名を表示
+</translation>
+    </message>
 </context>
 <context>
     <name>Console</name>
@@ -1570,6 +1584,34 @@ Do you want to replace it?</source>
     <message>
         <source>The script holds a NUL byte at offset %1: it is not a text file.</source>
         <translation>スクリプトのオフセット %1 に NUL バイトがあります。テキストファイルではありません。</translation>
+    </message>
+    <message>
+        <source>flash_id must return the two ID bytes as an array, or null when no chip answers.</source>
+        <translation>flash_id は 2 バイトの ID を配列で返すか、チップが応答しないときは null を返す必要があります。</translation>
+    </message>
+    <message>
+        <source>Flash chip: %1, %2 KiB (manufacturer %3, device %4).</source>
+        <translation>フラッシュチップ: %1、%2 KiB (メーカー %3、デバイス %4)。</translation>
+    </message>
+    <message>
+        <source>The ID read gave manufacturer %1, device %2, which no flash chip this program knows has.</source>
+        <translation>ID はメーカー %1、デバイス %2 でした。このプログラムが知っているフラッシュチップではありません。</translation>
+    </message>
+    <message>
+        <source>This cartridge has no rewritable chip that answers: is it a ROM cartridge?</source>
+        <translation>このカートリッジには応答する書き換え可能なチップがありません: ROM カートリッジではありませんか?</translation>
+    </message>
+    <message>
+        <source>Nothing was erased.</source>
+        <translation>何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The flash chip holds %1 KiB, less than the file&apos;s %2 KiB of PRG. Nothing was erased.</source>
+        <translation>フラッシュチップの容量は %1 KiB で、ファイルの PRG %2 KiB より小さいです。何も消去していません。</translation>
+    </message>
+    <message>
+        <source>The script of this mapper reads no flash chip ID (flash_id): no rewritable board it knows has one.</source>
+        <translation>このマッパーのスクリプトはフラッシュチップの ID を読みません (flash_id がありません): 対応する書き換え可能な基板はありません。</translation>
     </message>
 </context>
 <context>

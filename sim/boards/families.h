@@ -31,3 +31,5 @@ void addBandaiBoards(std::vector<BoardType>& table);
 void addJalecoIremBoards(std::vector<BoardType>& table);
 void addTaitoBoards(std::vector<BoardType>& table);
 void addSunsoftTengenBoards(std::vector<BoardType>& table);
+void addHomebrewFlashBoards(std::vector<BoardType>& table);
+void addUnlicensedBoards(std::vector<BoardType>& table);

@@ -458,6 +458,8 @@ int CliRunner::runOperation() {
     case CliCommand::Flash:
         return startWorker(write_flash, mainTabText(QT_TRANSLATE_NOOP(
                                             "MainTab", "Writing rom to cartridge from file:")));
+    case CliCommand::FlashId:
+        return startWorker(read_flash_id, QString());
     case CliCommand::Info:
     case CliCommand::Check:
     case CliCommand::FixHeader:
@@ -483,7 +485,8 @@ int CliRunner::startWorker(int operation, const QString& logText) {
     loop = &running;
     clock.start();
     worker->start(QThread::NormalPriority);
-    say(logText + QStringLiteral("\n") + request.file);
+    if (!logText.isEmpty())
+        say(logText + QStringLiteral("\n") + request.file);
     const int status = running.exec();
     loop = nullptr;
     worker->wait();

@@ -103,6 +103,7 @@ const CommandSpec* findCommand(const QString& name) {
         {"check", CliCommand::Check, true, {"--dat"}},
         {"fix-header", CliCommand::FixHeader, true, {"--dat", "--header", "--output"}},
         {"contact-test", CliCommand::ContactTest, false, {"--seconds"}},
+        {"flash-id", CliCommand::FlashId, false, {"--mapper", "--script-time-limit"}},
     };
     for (const CommandSpec& spec : commands) {
         if (name == QLatin1String(spec.name))
@@ -319,6 +320,7 @@ QString checkFiles(const CliRequest& request) {
     }
     case CliCommand::Info:
     case CliCommand::ContactTest:
+    case CliCommand::FlashId:
         break;
     }
     return QString();
@@ -464,6 +466,8 @@ ParsedCommandLine parseCommandLine(const QStringList& arguments, const QString& 
     if (request.hasSubmapper && !request.nes2Header)
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "--submapper needs --header nes2")));
+    if (request.command == CliCommand::FlashId && !request.hasMapper)
+        return usageError(cliText(QT_TRANSLATE_NOOP("CommandLine", "flash-id needs --mapper N")));
     if (request.command == CliCommand::Check && request.datFile.isEmpty())
         return usageError(
             cliText(QT_TRANSLATE_NOOP("CommandLine", "check needs --dat FILE, a known-good list")));
@@ -578,6 +582,11 @@ QString usageText() {
         "                       (default: the VEXA_DATABASE_DIR environment variable),\n"
         "                       after your own table and before the built-in rows\n"
         "Exit status 4: the known-good list cannot be read or is malformed.\n");
+    static const char flashIdHelp[] = QT_TRANSLATE_NOOP(
+        "CommandLine",
+        "\n"
+        "  flash-id --mapper N  read the software ID of a rewritable cartridge's flash\n"
+        "                       chip with mapper N's script and name the chip\n");
     static const char limitHelp[] = QT_TRANSLATE_NOOP(
         "CommandLine", "  --script-time-limit S  stop a mapper script that runs S seconds without\n"
                        "                       touching the dumper (default 60)\n");
@@ -585,7 +594,7 @@ QString usageText() {
                allowedSizes(prgSizeTable, prgSizeTableSize), sizeName(prgSizeTable[0].value),
                allowedSizes(chrSizeTable, chrSizeTableSize), sizeName(chrSizeTable[0].value),
                allowedSizes(ramSizeTable, ramSizeTableSize), sizeName(ramSizeTable[0].value)) +
-           cliText(verifyHelp) + cliText(limitHelp) + cliText(listHelp);
+           cliText(verifyHelp) + cliText(flashIdHelp) + cliText(limitHelp) + cliText(listHelp);
 }
 
 QString fixedFileName(const QString& file) {

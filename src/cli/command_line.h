@@ -11,7 +11,17 @@
 
 #include <cstddef>
 
-enum class CliCommand { Info, Dump, ReadRam, WriteRam, Flash, Check, FixHeader, ContactTest };
+enum class CliCommand {
+    Info,
+    Dump,
+    ReadRam,
+    WriteRam,
+    Flash,
+    Check,
+    FixHeader,
+    ContactTest,
+    FlashId,
+};
 
 // A setting the user did not give keeps the settings panel's start value, or the database's
 // when a dump identifies the cartridge first.

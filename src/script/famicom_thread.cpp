@@ -160,6 +160,9 @@ bool prepareImage(FamicomThread& w) {
         if (w.operation == write_ram)
             return loadFile(w, uint32_t(w.totalSize));
         return allocateImage(w, size_t(w.totalSize));
+    case read_flash_id:
+        w.prgPos = w.chrPos = w.totalSize = 0;
+        return true;
     default:
         logLine(w, QT_TRANSLATE_NOOP("FamicomThread", "Unknow operate."));
         return false;
@@ -191,6 +194,8 @@ bool imageComplete(FamicomThread& w) {
             w.chrPos, prgStart + w.prgSize, w.chrSize);
         return prg && chr;
     }
+    case read_flash_id:
+        return true;
     default:
         return areaComplete(
             w, QT_TRANSLATE_NOOP("FamicomThread", "%1 of the %2 bytes of save RAM are missing."),

@@ -19,6 +19,8 @@ enum OperationKind : int {
     write_flash = 1,
     read_ram = 2,
     write_ram = 3,
+    // Reads the software ID of a rewritable cartridge's flash chip; moves no data.
+    read_flash_id = 4,
 };
 
 class FamicomThread : public QThread {

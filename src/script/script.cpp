@@ -26,6 +26,7 @@
 #include "channel.h"
 #include "dumper_lines.h"
 #include "empty_read.h"
+#include "flash_chips.h"
 #include "famicom_thread.h"
 #include "image_compare.h"
 #include "image_file.h"
@@ -346,6 +347,9 @@ void logText(FamicomThread* worker, const QString& text) {
     emit worker->log(text);
 }
 
+SQInteger callEntryReturning(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
+                             std::initializer_list<int32_t> args, bool& returnedTrue);
+
 bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     const int prg = worker->prgSize;
     const int chr = worker->chrSize;
@@ -360,14 +364,19 @@ bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
             return false;
         }
     }
+    // Boards whose script reads the chip's ID are refused before anything is erased when no
+    // chip that can take the image answers.
+    if (defined(vm, "flash_id") && !flashChipTakesImage(vm, worker))
+        return false;
     // From here on the cartridge is no longer what it was: a step that stops says what is left.
     const auto stopped = [worker](const char* state) {
         hostLog(worker, state);
         return false;
     };
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."));
-    if (callEntry(vm, "cpu_erase", worker, {prg, prg}) < 0 ||
-        !waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS))
+    bool waited = false;
+    if (callEntryReturning(vm, "cpu_erase", worker, {prg, prg}, waited) < 0 ||
+        (!waited && !waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS)))
         return stopped(QT_TRANSLATE_NOOP(
             "QObject", "The FLASH stopped while the PRG was being erased: the cartridge's PRG "
                        "may be partly erased. Flash the file again before using the cartridge."));
@@ -715,6 +724,19 @@ SQInteger callEntryKeeping(HSQUIRRELVM vm, const SQChar* name, FamicomThread* wo
     return callWithinLimits(vm, SQInteger(2 + args.size()), SQTrue);
 }
 
+// callEntry for an erase function that returns true when it has waited for the chip itself
+// (with cpu_poll), so the host need not poll.
+SQInteger callEntryReturning(HSQUIRRELVM vm, const SQChar* name, FamicomThread* worker,
+                             std::initializer_list<int32_t> args, bool& returnedTrue) {
+    const SQInteger top = sq_gettop(vm);
+    const SQInteger result = callEntryKeeping(vm, name, worker, args);
+    SQBool value = SQFalse;
+    returnedTrue = result >= 0 && sq_gettype(vm, -1) == OT_BOOL &&
+                   SQ_SUCCEEDED(sq_getbool(vm, -1, &value)) && value == SQTrue;
+    sq_settop(vm, top);
+    return result;
+}
+
 // A size from the table on top of the stack: the key's value, `absent` without the key, -2 for
 // a value that is no size.
 SQInteger memorySize(HSQUIRRELVM vm, const SQChar* key, SQInteger absent) {
@@ -823,6 +845,8 @@ void registerOperationNatives(HSQUIRRELVM vm, int operation) {
     registerNative(vm, "ppu_peek", nativePpuPeek);
     registerNative(vm, "image_put", nativeImagePut);
     registerNative(vm, "image_take", nativeImageTake);
+    registerNative(vm, "cpu_write_list", nativeCpuWriteList);
+    registerNative(vm, "cpu_poll", nativeCpuPoll);
     switch (operation) {
     case read_rom:
         registerNative(vm, "cpu_read", nativeCpuRead);
@@ -836,6 +860,7 @@ void registerOperationNatives(HSQUIRRELVM vm, int operation) {
         registerNative(vm, "cpu_write_flash", nativeCpuWriteFlash);
         registerNative(vm, "prg_flash", nativePrgFlash);
         registerNative(vm, "chr_flash", nativeChrFlash);
+        registerNative(vm, "image_peek", nativeImagePeek);
         break;
     case read_ram:
         registerNative(vm, "ram_read_write", nativeCpuRead);
@@ -1129,13 +1154,15 @@ int eraseTimeLimitMs = ERASE_TIME_LIMIT_MS;
 
 bool runMapperScript(FamicomThread* worker) {
     const int operation = worker->operation;
-    if (operation < read_rom || operation > write_ram) {
+    if (operation < read_rom || operation > read_flash_id) {
         hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Unknow operate!"));
         return false;
     }
     HSQUIRRELVM vm = createScriptVM(worker);
-    registerOperationNatives(vm, operation);
-    const bool result = runEntryFunctions(vm, worker);
+    // The ID read needs the natives a flash has, and nothing is moved.
+    registerOperationNatives(vm, operation == read_flash_id ? write_flash : operation);
+    const bool result =
+        operation == read_flash_id ? reportFlashChip(vm, worker) : runEntryFunctions(vm, worker);
     closeVM(vm);
     return result;
 }
@@ -1400,5 +1427,234 @@ SQInteger nativeImageTake(HSQUIRRELVM vm) {
     }
     if (count > 0)
         advance(worker, &FamicomThread::prgPos, uint32_t(count));
+    return 1;
+}
+
+// Flash chips that a script drives itself, cycle by cycle (boards whose bank changes between
+// a chip's command cycles), and the chip's software ID that FLASH reads before it erases.
+
+namespace {
+
+// 8192 writes make a 4 MiB command: a 512-byte stretch of a script-driven program.
+constexpr SQInteger MAX_LIST_WRITES = 8192;
+constexpr SQInteger MAX_POLL_MS = 60000;
+
+// Every pair of the array at `index` as (address, value); false after raising an error.
+SQInteger takeWritePairs(HSQUIRRELVM vm, SQInteger index, std::vector<int32_t>& addresses,
+                         std::vector<int32_t>& values) {
+    if (sq_gettype(vm, index) != OT_ARRAY)
+        return sq_throwerror(vm, "argument type error");
+    const SQInteger size = sq_getsize(vm, index);
+    if (size % 2 != 0)
+        return sq_throwerror(vm, "the write list holds an address without a value");
+    if (size / 2 > MAX_LIST_WRITES)
+        return refuseLength(vm, size / 2, MAX_LIST_WRITES);
+    const SQInteger top = sq_gettop(vm);
+    for (SQInteger i = 0; i < size; ++i) {
+        sq_pushinteger(vm, i);
+        SQInteger value = 0;
+        const bool ok = SQ_SUCCEEDED(sq_get(vm, index)) && takeInteger(vm, -1, value);
+        sq_settop(vm, top);
+        if (!ok)
+            return sq_throwerror(vm, "argument type error");
+        (i % 2 == 0 ? addresses : values).push_back(int32_t(value));
+    }
+    return 0;
+}
+
+// Stack: d, then the chip's two ID bytes as an array, or null when nothing answered.
+enum class ChipAnswer { Failed, None, Unknown, Known };
+
+struct ChipId {
+    ChipAnswer answer = ChipAnswer::Failed;
+    uint8_t manufacturer = 0;
+    uint8_t device = 0;
+    const FlashChipModel* model = nullptr;
+};
+
+ChipId readChipId(HSQUIRRELVM vm, FamicomThread* worker) {
+    ChipId id;
+    const SQInteger top = sq_gettop(vm);
+    if (callEntryKeeping(vm, "flash_id", worker, {}) < 0) {
+        sq_settop(vm, top);
+        return id;
+    }
+    SQInteger bytes[2] = {-1, -1};
+    if (sq_gettype(vm, -1) == OT_NULL) {
+        id.answer = ChipAnswer::None;
+    } else if (sq_gettype(vm, -1) == OT_ARRAY && sq_getsize(vm, -1) == 2) {
+        const SQInteger array = sq_gettop(vm);
+        for (SQInteger i = 0; i < 2; ++i) {
+            sq_pushinteger(vm, i);
+            if (SQ_SUCCEEDED(sq_get(vm, array)))
+                takeInteger(vm, -1, bytes[i]);
+            sq_settop(vm, array);
+        }
+    }
+    sq_settop(vm, top);
+    if (id.answer == ChipAnswer::None)
+        return id;
+    if (bytes[0] < 0 || bytes[0] > 0xFF || bytes[1] < 0 || bytes[1] > 0xFF) {
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "flash_id must return the two ID bytes as "
+                                                     "an array, or null when no chip answers."));
+        return id;
+    }
+    id.manufacturer = uint8_t(bytes[0]);
+    id.device = uint8_t(bytes[1]);
+    id.model = findFlashChip(id.manufacturer, id.device);
+    id.answer = id.model ? ChipAnswer::Known : ChipAnswer::Unknown;
+    return id;
+}
+
+QString hexByte(uint8_t value) {
+    return QStringLiteral("$%1").arg(value, 2, 16, QChar('0')).toUpper();
+}
+
+// Logs what answered the ID read; true when it is a chip FLASH knows.
+bool reportChipId(FamicomThread* worker, const ChipId& id) {
+    switch (id.answer) {
+    case ChipAnswer::Failed:
+        return false;
+    case ChipAnswer::Known:
+        logText(worker, QCoreApplication::translate(
+                            "QObject", "Flash chip: %1, %2 KiB (manufacturer %3, device %4).")
+                            .arg(QLatin1String(id.model->name))
+                            .arg(id.model->size / 1024)
+                            .arg(hexByte(id.manufacturer), hexByte(id.device)));
+        return true;
+    case ChipAnswer::Unknown:
+        logText(worker, QCoreApplication::translate(
+                            "QObject", "The ID read gave manufacturer %1, device %2, which no "
+                                       "flash chip this program knows has.")
+                            .arg(hexByte(id.manufacturer), hexByte(id.device)));
+        break;
+    case ChipAnswer::None:
+        break;
+    }
+    hostLog(worker, QT_TRANSLATE_NOOP("QObject", "This cartridge has no rewritable chip that "
+                                                 "answers: is it a ROM cartridge?"));
+    return false;
+}
+
+void setRootInteger(HSQUIRRELVM vm, const SQChar* name, SQInteger value) {
+    sq_pushroottable(vm);
+    sq_pushstring(vm, name, -1);
+    sq_pushinteger(vm, value);
+    sq_newslot(vm, -3, SQFalse);
+    sq_pop(vm, 1);
+}
+
+} // namespace
+
+bool flashChipTakesImage(HSQUIRRELVM vm, FamicomThread* worker) {
+    const ChipId id = readChipId(vm, worker);
+    if (!reportChipId(worker, id)) {
+        if (id.answer != ChipAnswer::Failed)
+            hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Nothing was erased."));
+        return false;
+    }
+    if (id.model->size < uint32_t(worker->prgSize)) {
+        logText(worker, QCoreApplication::translate(
+                            "QObject", "The flash chip holds %1 KiB, less than the file's %2 KiB "
+                                       "of PRG. Nothing was erased.")
+                            .arg(id.model->size / 1024)
+                            .arg(worker->prgSize / 1024));
+        return false;
+    }
+    // The script's erase may choose a chip erase when the image fills the chip.
+    setRootInteger(vm, "flash_chip_size", SQInteger(id.model->size));
+    return true;
+}
+
+bool reportFlashChip(HSQUIRRELVM vm, FamicomThread* worker) {
+    if (!loadScript(vm, worker))
+        return false;
+    if (!defined(vm, "flash_id")) {
+        hostLog(worker, QT_TRANSLATE_NOOP("QObject", "The script of this mapper reads no flash "
+                                                     "chip ID (flash_id): no rewritable board "
+                                                     "it knows has one."));
+        return false;
+    }
+    return reportChipId(worker, readChipId(vm, worker));
+}
+
+SQInteger nativeCpuWriteList(HSQUIRRELVM vm) {
+    if (sq_gettop(vm) < 3)
+        return sq_throwerror(vm, "argument number error");
+    FamicomThread* worker = nullptr;
+    if (SQInteger result = takeWorker(vm, worker); result < 0)
+        return result;
+    std::vector<int32_t> addresses, values;
+    if (SQInteger result = takeWritePairs(vm, 3, addresses, values); result < 0)
+        return result;
+    if (addresses.empty())
+        return 0;
+    noteBusTraffic();
+    return DeviceHooks.cpuWrite(addresses.data(), values.data(), uint32_t(addresses.size())) == 0
+               ? failWithoutText(vm)
+               : 0;
+}
+
+SQInteger nativeCpuPoll(HSQUIRRELVM vm) {
+    if (sq_gettop(vm) < 5)
+        return sq_throwerror(vm, "argument number error");
+    FamicomThread* worker = nullptr;
+    if (SQInteger result = takeWorker(vm, worker); result < 0)
+        return result;
+    SQInteger address = 0, value = 0, limitMs = 0;
+    if (!takeInteger(vm, 3, address) || !takeInteger(vm, 4, value) || !takeInteger(vm, 5, limitMs))
+        return sq_throwerror(vm, "argument type error");
+    if (value < 0 || value > 0xFF)
+        return sq_throwerror(vm, "byte value outside 0 to 255");
+    if (limitMs < 1 || limitMs > MAX_POLL_MS)
+        return sq_throwerror(vm, "poll time limit outside 1 to 60000 ms");
+    const uint32_t at = uint32_t(address) & 0xFFFF;
+    QElapsedTimer clock;
+    clock.start();
+    int agreeing = 0;
+    SQInteger reads = 0;
+    uint8_t byte = 0;
+    for (;;) {
+        noteBusTraffic();
+        if (DeviceHooks.cpuRead(at, &byte, 1) != 1)
+            return refuseShortRead(vm, "CPU", at, 0, 1);
+        ++reads;
+        agreeing = byte == value ? agreeing + 1 : 0;
+        if (agreeing == 2) {
+            sq_pushinteger(vm, reads);
+            return 1;
+        }
+        if (clock.elapsed() > limitMs) {
+            char text[160];
+            std::snprintf(text, sizeof text,
+                          "the flash chip was still busy after %lld ms: $%04X reads $%02X, "
+                          "not $%02X",
+                          static_cast<long long>(limitMs), unsigned(at), unsigned(byte),
+                          unsigned(value));
+            return sq_throwerror(vm, text);
+        }
+    }
+}
+
+SQInteger nativeImagePeek(HSQUIRRELVM vm) {
+    if (sq_gettop(vm) < 4)
+        return sq_throwerror(vm, "argument number error");
+    FamicomThread* worker = nullptr;
+    if (SQInteger result = takeWorker(vm, worker); result < 0)
+        return result;
+    SQInteger offset = 0, length = 0;
+    if (!takeInteger(vm, 3, offset) || !takeInteger(vm, 4, length))
+        return sq_throwerror(vm, "argument type error");
+    if (length < 1 || length > MAX_TRANSFER)
+        return refuseLength(vm, length, MAX_TRANSFER, 1);
+    if (offset < 0 || offset > worker->totalSize ||
+        !fitsImage(worker, worker->prgPos + int(offset), uint32_t(length)))
+        return sq_throwerror(vm, "transfer exceeds image");
+    const uint8_t* at = worker->buffer.data() + worker->prgPos + offset;
+    sq_newarray(vm, 0);
+    for (SQInteger i = 0; i < length; ++i) {
+        sq_pushinteger(vm, at[i]);
+        sq_arrayappend(vm, -2);
+    }
     return 1;
 }

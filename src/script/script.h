@@ -54,3 +54,14 @@ SQInteger nativePpuPeek(HSQUIRRELVM vm);        // ppu_peek
 SQInteger nativeImagePut(HSQUIRRELVM vm);       // image_put: an array of bytes at the PRG cursor
 SQInteger nativeImagePutChr(HSQUIRRELVM vm);    // image_put_chr: the same at the CHR cursor
 SQInteger nativeImageTake(HSQUIRRELVM vm);      // image_take: the next bytes at the PRG cursor
+
+// Flash chips a script drives cycle by cycle, and their software ID.
+SQInteger nativeCpuWriteList(HSQUIRRELVM vm); // cpu_write_list: many CPU writes as one command
+SQInteger nativeCpuPoll(HSQUIRRELVM vm);      // cpu_poll: until an address reads a byte twice
+SQInteger nativeImagePeek(HSQUIRRELVM vm);    // image_peek: PRG bytes ahead of the cursor
+// Calls the script's flash_id(d) and logs what answered; false when no chip FLASH knows
+// answered, or when it is smaller than the file's PRG (then nothing may be erased). Sets the
+// script's global flash_chip_size.
+bool flashChipTakesImage(HSQUIRRELVM vm, FamicomThread* worker);
+// The read_flash_id operation: loads the script and logs what its flash_id(d) read.
+bool reportFlashChip(HSQUIRRELVM vm, FamicomThread* worker);

@@ -216,10 +216,13 @@ void MainTab::createWidgets() {
 
 void MainTab::layOut() {
     buttonColumn = new QVBoxLayout;
-    for (QPushButton* button :
-         {infoButton, dumpButton, readRamButton, flashButton, writeRamButton, contactButton})
+    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
         buttonColumn->addWidget(button);
-    buttonColumn->addWidget(backupButton);
+    // Side by side, so that the column is no taller than a small screen allows.
+    auto* extraRow = new QHBoxLayout;
+    extraRow->addWidget(contactButton);
+    extraRow->addWidget(backupButton);
+    buttonColumn->addLayout(extraRow);
     topRow = new QHBoxLayout;
     topRow->addWidget(settings);
     topRow->addLayout(buttonColumn);
@@ -379,12 +382,12 @@ void MainTab::print_error(int err) {
     keepScriptReports();
     if (err == 1 && thread->operation == read_rom) {
         const KnownGoodVerdict verdict = checkKnownGood();
+        afterDump(verdict);
         // The file is written, but a list that does not confirm it makes it no good backup.
         if (!settings->knownGoodList().isEmpty() && !verdict.found) {
             info(tr("The file was written, but the known-good list does not confirm it."));
             err = 0;
         }
-        afterDump(verdict);
     }
     if (err == 0)
         info(tr(">Operation failure."));

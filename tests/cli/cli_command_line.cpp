@@ -265,6 +265,10 @@ private slots:
             << "--seconds: \"0\" is not a number of seconds (1 to 3600)";
         QTest::newRow("contact test with a file")
             << QStringList{"contact-test", "a.nes"} << "unexpected argument \"a.nes\"";
+        QTest::newRow("flash-id without a mapper")
+            << QStringList{"flash-id"} << "flash-id needs --mapper N";
+        QTest::newRow("flash-id with a file") << QStringList{"flash-id", "--mapper", "30", "a.nes"}
+                                              << "unexpected argument \"a.nes\"";
         QTest::newRow("check without a list")
             << QStringList{"check", "a.nes"} << "check needs --dat FILE, a known-good list";
         QTest::newRow("list missing")

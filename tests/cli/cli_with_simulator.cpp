@@ -882,6 +882,40 @@ private slots:
     // Ctrl-C typed on the terminal reaches vexa3-cli once (the simulator's run does not pass
     // it on again): the dump warns, runs to its end and succeeds. On a terminal the progress
     // line shows on the way.
+    // flash-id names the chip a self-flashable board's script reads, and fails on a ROM board
+    // or a board whose script reads no ID.
+    void flashId_data() {
+        QTest::addColumn<QStringList>("cartOptions");
+        QTest::addColumn<int>("status");
+        QTest::addColumn<QString>("line");
+        QTest::newRow("GTROM, 512K flash")
+            << QStringList{"--mapper", "111", "--prg", "512K", "--chr", "0", "--flash"} << 0
+            << "Flash chip: SST39SF040, 512 KiB (manufacturer $BF, device $B7).";
+        QTest::newRow("UNROM 512, 256K flash")
+            << QStringList{"--mapper", "30",    "--variant", "led",    "--prg",
+                           "256K",     "--chr", "0",         "--flash"}
+            << 0 << "Flash chip: SST39SF020A, 256 KiB (manufacturer $BF, device $B6).";
+        QTest::newRow("UNROM 512 ROM, bus conflicts")
+            << QStringList{"--mapper", "30",   "--variant", "conflicts",
+                           "--prg",    "256K", "--chr",     "0"}
+            << 1 << "This cartridge has no rewritable chip that answers: is it a ROM cartridge?";
+        QTest::newRow("MMC3, no flash_id")
+            << QStringList{"--mapper", "4", "--prg", "128K", "--chr", "128K", "--flash"} << 1
+            << "The script of this mapper reads no flash chip ID (flash_id): no rewritable board "
+               "it knows has one.";
+    }
+
+    void flashId() {
+        QFETCH(QStringList, cartOptions);
+        QFETCH(int, status);
+        QFETCH(QString, line);
+        QVERIFY(makeCart("id.nes", cartOptions));
+        const QString mapper = cartOptions.at(1);
+        const Finished run = cliOnSim({"--cart", cart("id.nes")}, {"flash-id", "--mapper", mapper});
+        QVERIFY2(run.status == status, qPrintable(run.out + run.err));
+        QVERIFY2(run.out.split(QLatin1Char('\n')).contains(line), qPrintable(run.out));
+    }
+
     void ctrlCOnATerminal() {
         QByteArray shown;
         const int status =

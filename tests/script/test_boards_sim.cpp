@@ -40,6 +40,10 @@ private slots:
     void kanjiLatchTooShortFails();
     void vrc5Sizes_data();
     void vrc5Sizes();
+    void selfFlashBoard_data();
+    void selfFlashBoard();
+    void flashRefusedBeforeErase_data();
+    void flashRefusedBeforeErase();
 
 private:
     struct Row {
@@ -249,6 +253,27 @@ void TestBoardsSim::board_data() {
     // PRG: the adapter's 128 KiB + the cartridge's; CHR: the kanji ROM (kanjiLatchTooShort: "pair").
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 16 << 8 << 8192 << false << "address";
     QTest::newRow("547 VRC5 max") << 547 << "hold" << 128 + 512 << 128 << 0 << false << "last";
+    QTest::newRow("28 Action 53") << 28 << "" << 512 << 0 << 0 << false << "address";
+    QTest::newRow("28 Action 53 1M") << 28 << "" << 1024 << 0 << 0 << false << "last";
+    QTest::newRow("30 UNROM 512, conflicts") << 30 << "conflicts" << 512 << 0 << 0 << false << "address";
+    QTest::newRow("30 UNROM 512, original") << 30 << "" << 256 << 0 << 0 << false << "ff";
+    QTest::newRow("30 UNROM 512 flash") << 30 << "noconflicts" << 32 << 0 << 0 << true << "address";
+    QTest::newRow("30 UNROM 512 LED flash") << 30 << "led" << 32 << 0 << 0 << true << "last";
+    QTest::newRow("30 Mega Man II 30th") << 30 << "hv" << 512 << 0 << 0 << false << "address";
+    QTest::newRow("111 GTROM flash") << 111 << "" << 512 << 0 << 0 << true << "address";
+    QTest::newRow("111 GTROM 256K") << 111 << "" << 256 << 0 << 0 << false << "last";
+    QTest::newRow("58 multicart 128/64") << 58 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("58 multicart 64/32") << 58 << "" << 64 << 32 << 0 << false << "last";
+    QTest::newRow("241 + WRAM") << 241 << "" << 512 << 0 << 8192 << false << "address";
+    QTest::newRow("241 256K") << 241 << "" << 256 << 0 << 0 << false << "ff";
+    QTest::newRow("227 multicart 1M") << 227 << "" << 1024 << 0 << 0 << false << "address";
+    QTest::newRow("227 FW-01 + RAM") << 227 << "" << 512 << 0 << 8192 << false << "last";
+    QTest::newRow("148 Tetris") << 148 << "" << 64 << 64 << 0 << false << "address";
+    QTest::newRow("148 32/16") << 148 << "" << 32 << 16 << 0 << false << "ff";
+    QTest::newRow("150 SA-015") << 150 << "" << 128 << 64 << 0 << false << "address";
+    QTest::newRow("150 64/32") << 150 << "" << 64 << 32 << 0 << false << "last";
+    QTest::newRow("15 Contra Function 16") << 15 << "" << 512 << 0 << 0 << false << "address";
+    QTest::newRow("15 256K") << 15 << "" << 256 << 0 << 0 << false << "ff";
     // clang-format on
 }
 
@@ -411,6 +436,11 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("37 SMB+Tetris+NWC") << 37 << "" << 256 << 256 << 256 << "address";
     QTest::newRow("47 NES-QJ") << 47 << "" << 256 << 256 << 256 << "address";
     QTest::newRow("547 VRC5") << 547 << "hold" << 128 + 64 << 32 << 0 << "address";
+    QTest::newRow("58 multicart") << 58 << "" << 128 << 64 << 128 << "address";
+    QTest::newRow("148 Tetris") << 148 << "" << 64 << 64 << 64 << "address";
+    QTest::newRow("15 168-in-1") << 15 << "" << 1024 << 0 << 1024 << "address";
+    QTest::newRow("241 educational") << 241 << "" << 256 << 0 << 256 << "address";
+    QTest::newRow("30 UNROM 512, conflicts, 128K game") << 30 << "conflicts" << 256 << 0 << 128 << "address";
     // clang-format on
 }
 
@@ -584,6 +614,145 @@ void TestBoardsSim::vrc5Sizes() {
     for (const QList<QVariant>& args : log)
         lines += args.at(0).toString();
     QCOMPARE(lines.contains("VRC5"), !accepted);
+}
+
+namespace {
+
+// An image for a board with CHR RAM: the realistic shape, blank areas included.
+QByteArray flashImage(int mapper, const QByteArray& prg) {
+    QByteArray image(16, 0);
+    image.replace(0, 4, "NES\x1A");
+    image[4] = char(prg.size() / 16384);
+    image[6] = char((mapper & 0x0F) << 4);
+    image[7] = char(mapper & 0xF0);
+    return image + prg;
+}
+
+QString flashLine(const WorkerOutcome& outcome) {
+    for (const QString& line : outcome.log)
+        if (line.startsWith("Flash: "))
+            return line;
+    return QString();
+}
+
+} // namespace
+
+// The self-flashable homebrew boards: a flash over other contents, the same file again (every
+// sector kept), and a file that differs in part (only those sectors erased); the cartridge
+// holds each file afterwards.
+void TestBoardsSim::selfFlashBoard_data() {
+    QTest::addColumn<int>("mapper");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("prgKib");
+    QTest::addColumn<QString>("firstErase"); // the first flash's erase over the synthetic cart
+    QTest::newRow("30 UNROM 512") << 30 << "noconflicts" << 64 << "16 of 16 sectors";
+    QTest::newRow("30 UNROM 512, battery wiring") << 30 << "" << 64 << "16 of 16 sectors";
+    QTest::newRow("111 GTROM") << 111 << "" << 512 << "128 of 128 sectors";
+}
+
+void TestBoardsSim::selfFlashBoard() {
+    QFETCH(int, mapper);
+    QFETCH(QString, variant);
+    QFETCH(int, prgKib);
+    QFETCH(QString, firstErase);
+    const int prg = prgKib * 1024;
+    const QString cart = path("self.nes");
+    QStringList args{"--mapper", QString::number(mapper),
+                     "--prg",    QString::number(prg),
+                     "--chr",    "0",
+                     "--flash",  "-o",
+                     cart};
+    if (variant.isEmpty())
+        args << "--battery"; // submapper 0: the battery bit names the self-flashable wiring
+    else
+        args << "--variant" << variant;
+    QVERIFY(makeCart(args));
+    // A game with blank areas, and a second version that differs from the middle on.
+    QVERIFY(makeCart({"--mapper", QString::number(mapper), "--prg", QString::number(prg), "--chr",
+                      "0", "--real", "-o", path("game-shape.nes")}));
+    const QByteArray game = readAll(path("game-shape.nes")).mid(16, prg);
+    QByteArray other = game;
+    other.replace(prg / 2 + 0x100, 0x2000, randomBytes(0x2000, quint32(mapper)));
+    QVERIFY(writeAll(path("game1.nes"), flashImage(mapper, game)));
+    QVERIFY(writeAll(path("game2.nes"), flashImage(mapper, other)));
+
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", cart, "--power-on-seed", "5"}));
+    FamicomThread worker;
+    struct Step {
+        const char* file;
+        QString erase;
+        const QByteArray& prg;
+    };
+    const int sectors = prg / 4096;
+    // 8 KiB at a sector's middle touch three sectors.
+    const Step steps[] = {{"game1.nes", firstErase, game},
+                          {"game1.nes", "0 of " + QString::number(sectors) + " sectors", game},
+                          {"game2.nes", "3 of " + QString::number(sectors) + " sectors", other}};
+    for (const Step& step : steps) {
+        request(worker, write_flash, path(step.file), mapper, prg, 0, 0);
+        WorkerOutcome outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        QVERIFY2(flashLine(outcome).contains(step.erase), qPrintable(describe(outcome)));
+        request(worker, read_rom, path("back.nes"), mapper, prg, 0, 0);
+        outcome = runWorker(worker);
+        QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+        QVERIFY(readAll(path("back.nes")).mid(16) == step.prg);
+    }
+}
+
+// FLASH reads the chip's ID first: a ROM cartridge, or a chip smaller than the file, is
+// refused before anything is erased, and the cartridge still holds what it held.
+void TestBoardsSim::flashRefusedBeforeErase_data() {
+    QTest::addColumn<int>("mapper");
+    QTest::addColumn<QString>("variant");
+    QTest::addColumn<int>("cartKib");
+    QTest::addColumn<bool>("flash");
+    QTest::addColumn<int>("fileKib");
+    QTest::addColumn<QString>("reason");
+    const QString rom =
+        "This cartridge has no rewritable chip that answers: is it a ROM cartridge?";
+    QTest::newRow("30 ROM, conflicts") << 30 << "conflicts" << 128 << false << 128 << rom;
+    QTest::newRow("30 ROM, self-flashable wiring")
+        << 30 << "noconflicts" << 128 << false << 128 << rom;
+    QTest::newRow("111 ROM") << 111 << "" << 256 << false << 256 << rom;
+    QTest::newRow("30 SST39SF010A, 256K file")
+        << 30 << "noconflicts" << 128 << true << 256 << "The flash chip holds 128 KiB, less than";
+    QTest::newRow("111 SST39SF020A, 512K file")
+        << 111 << "" << 256 << true << 512 << "The flash chip holds 256 KiB, less than";
+}
+
+void TestBoardsSim::flashRefusedBeforeErase() {
+    QFETCH(int, mapper);
+    QFETCH(QString, variant);
+    QFETCH(int, cartKib);
+    QFETCH(bool, flash);
+    QFETCH(int, fileKib);
+    QFETCH(QString, reason);
+    const QString cart = path("refuse.nes");
+    QStringList args{"--mapper", QString::number(mapper),
+                     "--prg",    QString::number(cartKib * 1024),
+                     "--chr",    "0",
+                     "-o",       cart};
+    if (!variant.isEmpty())
+        args << "--variant" << variant;
+    if (flash)
+        args << "--flash";
+    QVERIFY(makeCart(args));
+    QVERIFY(writeAll(path("big.nes"),
+                     flashImage(mapper, randomBytes(fileKib * 1024, quint32(fileKib)))));
+    SimMount mount(path("mnt"));
+    QVERIFY(mount.start({"--cart", cart, "--power-on-seed", "3"}));
+    FamicomThread worker;
+    request(worker, write_flash, path("big.nes"), mapper, fileKib * 1024, 0, 0);
+    WorkerOutcome outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result != 1, qPrintable(describe(outcome)));
+    QVERIFY2(describe(outcome).contains(reason), qPrintable(describe(outcome)));
+    QVERIFY2(!describe(outcome).contains("Start erase PRG"), qPrintable(describe(outcome)));
+    request(worker, read_rom, path("kept.nes"), mapper, cartKib * 1024, 0, 0);
+    outcome = runWorker(worker);
+    QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
+    QVERIFY(readAll(path("kept.nes")).mid(16) == readAll(cart).mid(16, cartKib * 1024));
 }
 
 QTEST_GUILESS_MAIN(TestBoardsSim)

@@ -76,6 +76,8 @@ private slots:
     void compiledScriptAndHelper();
     void scriptsCannotTakeTheProgramDown_data();
     void scriptsCannotTakeTheProgramDown();
+    void scriptDrivenFlashNatives_data();
+    void scriptDrivenFlashNatives();
 
 private:
     // Lays the image out as a run would and runs `source` as the mapper script.
@@ -182,6 +184,57 @@ QString TestScriptHost::callNative(int operation, const QString& call, int prg, 
         if (!line.startsWith("Start") && !line.contains("finish"))
             return line;
     return QString("nothing printed: ") + result.log.join('|');
+}
+
+// cpu_write_list sends its pairs as one command; cpu_poll waits for two equal reads of the
+// wanted byte or gives up after its time limit.
+void TestScriptHost::scriptDrivenFlashNatives_data() {
+    QTest::addColumn<QString>("call");
+    QTest::addColumn<QString>("printed");
+    QTest::addColumn<QString>("sent"); // the hook calls, as slot:address:length
+    const QString wanted = QString::number(fakeBusByte(0x8123));
+    QTest::newRow("three writes, one command")
+        << "cpu_write_list(d, [0xC000, 1, 0x9555, 0xAA, 0xC000, 0])"
+        << "ok"
+        << "w:49152:3";
+    QTest::newRow("empty list sends nothing") << "cpu_write_list(d, [])"
+                                              << "ok"
+                                              << "";
+    QTest::newRow("address without a value") << "cpu_write_list(d, [0xC000, 1, 0x9555])"
+                                             << "the write list holds an address without a value"
+                                             << "";
+    QTest::newRow("too many writes") << "cpu_write_list(d, array(2 * 8193, 0))"
+                                     << "length 8193 is outside 0 to 8192, what one command can "
+                                        "carry"
+                                     << "";
+    QTest::newRow("a string in the list") << "cpu_write_list(d, [0xC000, \"1\"])"
+                                          << "argument type error"
+                                          << "";
+    QTest::newRow("poll ends at the second equal read")
+        << "print(cpu_poll(d, 0x8123, " + wanted + ", 1000))"
+        << "2"
+        << "r:33059:1|r:33059:1";
+    QTest::newRow("poll past its limit")
+        << "cpu_poll(d, 0x8123, " + QString::number((fakeBusByte(0x8123) + 1) & 0xFF) + ", 20)"
+        << "the flash chip was still busy after 20 ms: $8123 reads"
+        << "";
+    QTest::newRow("poll limit out of range") << "cpu_poll(d, 0x8123, 0xFF, 0)"
+                                             << "poll time limit outside 1 to 60000 ms"
+                                             << "";
+}
+
+void TestScriptHost::scriptDrivenFlashNatives() {
+    QFETCH(QString, call);
+    QFETCH(QString, printed);
+    QFETCH(QString, sent);
+    const QString line = callNative(read_rom, call, 0x8000, 0);
+    QVERIFY2(line.startsWith(printed), qPrintable(line));
+    if (printed.startsWith("the flash chip"))
+        return; // as many reads as the limit allowed
+    QStringList calls;
+    for (const HookCall& c : fakeHooks.calls)
+        calls << QString("%1:%2:%3").arg(c.slot).arg(c.address).arg(c.length);
+    QCOMPARE(calls.join('|'), sent);
 }
 
 void TestScriptHost::squirrelHas64BitIntegers() {
@@ -621,7 +674,7 @@ void TestScriptHost::printIsCutAt1022Characters() {
 }
 
 void TestScriptHost::unknownOperation() {
-    worker_.operation = 4;
+    worker_.operation = read_flash_id + 1; // no such operation
     worker_.scriptPath = writeScript("print(\"loaded\");\n");
     QSignalSpy logSpy(&worker_, &FamicomThread::log);
     QVERIFY(!runMapperScript(&worker_));

@@ -25,7 +25,7 @@ wait_for_mount() {
 printf 'keep me' >"$work/short.sav"
 head -c 8192 /dev/zero | tr '\0' '\132' >"$work/keep.sav"
 
-expect_error "$sim" make-cart --mapper 15 --prg 32K --chr 8K -o "$work/x.nes"
+expect_error "$sim" make-cart --mapper 8 --prg 32K --chr 8K -o "$work/x.nes"
 expect_error "$sim" make-cart --mapper 0 --prg 24K --chr 8K -o "$work/x.nes"
 expect_error "$sim" make-cart --mapper 0 --prg 32K -o "$work/x.nes"
 expect_error "$sim" make-cart --mapper 0 --prg 32K --chr 8K --id-crc xyz -o "$work/x.nes"

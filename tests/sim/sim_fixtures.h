@@ -10,7 +10,9 @@
 class FakeClock final : public Clock {
 public:
     int64_t nowMs() const override { return now; }
-    int64_t now = 0;
+    int64_t nowUs() const override { return now * 1000 + us; }
+    int64_t now = 0; // ms
+    int64_t us = 0;  // on top of `now`
 };
 
 // Without bus conflicts, so that a table of register writes reads as the register values.

@@ -129,6 +129,11 @@ const std::vector<BankCase>& bankCases() {
         {"mapper 47: latch 1 is the second game", 47, 256, 256, {{0xA001, 0x80}, {0x6000, 1}, {0x8000, 6}, {0x8001, 2}}, {{'C', 0x8000, 144}, {'C', 0xE000, 248}}},
         {"TQROM: bit 6 picks CHR RAM", 119, 128, 64, {{0x8000, 2}, {0x8001, 0x05}, {0x8000, 3}, {0x8001, 0x41}}, {{'P', 0x1000, 5}, {'P', 0x1400, -1}}},
         {"MMC1A: PRG bit 4 makes bit 3 PRG A17", 155, 256, 128, serial(0xE000, 0x1A), {{'C', 0x8000, 160}, {'C', 0xC000, 240}}},
+        {"UNROM 512: bank 5, last fixed", 30, 512, 0, {{0xC000, 0xE5}}, {{'C', 0x8000, 80}, {'C', 0xC000, 496}}},
+        {"GTROM: 32 KiB bank 3", 111, 512, 0, {{0x5000, 0xC3}}, {{'C', 0x8000, 96}, {'C', 0xC000, 112}}},
+        {"Action 53: 32 KiB outer bank 5", 28, 512, 0, {{0x5000, 0x80}, {0x8000, 0}, {0x5000, 0x81}, {0x8000, 5}}, {{'C', 0x8000, 160}, {'C', 0xC000, 176}}},
+        {"Action 53: UNROM mode, 128K outer: fixed half odd", 28, 512, 0, {{0x5000, 0x80}, {0x8000, 0x2C}, {0x5000, 0x81}, {0x8000, 2}, {0x5000, 0x01}, {0x8000, 3}}, {{'C', 0x8000, 48}, {'C', 0xC000, 80}}},
+        {"Action 53: fixed first half, 64K outer", 28, 512, 0, {{0x5000, 0x80}, {0x8000, 0x18}, {0x5000, 0x81}, {0x8000, 6}, {0x5000, 0x01}, {0x8000, 1}}, {{'C', 0x8000, 192}, {'C', 0xC000, 208}}},
     };
     // clang-format on
     return cases;
@@ -147,6 +152,56 @@ TEST_CASE("register writes select the expected banks") {
                           std::to_string(kib),
                       kib == e.kib);
         }
+    }
+}
+
+// Program cycles as a board's CPU writes, with the writes that set its banks in between.
+TEST_CASE("GTROM: a read at $5000-$5FFF or $7000-$7FFF loads the open bus into the latch") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(111, 512, 0), clock, EraseTiming{});
+    board->cpuWrite(0x5000, 0xC3);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 96);
+    board->cpuRead(0x6123); // unmapped, changes nothing
+    CHECK_EQ(prgKibAt(*board, 0x8000), 96);
+    board->cpuRead(0x7123); // the open bus reads $71: bank 1
+    CHECK_EQ(prgKibAt(*board, 0x8000), 32);
+}
+
+TEST_CASE("GTROM: $D555 and $AAAA reach the chip's command addresses in every bank") {
+    for (uint8_t bank : {0, 5, 15}) {
+        FakeClock clock;
+        auto board = createBoard(makeCart(111, 512, 0, false, true), clock, EraseTiming{});
+        board->cpuWrite(0x5000, uint8_t(0xC0 | bank));
+        for (const auto& w : std::vector<std::pair<uint16_t, uint8_t>>{
+                 {0xD555, 0xAA}, {0xAAAA, 0x55}, {0xD555, 0xA0}, {0x9234, 0x00}})
+            board->cpuWrite(w.first, w.second);
+        CHECK_ROW("bank " + std::to_string(bank), board->prg()[bank * 0x8000 + 0x1234] == 0);
+    }
+}
+
+TEST_CASE("UNROM 512: the flash unlocks only with the bank switched between cycles") {
+    struct Case {
+        const char* name;
+        std::vector<std::pair<uint16_t, uint8_t>> writes;
+        bool programs;
+    };
+    // clang-format off
+    const std::vector<Case> cases = {
+        {"latch 1, 0, 1, bank", {{0xC000, 1}, {0x9555, 0xAA}, {0xC000, 0}, {0xAAAA, 0x55}, {0xC000, 1}, {0x9555, 0xA0}, {0xC000, 6}, {0x8010, 0}}, true},
+        {"no switch", {{0xC000, 1}, {0x9555, 0xAA}, {0xAAAA, 0x55}, {0x9555, 0xA0}, {0xC000, 6}, {0x8010, 0}}, false},
+        {"29F addresses", {{0xC000, 0}, {0x8555, 0xAA}, {0x82AA, 0x55}, {0x8555, 0xA0}, {0xC000, 6}, {0x8010, 0}}, false},
+    };
+    // clang-format on
+    for (const Case& c : cases) {
+        FakeClock clock;
+        Cartridge cart = makeCart(30, 512, 0, false, true);
+        cart.submapper = 1;
+        auto board = createBoard(cart, clock, EraseTiming{});
+        const uint8_t before = board->prg()[6 * 0x4000 + 0x10];
+        for (const auto& w : c.writes)
+            board->cpuWrite(w.first, w.second);
+        CHECK_ROW(c.name, (board->prg()[6 * 0x4000 + 0x10] == 0) == c.programs);
+        CHECK_ROW(c.name, before != 0);
     }
 }
 

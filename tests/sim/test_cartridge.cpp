@@ -54,7 +54,7 @@ TEST_CASE("malformed images are refused with a reason") {
     std::vector<uint8_t> badMagic = good, truncated = good, unsimulated = good, noPrg = good;
     badMagic[3] = 0x1B;
     truncated.resize(good.size() - 1);
-    unsimulated[6] = 0xF0; // mapper 15
+    unsimulated[6] = 0x80; // mapper 8
     noPrg[4] = 0;
     for (const auto& image :
          {std::vector<uint8_t>(10, 0), badMagic, truncated, unsimulated, noPrg}) {

@@ -1,0 +1,200 @@
+// Unlicensed boards: Asian multicarts and the boards of unlicensed publishers.
+
+#include "families.h"
+
+namespace {
+
+// Mapper 58: the address of a write to $8000-$FFFF is the register (data ignored): A2-A0 PRG
+// A16-A14, A5-A3 the 8 KiB CHR bank, A6 NROM-128 mode, A7 horizontal mirroring.
+class Mapper58Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { reg_ = undefinedValue(); }
+    void writeRegister(uint16_t address, uint8_t) override { reg_ = uint8_t(address); }
+    uint32_t prgOffset(uint16_t address) const override {
+        if (reg_ & 0x40)
+            return window(reg_ & 7, 16 * KIB, address);
+        return window((reg_ & 6) >> 1, 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        return window((reg_ >> 3) & 7, 8 * KIB, address);
+    }
+    Mirroring mirroring() const override {
+        return (reg_ & 0x80) ? Mirroring::Horizontal : Mirroring::Vertical;
+    }
+
+private:
+    uint8_t reg_ = 0;
+};
+
+// Mapper 241: BNROM-like 32 KiB bank (eight bits, no bus conflicts), 8 KiB work RAM at $6000.
+class Mapper241Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { reg_ = undefinedValue(); }
+    void writeRegister(uint16_t, uint8_t value) override { reg_ = value; }
+    uint32_t prgOffset(uint16_t address) const override { return window(reg_, 32 * KIB, address); }
+
+private:
+    uint8_t reg_ = 0;
+};
+
+// Mapper 227: an 11-bit address latch (data ignored). A0 S (32 KiB NROM), A1 horizontal,
+// A2 p, A4-A3 PP (inner bank), A6-A5 and A8 the outer bank (PRG A18-A17, A19), A7 O (NROM
+// modes), A9 L (the UNROM-like mode's last inner bank at $C000). All bits 0 at power-on.
+class Mapper227Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { reg_ = 0; }
+    void writeRegister(uint16_t address, uint8_t) override { reg_ = address & 0x7FF; }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t outer = (((reg_ >> 8) & 1) << 2 | ((reg_ >> 5) & 3)) << 3;
+        const uint32_t inner = ((reg_ >> 3) & 3) << 1 | ((reg_ >> 2) & 1);
+        const bool high = address >= 0xC000;
+        uint32_t bank;
+        if (reg_ & 0x80)
+            bank = (reg_ & 1) ? outer | (inner & 6) | (high ? 1 : 0) : outer | inner;
+        else if (!high)
+            bank = (reg_ & 1) ? outer | (inner & 6) : outer | inner;
+        else
+            bank = outer | ((reg_ & 0x200) ? 7 : 0);
+        return window(bank, 16 * KIB, address);
+    }
+    Mirroring mirroring() const override {
+        return (reg_ & 2) ? Mirroring::Horizontal : Mirroring::Vertical;
+    }
+
+private:
+    uint16_t reg_ = 0;
+};
+
+// Mapper 148 (Sachen SA-008-A, Tengen 800008): a latch decoded at $8000-$9FFF with bus
+// conflicts, bit 3 the 32 KiB PRG bank, bits 2-0 the 8 KiB CHR bank.
+class Mapper148Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { reg_ = undefinedValue(); }
+    bool hasBusConflicts() const override { return true; }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        if ((address & 0xE000) == 0x8000)
+            reg_ = value;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        return window((reg_ >> 3) & 1, 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        return window(reg_ & 7, 8 * KIB, address);
+    }
+
+private:
+    uint8_t reg_ = 0;
+};
+
+// Mapper 150 (Sachen SA-015 / SA-630): index at $4100, data at $4101 (mask $C101, readable),
+// eight 3-bit registers: R4.0 CHR A15, R5 the 32 KiB PRG bank, R6 CHR A14-A13, R7 bits 2-1
+// mirroring (0: pages 0, 0, 0, 1; H; V; one-screen page 1).
+class Mapper150Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        index_ = undefinedValue() & 7;
+        for (uint8_t& r : regs_)
+            r = undefinedValue() & 7;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xC101) == 0x4100)
+            index_ = value & 7;
+        else if ((address & 0xC101) == 0x4101)
+            regs_[index_] = value & 7;
+        else
+            return false;
+        return true;
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if ((address & 0xC101) != 0x4101)
+            return false;
+        value = uint8_t((openBus(address) & 0xF8) | regs_[index_]);
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        return window(regs_[5] & 3, 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        return window((regs_[4] & 1) << 2 | (regs_[6] & 3), 8 * KIB, address);
+    }
+    int nametablePage(uint16_t address) const override {
+        const int table = (address >> 10) & 3;
+        switch ((regs_[7] >> 1) & 3) {
+        case 0:
+            return table == 3 ? 1 : 0;
+        case 1:
+            return table >> 1;
+        case 2:
+            return table & 1;
+        default:
+            return 1;
+        }
+    }
+
+private:
+    uint8_t index_ = 0;
+    uint8_t regs_[8] = {};
+};
+
+// Mapper 15 (K-1029 / K-1030P): a write to $8000-$FFFF latches the mode from A1-A0 (0 NROM-256,
+// 1 UNROM-like, 2 NROM-64, 3 NROM-128) and the data: D5-D0 PRG A19-A14, D6 horizontal, D7 PRG
+// A13 in mode 2. Bus conflicts are modelled (the reference leaves them open). All clear at
+// power-on. The CHR RAM write protection of modes 0 and 3 is not modelled.
+class Mapper15Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { mode_ = reg_ = 0; }
+    bool hasBusConflicts() const override { return true; }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        mode_ = address & 3;
+        reg_ = value;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t bank = reg_ & 0x3F;
+        const bool high = address >= 0xC000;
+        switch (mode_) {
+        case 0:
+            return window((bank & ~1u) | (high ? 1 : 0), 16 * KIB, address);
+        case 1:
+            return window(high ? bank | 7 : bank, 16 * KIB, address);
+        case 2:
+            return window(bank << 1 | (reg_ >> 7), 8 * KIB, address);
+        default:
+            return window(bank, 16 * KIB, address);
+        }
+    }
+    Mirroring mirroring() const override {
+        return (reg_ & 0x40) ? Mirroring::Horizontal : Mirroring::Vertical;
+    }
+
+private:
+    uint8_t mode_ = 0, reg_ = 0;
+};
+
+} // namespace
+
+void addUnlicensedBoards(std::vector<BoardType>& table) {
+    table.push_back({58, "NROM/CNROM multicart", makeBoard<Mapper58Board>, 0, 0, 0, {}});
+    table.push_back({241, "BxROM + WRAM", makeBoard<Mapper241Board>, 0, 0, 0, {}});
+    table.push_back({227, "address-latch multicart", makeBoard<Mapper227Board>, 0, 0, 0, {}});
+    table.push_back({148, "Sachen SA-008-A", makeBoard<Mapper148Board>, 0, 0, 0, {}});
+    table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
+    table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
+}
