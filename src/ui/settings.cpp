@@ -233,8 +233,12 @@ void Settings::layOut() {
         verifyRow->addWidget(widget);
     verifyRow->addStretch(1);
     checkLayout->addLayout(verifyRow);
-    checkLayout->addWidget(nes2Box);
-    checkLayout->addWidget(reportBox);
+    // Side by side, so that the panel is no taller than a small screen allows.
+    auto* fileRow = new QHBoxLayout;
+    fileRow->addWidget(nes2Box);
+    fileRow->addWidget(reportBox);
+    fileRow->addStretch(1);
+    checkLayout->addLayout(fileRow);
     auto* listRow = new QHBoxLayout;
     listRow->addWidget(listButton);
     listRow->addWidget(listLabel, 1);
