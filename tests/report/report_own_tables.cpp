@@ -9,6 +9,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -48,8 +49,16 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(home.isValid());
+#ifdef Q_OS_WIN
+        // Windows takes the data folder from the system, not from the environment: Qt's test
+        // folders stand in for the user's own.
+        QStandardPaths::setTestModeEnabled(true);
+        QVERIFY(ownTableFolder().contains(QStringLiteral("qttest")));
+        QVERIFY(QDir(ownTableFolder()).removeRecursively());
+#else
         qputenv("XDG_DATA_HOME", QFile::encodeName(home.path()));
         QVERIFY(ownTableFolder().startsWith(home.path()));
+#endif
         QCOMPARE(loadCartridgeTables(QString()), QStringList());
     }
 

@@ -25,6 +25,7 @@
 #include <QTemporaryDir>
 #include <QTranslator>
 #include <QXmlStreamReader>
+#include <QFontDatabase>
 #include <QtTest>
 
 namespace {
@@ -459,6 +460,9 @@ private slots:
     // The window fits a 1366x768 screen at 100 % and a 1920x1080 screen at 150 % (1280x720)
     // with a taskbar (48) and a title bar (32), and opens no larger than its screen.
     void windowFitsSmallScreens() {
+        // Without a font the widths of texts are guesses (the Windows build's offscreen tests).
+        if (QFontDatabase().families().isEmpty())
+            QSKIP("no fonts on this platform: sizes of texts cannot be measured");
         TabDialog window;
         const QSize least = window.minimumSizeHint();
         QVERIFY2(least.width() <= 1280 && least.height() <= 720 - 48 - 32,
