@@ -674,7 +674,14 @@ private slots:
         button(tab, "dump")->click();
         QTRY_COMPARE_WITH_TIMEOUT(ends, 2, 30000);
         QTRY_VERIFY(button(tab, "dump")->isEnabled());
-        const QStringList all = lines(tab);
+        // The line naming the volume counts the dumpers attached, which other programs' may
+        // change between the two runs.
+        QStringList all = lines(tab);
+        for (QString& line : all) {
+            if (line.contains(QStringLiteral(" dumpers are attached; using ")) ||
+                line.startsWith(QStringLiteral("Using dumper ")))
+                line = QStringLiteral("(the volume in use)");
+        }
         const QStringList run = all.mid(2, (all.size() - 2) / 2);
         QCOMPARE(run.mid(0, 2), (QStringList{"Reading data from ROM to file:", path}));
         QCOMPARE(run.mid(run.size() - 2), (QStringList{">Operation failure.", RULE}));
