@@ -188,6 +188,62 @@ private:
     uint8_t mode_ = 0, reg_ = 0;
 };
 
+// Mapper 132 (TXC 01-22270-000 / 01-22111-100): the TXC 05-00002-010 with Input, Register and
+// Output (4 bits each), Mode and Invert (mask $E103). $4100 loads Register from Input (bits
+// 2-0 inverted with Invert) in mode 0, or adds 1 to its bits 2-0 in mode 1; $4101 Invert,
+// $4102 Input, $4103 Mode; reads give Register (bit 3 inverted with Invert). A write to
+// $8000-$FFFF copies Register to Output whatever the data: bits 1-0 CHR A14-A13, bit 2 PRG A15.
+class Mapper132Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        input_ = undefinedValue() & 15;
+        reg_ = undefinedValue() & 15;
+        output_ = undefinedValue() & 15;
+        mode_ = undefinedValue() & 1;
+        invert_ = undefinedValue() & 1;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        switch (address & 0xE103) {
+        case 0x4100:
+            if (mode_)
+                reg_ = uint8_t((reg_ & 8) | ((reg_ + 1) & 7));
+            else
+                reg_ = uint8_t(invert_ ? input_ ^ 7 : input_);
+            return true;
+        case 0x4101:
+            invert_ = value & 1;
+            return true;
+        case 0x4102:
+            input_ = value & 15;
+            return true;
+        case 0x4103:
+            mode_ = value & 1;
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if ((address & 0xE103) < 0x4100 || (address & 0xE103) > 0x4103)
+            return false;
+        value = uint8_t((openBus(address) & 0xF0) | (invert_ ? reg_ ^ 8 : reg_));
+        return true;
+    }
+    void writeRegister(uint16_t, uint8_t) override { output_ = reg_; }
+    uint32_t prgOffset(uint16_t address) const override {
+        return window((output_ >> 2) & 1, 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        return window(output_ & 3, 8 * KIB, address);
+    }
+
+private:
+    uint8_t input_ = 0, reg_ = 0, output_ = 0, mode_ = 0, invert_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -197,4 +253,5 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({148, "Sachen SA-008-A", makeBoard<Mapper148Board>, 0, 0, 0, {}});
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
+    table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }
