@@ -244,6 +244,58 @@ private:
     uint8_t input_ = 0, reg_ = 0, output_ = 0, mode_ = 0, invert_ = 0;
 };
 
+// Mapper 178 (Waixing FS305 / Nanjing NJ0430): $4800 bit 0 horizontal, bits 2-1 PRG mode (0
+// NROM-256 with CPU A14 as PRG A14, 1 UNROM with the inner bank 7 at $C000, 2 NROM-128, 3 UNROM
+// with bank 6 or 7 at $C000 by bit 0 of the inner bank); $4801 bits 2-0 PRG A16-A14, $4802 PRG
+// A24-A17, $4803 the 8 KiB PRG RAM bank at $6000. Only the listed addresses decode; the
+// submappers' extras (infrared, speech, solder-pad read-out) are not modelled.
+class Mapper178Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        for (uint8_t& r : regs_)
+            r = undefinedValue();
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x4800 || address > 0x4803)
+            return false;
+        regs_[address & 3] = value;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t inner = regs_[1] & 7;
+        const uint32_t outer = uint32_t(regs_[2]) << 3;
+        const bool high = address >= 0xC000;
+        uint32_t bank;
+        switch ((regs_[0] >> 1) & 3) {
+        case 0:
+            bank = (inner & 6) | (high ? 1 : 0);
+            break;
+        case 1:
+            bank = high ? 7 : inner;
+            break;
+        case 2:
+            bank = inner;
+            break;
+        default:
+            bank = high ? 6 | (inner & 1) : inner;
+            break;
+        }
+        return window(outer | bank, 16 * KIB, address);
+    }
+    Mirroring mirroring() const override {
+        return (regs_[0] & 1) ? Mirroring::Horizontal : Mirroring::Vertical;
+    }
+    uint32_t saveRamOffset(uint16_t address) const override {
+        return window(regs_[3], 8 * KIB, address);
+    }
+
+private:
+    uint8_t regs_[4] = {};
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -253,5 +305,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({148, "Sachen SA-008-A", makeBoard<Mapper148Board>, 0, 0, 0, {}});
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
+    table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

@@ -276,6 +276,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("15 256K") << 15 << "" << 256 << 0 << 0 << false << "ff";
     QTest::newRow("132 TXC 22211") << 132 << "" << 64 << 32 << 0 << false << "address";
     QTest::newRow("132 32/8") << 132 << "" << 32 << 8 << 0 << false << "last";
+    QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
+    QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     // clang-format on
 }
 
