@@ -296,6 +296,67 @@ private:
     uint8_t regs_[4] = {};
 };
 
+// Mappers 162 (Waixing FS304) and 163 (Nanjing FC-001): registers at $5000, $5100, $5200 and
+// $5300 (mask $FF00), all 0 at reset. A 32 KiB PRG bank from $5000 bits 3-0 (PRG A18-A15) and
+// $5200 bits 1-0 (A20-A19), A16/A15 forced or taken elsewhere by $5300; 8 KiB battery RAM.
+// 163 swaps D0/D1 of writes to $5000-$5200 when $5300 bit 0 is set and has a protection latch
+// (F: $5100 loads bit 2, $5101 with bit 0 flips it; reads at $5500, mask $F300, give bit 2 =
+// NOT F). 162 takes A16/A15 from $5300 A.B: 00 1/$5100.1, 01 1/1, 10 $5000.1/$5100.1, 11
+// $5000.1/$5000.0. The automatic 4 KiB CHR RAM switch ($5000 bit 7) is not modelled.
+class NanjingBoard final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    bool fc001() const { return mapper() == 163; }
+    void resetRegisters() override {
+        for (uint8_t& r : regs_)
+            r = 0;
+        feedback_ = false;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x5000 || address > 0x53FF)
+            return false;
+        const int index = (address >> 8) & 3;
+        if (fc001() && index < 3 && (regs_[3] & 1))
+            value = uint8_t((value & 0xFC) | (value & 1) << 1 | (value >> 1 & 1));
+        if (fc001() && index == 1) {
+            if (address & 1) {
+                if (value & 1)
+                    feedback_ = !feedback_;
+            } else {
+                feedback_ = value & 4;
+            }
+        }
+        regs_[index] = value;
+        return true;
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if (!fc001() || (address & 0xF300) != 0x5100)
+            return false;
+        value = uint8_t((openBus(address) & ~4) | (feedback_ ? 0 : 4));
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const bool a = regs_[3] & 4, b = regs_[3] & 1;
+        uint32_t bank = uint32_t(regs_[2] & 3) << 4;
+        if (fc001()) {
+            bank |= regs_[0] & 0x0F;
+            if (!a)
+                bank |= 3;
+        } else {
+            bank |= regs_[0] & 0x0C;
+            bank |= a ? (regs_[0] & 2) : 2;
+            bank |= (a && b) ? (regs_[0] & 1) : (!a && b) ? 1 : (regs_[1] >> 1 & 1);
+        }
+        return window(bank, 32 * KIB, address);
+    }
+
+private:
+    uint8_t regs_[4] = {};
+    bool feedback_ = false;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -306,5 +367,7 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
     table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
+    table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
+    table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

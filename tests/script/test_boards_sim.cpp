@@ -276,6 +276,10 @@ void TestBoardsSim::board_data() {
     QTest::newRow("15 256K") << 15 << "" << 256 << 0 << 0 << false << "ff";
     QTest::newRow("132 TXC 22211") << 132 << "" << 64 << 32 << 0 << false << "address";
     QTest::newRow("132 32/8") << 132 << "" << 32 << 8 << 0 << false << "last";
+    QTest::newRow("162 FS304 + RAM") << 162 << "" << 1024 << 0 << 8192 << false << "address";
+    QTest::newRow("162 512K") << 162 << "" << 512 << 0 << 0 << false << "last";
+    QTest::newRow("163 FC-001 + RAM") << 163 << "" << 1024 << 0 << 8192 << false << "ff";
+    QTest::newRow("163 2M") << 163 << "" << 2048 << 0 << 8192 << false << "address";
     QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     // clang-format on
