@@ -1,6 +1,7 @@
 // Unlicensed boards: Asian multicarts and the boards of unlicensed publishers.
 
 #include "families.h"
+#include "mmc3_core.h"
 
 namespace {
 
@@ -296,6 +297,34 @@ private:
     uint8_t regs_[4] = {};
 };
 
+// Mapper 224 (Jncota KT-008): an MMC3 with an outer register at $5000 (mask $F003): bit 2 is
+// PRG A19, the 512 KiB half; $5001-$5003 are taken and ignored. The outer register is $00 at
+// power-on, so the game boots from the first half.
+class Mapper224Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        outer_ = 0;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        if ((address & 0xF003) == 0x5000)
+            outer_ = value;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t half = (outer_ >> 2) & 1;
+        return window(half << 6 | mmc3PrgBank(address), 8 * KIB, address);
+    }
+
+private:
+    uint8_t outer_ = 0;
+};
+
 // Mappers 162 (Waixing FS304) and 163 (Nanjing FC-001): registers at $5000, $5100, $5200 and
 // $5300 (mask $FF00), all 0 at reset. A 32 KiB PRG bank from $5000 bits 3-0 (PRG A18-A15) and
 // $5200 bits 1-0 (A20-A19), A16/A15 forced or taken elsewhere by $5300; 8 KiB battery RAM.
@@ -366,6 +395,7 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({148, "Sachen SA-008-A", makeBoard<Mapper148Board>, 0, 0, 0, {}});
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
+    table.push_back({224, "Jncota KT-008", makeBoard<Mapper224Board>, 0, 0, 0, {}});
     table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
     table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});

@@ -282,6 +282,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("163 2M") << 163 << "" << 2048 << 0 << 8192 << false << "address";
     QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
+    QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
+    QTest::newRow("224 512K") << 224 << "" << 512 << 0 << 0 << false << "last";
     // clang-format on
 }
 
