@@ -325,6 +325,46 @@ private:
     uint8_t outer_ = 0;
 };
 
+// Mapper 52 (Realtec 8213, submapper 0): an MMC3 with an outer register loaded by writes to
+// $6000-$7FFF while the MMC3 has its RAM enabled and writable; $00 at reset, bit 7 locks it
+// until the next reset. Bits 1-0 PRG A18-A17, bit 2 PRG and CHR A19, bit 3 a 128 KiB PRG
+// window (A17 from bit 0), bits 5-4 CHR A18-A17, bit 6 a 128 KiB CHR window (A17 from bit 4).
+class Mapper52Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        outer_ = 0;
+    }
+    void onCicReset() override { outer_ = 0; }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x6000 || !ramWritable())
+            return false;
+        if (!(outer_ & 0x80))
+            outer_ = value;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t a19 = uint32_t((outer_ >> 2) & 1) << 6;
+        const uint32_t bank = mmc3PrgBank(address);
+        if (outer_ & 0x08)
+            return window(a19 | uint32_t(outer_ & 3) << 4 | (bank & 0x0F), 8 * KIB, address);
+        return window(a19 | uint32_t(outer_ & 2) << 4 | (bank & 0x1F), 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint32_t a19 = uint32_t((outer_ >> 2) & 1) << 9;
+        const uint32_t bank = mmc3ChrBank(address);
+        if (outer_ & 0x40)
+            return window(a19 | uint32_t((outer_ >> 4) & 3) << 7 | (bank & 0x7F), KIB, address);
+        return window(a19 | uint32_t((outer_ >> 5) & 1) << 8 | (bank & 0xFF), KIB, address);
+    }
+
+private:
+    uint8_t outer_ = 0;
+};
+
 // Mappers 162 (Waixing FS304) and 163 (Nanjing FC-001): registers at $5000, $5100, $5200 and
 // $5300 (mask $FF00), all 0 at reset. A 32 KiB PRG bank from $5000 bits 3-0 (PRG A18-A15) and
 // $5200 bits 1-0 (A20-A19), A16/A15 forced or taken elsewhere by $5300; 8 KiB battery RAM.
@@ -396,6 +436,7 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
     table.push_back({224, "Jncota KT-008", makeBoard<Mapper224Board>, 0, 0, 0, {}});
+    table.push_back({52, "Realtec 8213", makeBoard<Mapper52Board>, 0, 0, 0, {}});
     table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
     table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
