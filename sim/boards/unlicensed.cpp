@@ -426,6 +426,59 @@ private:
     bool feedback_ = false;
 };
 
+// Mapper 45 (GA23C multicarts): an MMC3 with four outer registers written in turn at even
+// addresses in $6000-$7FFF whatever $A001 says; an odd address clears them, unlocks and points
+// back at #0 (as a reset does). #0 CHR-OR, #1 PRG-OR (bits 7-6 PRG A20-A19), #2 bits 3-0 the
+// number of MMC3 CHR bits that pass ($F: 8 ... $8: 1, below: none), bits 5-4 CHR A19-A18, bits
+// 7-6 CHR A21-A20 and PRG A22-A21; #3 bits 5-0 the PRG bits masked off, bit 6 the lock. The
+// power-on values are not known: they are undefined here.
+class Mapper45Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        for (uint8_t& r : outer_)
+            r = undefinedValue();
+        next_ = undefinedValue() & 3;
+    }
+    void onCicReset() override { clearOuter(); }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x6000)
+            return false;
+        if (address & 1)
+            clearOuter();
+        else if (!(outer_[3] & 0x40)) {
+            outer_[next_] = value;
+            next_ = (next_ + 1) & 3;
+        }
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t inner = mmc3PrgBank(address) & ~uint32_t(outer_[3]) & 0x3F;
+        const uint32_t bank = (inner | (outer_[1] & 0x3F)) | uint32_t(outer_[1] >> 6) << 6 |
+                              uint32_t(outer_[2] >> 6) << 8;
+        return window(bank, 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const unsigned bits = outer_[2] & 0x0F;
+        const uint32_t mask = bits >= 8 ? 0xFFu >> (15 - bits) : 0;
+        const uint32_t bank = ((mmc3ChrBank(address) & mask) | outer_[0]) |
+                              uint32_t((outer_[2] >> 4) & 3) << 8 | uint32_t(outer_[2] >> 6) << 10;
+        return window(bank, KIB, address);
+    }
+
+private:
+    void clearOuter() {
+        for (uint8_t& r : outer_)
+            r = 0;
+        next_ = 0;
+    }
+    uint8_t outer_[4] = {};
+    unsigned next_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -440,5 +493,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
     table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
+    table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

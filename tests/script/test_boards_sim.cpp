@@ -284,6 +284,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("224 512K") << 224 << "" << 512 << 0 << 0 << false << "last";
+    QTest::newRow("45 GA23C 2M/1M") << 45 << "" << 2048 << 1024 << 0 << false << "address";
+    QTest::newRow("45 256K, CHR RAM") << 45 << "" << 256 << 0 << 0 << false << "last";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
     // clang-format on
