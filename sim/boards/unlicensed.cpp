@@ -479,6 +479,58 @@ private:
     unsigned next_ = 0;
 };
 
+// Mapper 141 (Sachen 8259A): index at $4100, data at $4101 (mask $C101), eight 3-bit
+// registers. R0-R3 the low bits of the CHR banks of the four 2 KiB slots, R4 their high bits;
+// the six bits are CHR A17-A12 with PPU A11-A0 passing straight, so a slot shows one half of a
+// 4 KiB bank. R5 the 32 KiB PRG bank. R7 bit 0 simple mode (every slot from R0, vertical),
+// bits 2-1 mirroring (V, H, pages 0, 1, 1, 1, one-screen page 0). Power-on values undefined.
+class Mapper141Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        index_ = undefinedValue() & 7;
+        for (uint8_t& r : regs_)
+            r = undefinedValue() & 7;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xC101) == 0x4100)
+            index_ = value & 7;
+        else if ((address & 0xC101) == 0x4101)
+            regs_[index_] = value & 7;
+        else
+            return false;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        return window(regs_[5], 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint8_t low = (regs_[7] & 1) ? regs_[0] : regs_[(address >> 11) & 3];
+        return window(uint32_t(regs_[4]) << 3 | low, 4 * KIB, address);
+    }
+    int nametablePage(uint16_t address) const override {
+        const int table = (address >> 10) & 3;
+        if (regs_[7] & 1)
+            return table & 1;
+        switch ((regs_[7] >> 1) & 3) {
+        case 0:
+            return table & 1;
+        case 1:
+            return table >> 1;
+        case 2:
+            return table == 0 ? 0 : 1;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    uint8_t index_ = 0;
+    uint8_t regs_[8] = {};
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -494,5 +546,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
+    table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }
