@@ -531,6 +531,63 @@ private:
     uint8_t regs_[8] = {};
 };
 
+// Mapper 83 (Cony/Yoko, submappers 0 and 1): $8000 (addr & $8300) the 16 KiB PRG base, $8100
+// bits 1-0 mirroring and bits 4-3 PRG mode (0 UxROM with base | 15 at $C000, 1 the base at
+// both halves, 2/3 8 KiB registers $8300-$8302 with the last 8 KiB bank at $E000), $8310-$8317
+// CHR registers: 1 KiB banks on submapper 0, on submapper 1 (512 KiB CHR) 2 KiB banks from
+// registers 0, 1, 6, 7 with PPU A10 passing. The IRQ, the 8 KiB mode's outer bits, ROM at $6000,
+// the solder pad and the scratch RAM at $5100 are not modelled. Power-on values undefined.
+class Mapper83Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        base_ = undefinedValue();
+        mode_ = undefinedValue();
+        for (uint8_t& r : prgRegs_)
+            r = undefinedValue();
+        for (uint8_t& r : chrRegs_)
+            r = undefinedValue();
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        if ((address & 0x8300) == 0x8000)
+            base_ = value;
+        else if ((address & 0x8300) == 0x8100)
+            mode_ = value;
+        else if ((address & 0x8310) == 0x8300)
+            prgRegs_[address & 3] = value;
+        else if ((address & 0x8318) == 0x8310)
+            chrRegs_[address & 7] = value;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const bool high = address >= 0xC000;
+        switch ((mode_ >> 3) & 3) {
+        case 0:
+            return window(high ? base_ | 0x0Fu : base_, 16 * KIB, address);
+        case 1:
+            return window(base_, 16 * KIB, address);
+        default: {
+            const int slot = (address >> 13) & 3;
+            return window(slot == 3 ? 0x1Fu : (prgRegs_[slot] & 0x1Fu), 8 * KIB, address);
+        }
+        }
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        if (submapper() == 1) {
+            static const int regs[4] = {0, 1, 6, 7};
+            return window(chrRegs_[regs[(address >> 11) & 3]], 2 * KIB, address);
+        }
+        return window(chrRegs_[(address >> 10) & 7], KIB, address);
+    }
+    Mirroring mirroring() const override { return fourWay(mode_); }
+
+private:
+    uint8_t base_ = 0, mode_ = 0;
+    uint8_t prgRegs_[4] = {};
+    uint8_t chrRegs_[8] = {};
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -547,5 +604,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
     table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
+    table.push_back({83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }
