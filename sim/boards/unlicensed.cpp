@@ -588,6 +588,54 @@ private:
     uint8_t chrRegs_[8] = {};
 };
 
+// Mapper 195 (Waixing FS303): an MMC3 whose GAL latches PPU writes to CHR ROM banks with bit 7
+// set; the latch picks which 1 KiB CHR bank numbers read the board's CHR RAM instead (bit 4: none;
+// else by bits 6, 3 and 1: $80 $28-$2B, $82 $00-$03, $88 $4C-$4F, $8A $64-$67, $C0 $46-$47, $C2
+// $7C-$7D, $C8 $0A-$0B, $CA none). $80 at power-on.
+class Mapper195Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        latch_ = 0x80;
+    }
+    void onChrRomWrite(uint16_t, uint8_t value) override {
+        if (value & 0x80)
+            latch_ = value;
+    }
+    bool chrRamAt(uint16_t address) const override {
+        uint32_t first, count;
+        return ramBanks(first, count) && mmc3ChrBank(address) - first < count;
+    }
+    uint32_t chrRamOffset(uint16_t address) const override {
+        uint32_t first, count;
+        ramBanks(first, count);
+        return window(mmc3ChrBank(address) - first, KIB, address);
+    }
+
+private:
+    bool ramBanks(uint32_t& first, uint32_t& count) const {
+        struct Range {
+            uint8_t key, first, count;
+        };
+        static const Range ranges[] = {{0x80, 0x28, 4}, {0x82, 0x00, 4}, {0x88, 0x4C, 4},
+                                       {0x8A, 0x64, 4}, {0xC0, 0x46, 2}, {0xC2, 0x7C, 2},
+                                       {0xC8, 0x0A, 2}};
+        if (latch_ & 0x10)
+            return false;
+        for (const Range& r : ranges)
+            if ((latch_ & 0xCA) == r.key) {
+                first = r.first;
+                count = r.count;
+                return true;
+            }
+        return false;
+    }
+    uint8_t latch_ = 0x80;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -605,5 +653,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
     table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
     table.push_back({83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
+    table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

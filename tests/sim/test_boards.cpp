@@ -235,6 +235,33 @@ TEST_CASE("UNROM 512: the flash unlocks only with the bank switched between cycl
     }
 }
 
+TEST_CASE("FS303: a PPU write to a CHR ROM bank sets which banks are RAM") {
+    FakeClock clock;
+    auto board = createBoard(makeCart(195, 128, 256), clock, EraseTiming{});
+    const auto selectR2 = [&](uint8_t bank) {
+        board->cpuWrite(0x8000, 2);
+        board->cpuWrite(0x8001, bank);
+    };
+    selectR2(0x29); // RAM at power-on
+    board->ppuWrite(0x1000, 0x5A);
+    CHECK_EQ(board->ppuRead(0x1000), 0x5A);
+    CHECK(board->chr()[0x29 * 1024] != 0x5A);
+    selectR2(0x04);
+    board->ppuWrite(0x1000, 0x82); // banks $00-$03 become RAM
+    CHECK_EQ(board->ppuRead(0x1000), board->chr()[0x04 * 1024]);
+    selectR2(0x29);
+    CHECK_EQ(board->ppuRead(0x1000), board->chr()[0x29 * 1024]);
+    selectR2(0x02);
+    board->ppuWrite(0x1000, 0x77); // RAM now: not latched
+    CHECK_EQ(board->ppuRead(0x1000), 0x77);
+    selectR2(0x04);
+    board->ppuWrite(0x1000, 0xCA); // no RAM at all
+    for (uint8_t bank : {0x00, 0x02, 0x0A, 0x28, 0x29, 0x46, 0x4C, 0x64, 0x7C}) {
+        selectR2(bank);
+        CHECK_ROW("bank " + std::to_string(bank), board->ppuRead(0x1000) == board->chr()[bank * 1024]);
+    }
+}
+
 TEST_CASE("power-on undoes the register writes") {
     for (const BankCase& c : bankCases()) {
         FakeClock clock;
