@@ -636,6 +636,98 @@ private:
     uint8_t latch_ = 0x80;
 };
 
+// Mapper 121 (Kasheng A9711 / A9713): an MMC3 with a protection index at $8003 (mask $E003,
+// also written to the MMC3's $8000). Indices $26/$28/$2A make every later $8001 value, its
+// low six bits reversed, the 8 KiB bank at $E000/$C000/$A000; $20, $29, $2B, $2C, $2F, $3C and
+// $3F keep the overrides as they are (the one-off $E000 override of some is not modelled); any
+// other index restores MMC3 banking. $5000-$5FFF: writes pick, reads give $83, $83, $42, $00.
+// A9713 (submapper 1): $5180 (mask $F180) bit 7 the 256 KiB PRG and CHR half. A9711 with
+// 512 KiB CHR: CHR A18 = PPU A12. The protection's power-on state is undefined.
+class Mapper121Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        index_ = undefinedValue() & 0x3F;
+        for (int i = 0; i < 3; ++i) {
+            overridden_[i] = undefinedValue() & 1;
+            override_[i] = undefinedValue() & 0x3F;
+        }
+        array_ = undefinedValue() & 3;
+        outer_ = 0;
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        if ((address & 0xE003) == 0x8003) {
+            index_ = value & 0x3F;
+            Mmc3Core::writeRegister(0x8000, value);
+            if (target() < 0 && !keeps())
+                overridden_[0] = overridden_[1] = overridden_[2] = false;
+            return;
+        }
+        Mmc3Core::writeRegister(address, value);
+        if ((address & 0xE001) == 0x8001 && target() >= 0) {
+            uint8_t reversed = 0;
+            for (int bit = 0; bit < 6; ++bit)
+                reversed |= uint8_t(((value >> bit) & 1) << (5 - bit));
+            override_[target()] = reversed;
+            overridden_[target()] = true;
+        }
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        array_ = value & 3;
+        if (submapper() == 1 && (address & 0xF180) == 0x5180)
+            outer_ = value >> 7;
+        return true;
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        static const uint8_t protection[4] = {0x83, 0x83, 0x42, 0x00};
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        value = protection[array_];
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const int slot = ((address >> 13) & 3) - 1; // $A000, $C000, $E000
+        const uint32_t bank =
+            (slot >= 0 && overridden_[slot]) ? override_[slot] : mmc3PrgBank(address) & 0x1F;
+        return window(uint32_t(outer_) << 5 | bank, 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        uint32_t high = uint32_t(outer_) << 8;
+        if (submapper() != 1 && chrSize() > 256 * KIB)
+            high = uint32_t((address >> 12) & 1) << 8;
+        return window(high | mmc3ChrBank(address), KIB, address);
+    }
+
+private:
+    // The slot ($A000 0, $C000 1, $E000 2) that $8001 writes override, or -1.
+    int target() const {
+        switch (index_) {
+        case 0x26:
+            return 2;
+        case 0x28:
+            return 1;
+        case 0x2A:
+            return 0;
+        default:
+            return -1;
+        }
+    }
+    bool keeps() const {
+        for (uint8_t i : {0x20, 0x29, 0x2B, 0x2C, 0x2F, 0x3C, 0x3F})
+            if (index_ == i)
+                return true;
+        return false;
+    }
+    uint8_t index_ = 0, array_ = 0, outer_ = 0;
+    bool overridden_[3] = {};
+    uint8_t override_[3] = {};
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -654,5 +746,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
     table.push_back({83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
     table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
+    table.push_back({121, "Kasheng A9711/A9713", makeBoard<Mapper121Board>, 0, 0, 0, {{"a9711", 0}, {"a9713", 1}}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

@@ -292,6 +292,9 @@ void TestBoardsSim::board_data() {
     QTest::newRow("83 Cony 512K CHR") << 83 << "chr512" << 1024 << 512 << 0 << false << "last";
     QTest::newRow("195 FS303 + WRAM") << 195 << "" << 512 << 256 << 8192 << false << "address";
     QTest::newRow("195 256/128") << 195 << "" << 256 << 128 << 0 << false << "ff";
+    QTest::newRow("121 A9711 256/256") << 121 << "a9711" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("121 A9711 512K CHR") << 121 << "a9711" << 256 << 512 << 0 << false << "ff";
+    QTest::newRow("121 A9713 512/512") << 121 << "a9713" << 512 << 512 << 0 << false << "last";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
     // clang-format on
