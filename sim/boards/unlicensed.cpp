@@ -728,6 +728,53 @@ private:
     uint8_t override_[3] = {};
 };
 
+// Mapper 164 (Dongda PEC-9588 / Yancheng cy2000-3): registers at $5000, $5100, $5300 (mask
+// $FF00), 0 at reset. $5000 bit 4 = 1: 32 KiB mode, PRG A18-A15 from bits 3-0, mirroring from
+// $5300 bit 7 (0 H, 1 V); bit 4 = 0: UxROM mode, vertical, 16 KiB at $8000 from bit 5 (A18) and
+// bits 3-0, at $C000 bank $1F (bit 6 = 0) or $1E (bit 6 = 1, one of the two the reference
+// gives). $5100 bits 1-0 PRG A20-A19. The 93C66 EEPROM at $5200/$5500 and the 1-bpp video mode
+// are not modelled.
+class Mapper164Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { mode_ = outer_ = mirror_ = 0; }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        switch (address & 0xFF00) {
+        case 0x5000:
+            mode_ = value;
+            return true;
+        case 0x5100:
+            outer_ = value & 3;
+            return true;
+        case 0x5200:
+            return true;
+        case 0x5300:
+            mirror_ = value >> 7;
+            return true;
+        default:
+            return false;
+        }
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        if (mode_ & 0x10)
+            return window(uint32_t(outer_) << 4 | (mode_ & 0x0F), 32 * KIB, address);
+        uint32_t bank = (mode_ & 0x20) >> 1 | (mode_ & 0x0F);
+        if (address >= 0xC000)
+            bank = (mode_ & 0x40) ? 0x1E : 0x1F;
+        return window(uint32_t(outer_) << 5 | bank, 16 * KIB, address);
+    }
+    Mirroring mirroring() const override {
+        if (!(mode_ & 0x10) || mirror_)
+            return Mirroring::Vertical;
+        return Mirroring::Horizontal;
+    }
+
+private:
+    uint8_t mode_ = 0, outer_ = 0, mirror_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -747,5 +794,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
     table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
     table.push_back({121, "Kasheng A9711/A9713", makeBoard<Mapper121Board>, 0, 0, 0, {{"a9711", 0}, {"a9713", 1}}});
+    table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

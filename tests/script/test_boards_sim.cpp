@@ -280,6 +280,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("162 512K") << 162 << "" << 512 << 0 << 0 << false << "last";
     QTest::newRow("163 FC-001 + RAM") << 163 << "" << 1024 << 0 << 8192 << false << "ff";
     QTest::newRow("163 2M") << 163 << "" << 2048 << 0 << 8192 << false << "address";
+    QTest::newRow("164 PEC-9588 2M") << 164 << "" << 2048 << 0 << 0 << false << "address";
+    QTest::newRow("164 1M") << 164 << "" << 1024 << 0 << 0 << false << "ff";
     QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
