@@ -775,6 +775,71 @@ private:
     uint8_t mode_ = 0, outer_ = 0, mirror_ = 0;
 };
 
+// Mapper 176 (8025 / FK23C, submapper 0 banking): an MMC3 decoded with mask $E003 plus
+// registers at $5xx0-$5xx3, where one address bit picked by a solder pad (A4 for pad 0 ... A11
+// for pad 7) must be 1. The pad is drawn with the power-on state, so random power-on values
+// try every pad. $5xx0: bits 2-0 PRG mode (MMC3 with a 512/256/128 KiB outer size, NROM-128,
+// NROM-256, UNROM with bank 7 fixed), bit 4 the CHR outer size (256/128 KiB), bit 6 8 KiB CHR
+// banks from $5xx2 alone; $5xx1 PRG A20-A14, $5xx2 CHR A20-A13; all $00 at power-on. The
+// extended MMC3 registers, the CNROM latch, CHR RAM beside ROM and the other submappers' bits
+// are not modelled.
+class Mapper176Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        pad_ = undefinedValue() & 7;
+        for (uint8_t& r : outer_)
+            r = 0;
+        unrom_ = undefinedValue();
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        if (address & (0x10u << pad_))
+            outer_[address & 3] = value;
+        return true;
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        unrom_ = value;
+        if (!(address & 2))
+            Mmc3Core::writeRegister(address, value);
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t base = outer_[1] & 0x7F; // PRG A20-A14
+        const uint32_t mmc3 = mmc3PrgBank(address);
+        switch (outer_[0] & 7) {
+        case 0:
+            return window((base & 0x60) << 1 | (mmc3 & 0x3F), 8 * KIB, address);
+        case 1:
+            return window((base & 0x70) << 1 | (mmc3 & 0x1F), 8 * KIB, address);
+        case 2:
+            return window((base & 0x78) << 1 | (mmc3 & 0x0F), 8 * KIB, address);
+        case 3:
+            return window(base, 16 * KIB, address);
+        case 4:
+            return window(base >> 1, 32 * KIB, address);
+        default:
+            return window((base & 0x78) | (address >= 0xC000 ? 7 : (unrom_ & 7)), 16 * KIB, address);
+        }
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint32_t base = outer_[2];
+        if (outer_[0] & 0x40)
+            return window(base, 8 * KIB, address);
+        if (outer_[0] & 0x10)
+            return window((base & 0xF0) << 3 | (mmc3ChrBank(address) & 0x7F), KIB, address);
+        return window((base & 0xE0) << 3 | mmc3ChrBank(address), KIB, address);
+    }
+
+private:
+    unsigned pad_ = 0;
+    uint8_t outer_[4] = {};
+    uint8_t unrom_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -795,5 +860,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
     table.push_back({121, "Kasheng A9711/A9713", makeBoard<Mapper121Board>, 0, 0, 0, {{"a9711", 0}, {"a9713", 1}}});
     table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
+    table.push_back({176, "8025 / FK23C", makeBoard<Mapper176Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

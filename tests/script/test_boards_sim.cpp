@@ -282,6 +282,9 @@ void TestBoardsSim::board_data() {
     QTest::newRow("163 2M") << 163 << "" << 2048 << 0 << 8192 << false << "address";
     QTest::newRow("164 PEC-9588 2M") << 164 << "" << 2048 << 0 << 0 << false << "address";
     QTest::newRow("164 1M") << 164 << "" << 1024 << 0 << 0 << false << "ff";
+    QTest::newRow("176 FK23C 2M/1M") << 176 << "" << 2048 << 1024 << 0 << false << "address";
+    QTest::newRow("176 Waixing FS005 + RAM") << 176 << "" << 1024 << 0 << 8192 << false << "last";
+    QTest::newRow("176 512/256") << 176 << "" << 512 << 256 << 0 << false << "ff";
     QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
