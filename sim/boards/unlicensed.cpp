@@ -840,6 +840,54 @@ private:
     uint8_t unrom_ = 0;
 };
 
+// Mapper 268 (AA6023, submappers 0 COOLBOY and 1 MINDKIDS): an MMC3 with six registers at
+// $6000-$6005 (submapper 1: $5000-$5005), mask $F007; at $6000 they take a write beside the
+// WRAM, which still sees it. In MMC3 mode PRG A16-A13 come from the MMC3 and the bits above from
+// the MMC3 or the offsets: A17 +0.0 when +0.6, A18 +0.1 when +1.7, A19 +0.2 unless +1.6, A20
+// +1.4 unless +1.5, A21/A22 +1.2/+1.3, A23/A24 +0.4/+0.5 (the MMC3's own A19/A20 read 0 here).
+// +3 bit 7 locks every register but +2 while in MMC3 mode, until reset. All 0 at power-on. CHR
+// is RAM; GNROM and the other modes, CHR masks and the 64 MiB SC0/SC1 rule are not modelled.
+class Mapper268Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        for (uint8_t& r : outer_)
+            r = 0;
+    }
+    void onCicReset() override {
+        for (uint8_t& r : outer_)
+            r = 0;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        const uint16_t base = submapper() == 1 ? 0x5000 : 0x6000;
+        const unsigned index = address & 7;
+        if ((address & 0xF000) != base || index > 5)
+            return false;
+        const bool locked = (outer_[3] & 0x80) && !(outer_[3] & 0x50);
+        if (!locked || index == 2)
+            outer_[index] = value;
+        return base == 0x5000; // the WRAM at $6000 sees its writes as well
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t mmc3 = mmc3PrgBank(address);
+        const uint8_t r0 = outer_[0], r1 = outer_[1];
+        uint32_t bank = mmc3 & 0x0F;
+        bank |= ((r0 & 0x40) ? (r0 & 1) : (mmc3 >> 4 & 1)) << 4;
+        bank |= ((r1 & 0x80) ? (r0 >> 1 & 1) : (mmc3 >> 5 & 1)) << 5;
+        bank |= ((r1 & 0x40) ? 0u : (r0 >> 2 & 1u)) << 6;
+        bank |= ((r1 & 0x20) ? 0u : (r1 >> 4 & 1u)) << 7;
+        bank |= uint32_t(r1 >> 2 & 1) << 8 | uint32_t(r1 >> 3 & 1) << 9;
+        bank |= uint32_t(r0 >> 4 & 3) << 10;
+        return window(bank, 8 * KIB, address);
+    }
+
+private:
+    uint8_t outer_[6] = {};
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -861,5 +909,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({121, "Kasheng A9711/A9713", makeBoard<Mapper121Board>, 0, 0, 0, {{"a9711", 0}, {"a9713", 1}}});
     table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
     table.push_back({176, "8025 / FK23C", makeBoard<Mapper176Board>, 0, 0, 0, {}});
+    table.push_back({268, "AA6023 (COOLBOY / MINDKIDS)", makeBoard<Mapper268Board>, 0, 0, 0, {{"coolboy", 0}, {"mindkids", 1}}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

@@ -300,6 +300,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("121 A9711 256/256") << 121 << "a9711" << 256 << 256 << 0 << false << "address";
     QTest::newRow("121 A9711 512K CHR") << 121 << "a9711" << 256 << 512 << 0 << false << "ff";
     QTest::newRow("121 A9713 512/512") << 121 << "a9713" << 512 << 512 << 0 << false << "last";
+    QTest::newRow("268 COOLBOY 2M + WRAM") << 268 << "coolboy" << 2048 << 0 << 8192 << false << "address";
+    QTest::newRow("268 MINDKIDS 1M + WRAM") << 268 << "mindkids" << 1024 << 0 << 8192 << false << "ff";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
     // clang-format on
