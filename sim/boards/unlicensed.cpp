@@ -888,6 +888,105 @@ private:
     uint8_t outer_[6] = {};
 };
 
+// Mapper 90 (J.Y. Company ASIC, PRG and CHR banking only; the register layout beyond $D000
+// bits 2 and 7 is the reference's unchecked one): $8000-$8003 (mask $F803, so A11 set is
+// ignored) 7-bit PRG banks; $D000 bits 1-0 PRG mode (32 KiB from $8003, 16 KiB from $8001 and
+// $8003, 8 KiB from $8000-$8003, the same with the bank bits reversed), bit 2 clear: the last
+// window is the last bank, bits 4-3 CHR mode (8, 4, 2, 1 KiB from registers 0 / 0, 4 / 0, 2, 4,
+// 6 / 0-7), bit 7 $8003's 8 KiB bank at $6000; $9000-$9007 / $A000-$A007 the low / high bytes
+// of the CHR banks; $D001 mirroring. Jumper reads at $5000 give 0 in bits 7-6. The outer bank
+// ($D003), IRQ, multiplier and nametable registers are not modelled (PRG up to 512 KiB).
+class Mapper90Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        for (uint8_t& r : prg_)
+            r = undefinedValue() & 0x7F;
+        for (uint16_t& r : chr_)
+            r = uint16_t(undefinedValue() | undefinedValue() << 8);
+        mode_ = undefinedValue();
+        mirror_ = undefinedValue();
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        switch (address & 0xF800) {
+        case 0x8000: // $8800-$8FFF (A11 set) is not decoded
+            prg_[address & 3] = value & 0x7F;
+            break;
+        case 0x9000:
+            chr_[address & 7] = uint16_t((chr_[address & 7] & 0xFF00) | value);
+            break;
+        case 0xA000:
+            chr_[address & 7] = uint16_t((chr_[address & 7] & 0x00FF) | value << 8);
+            break;
+        case 0xD000:
+            if ((address & 3) == 0)
+                mode_ = value;
+            else if ((address & 3) == 1)
+                mirror_ = value;
+            break;
+        default:
+            break;
+        }
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if ((address & 0xF000) == 0x5000 && (address & 0x03FF) == 0) {
+            value = openBus(address) & 0x3F;
+            return true;
+        }
+        if (address >= 0x6000 && (mode_ & 0x80)) {
+            value = prg()[window(prgBank(prg_[3]), 8 * KIB, address) % prgSize()];
+            return true;
+        }
+        return false;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const bool lastFixed = !(mode_ & 4);
+        const int slot = (address >> 13) & 3;
+        switch (mode_ & 3) {
+        case 0:
+            return window(lastFixed ? 0x7F : prg_[3], 32 * KIB, address);
+        case 1:
+            if (address < 0xC000)
+                return window(prg_[1], 16 * KIB, address);
+            return window(lastFixed ? 0x7F : prg_[3], 16 * KIB, address);
+        default:
+            if (slot == 3 && lastFixed)
+                return window(0x7F, 8 * KIB, address);
+            return window(prgBank(prg_[slot]), 8 * KIB, address);
+        }
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const int slot = (address >> 10) & 7;
+        switch ((mode_ >> 3) & 3) {
+        case 0:
+            return window(chr_[0], 8 * KIB, address);
+        case 1:
+            return window(chr_[slot & 4], 4 * KIB, address);
+        case 2:
+            return window(chr_[slot & 6], 2 * KIB, address);
+        default:
+            return window(chr_[slot], KIB, address);
+        }
+    }
+    Mirroring mirroring() const override { return fourWay(mirror_); }
+
+private:
+    // An 8 KiB bank number as the PRG lines see it: mode 3 reverses the seven bits.
+    uint32_t prgBank(uint8_t value) const {
+        if ((mode_ & 3) != 3)
+            return value;
+        uint32_t reversed = 0;
+        for (int bit = 0; bit < 7; ++bit)
+            reversed |= uint32_t((value >> bit) & 1) << (6 - bit);
+        return reversed;
+    }
+    uint8_t prg_[4] = {};
+    uint16_t chr_[8] = {};
+    uint8_t mode_ = 0, mirror_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -910,5 +1009,6 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
     table.push_back({176, "8025 / FK23C", makeBoard<Mapper176Board>, 0, 0, 0, {}});
     table.push_back({268, "AA6023 (COOLBOY / MINDKIDS)", makeBoard<Mapper268Board>, 0, 0, 0, {{"coolboy", 0}, {"mindkids", 1}}});
+    table.push_back({90, "J.Y. Company ASIC", makeBoard<Mapper90Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

@@ -274,6 +274,8 @@ void TestBoardsSim::board_data() {
     QTest::newRow("150 64/32") << 150 << "" << 64 << 32 << 0 << false << "last";
     QTest::newRow("15 Contra Function 16") << 15 << "" << 512 << 0 << 0 << false << "address";
     QTest::newRow("15 256K") << 15 << "" << 256 << 0 << 0 << false << "ff";
+    QTest::newRow("90 J.Y. 512/512") << 90 << "" << 512 << 512 << 0 << false << "address";
+    QTest::newRow("90 J.Y. 256/2M") << 90 << "" << 256 << 2040 << 0 << false << "last";
     QTest::newRow("132 TXC 22211") << 132 << "" << 64 << 32 << 0 << false << "address";
     QTest::newRow("132 32/8") << 132 << "" << 32 << 8 << 0 << false << "last";
     QTest::newRow("162 FS304 + RAM") << 162 << "" << 1024 << 0 << 8192 << false << "address";
