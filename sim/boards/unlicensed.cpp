@@ -822,7 +822,8 @@ protected:
         case 4:
             return window(base >> 1, 32 * KIB, address);
         default:
-            return window((base & 0x78) | (address >= 0xC000 ? 7 : (unrom_ & 7)), 16 * KIB, address);
+            return window((base & 0x78) | (address >= 0xC000 ? 7 : (unrom_ & 7)), 16 * KIB,
+                          address);
         }
     }
     uint32_t chrOffset(uint16_t address) const override {
@@ -1003,12 +1004,25 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
     table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
-    table.push_back({83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
+    table.push_back(
+        {83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
     table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
-    table.push_back({121, "Kasheng A9711/A9713", makeBoard<Mapper121Board>, 0, 0, 0, {{"a9711", 0}, {"a9713", 1}}});
+    table.push_back({121,
+                     "Kasheng A9711/A9713",
+                     makeBoard<Mapper121Board>,
+                     0,
+                     0,
+                     0,
+                     {{"a9711", 0}, {"a9713", 1}}});
     table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
     table.push_back({176, "8025 / FK23C", makeBoard<Mapper176Board>, 0, 0, 0, {}});
-    table.push_back({268, "AA6023 (COOLBOY / MINDKIDS)", makeBoard<Mapper268Board>, 0, 0, 0, {{"coolboy", 0}, {"mindkids", 1}}});
+    table.push_back({268,
+                     "AA6023 (COOLBOY / MINDKIDS)",
+                     makeBoard<Mapper268Board>,
+                     0,
+                     0,
+                     0,
+                     {{"coolboy", 0}, {"mindkids", 1}}});
     table.push_back({90, "J.Y. Company ASIC", makeBoard<Mapper90Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

@@ -279,7 +279,8 @@ TEST_CASE("FS303: a PPU write to a CHR ROM bank sets which banks are RAM") {
     board->ppuWrite(0x1000, 0xCA); // no RAM at all
     for (uint8_t bank : {0x00, 0x02, 0x0A, 0x28, 0x29, 0x46, 0x4C, 0x64, 0x7C}) {
         selectR2(bank);
-        CHECK_ROW("bank " + std::to_string(bank), board->ppuRead(0x1000) == board->chr()[bank * 1024]);
+        CHECK_ROW("bank " + std::to_string(bank),
+                  board->ppuRead(0x1000) == board->chr()[bank * 1024]);
     }
 }
 
