@@ -201,10 +201,13 @@ void Board::ppuWrite(uint16_t address, uint8_t value) {
     } else if (chrRamAt(address)) {
         std::vector<uint8_t>& ram = chrRamMemory();
         ram[chrRamOffset(address) % ram.size()] = value;
-    } else if (chrChip_) {
-        const uint32_t at = chrAddress(address);
-        if (at != NOT_DRIVEN)
-            chrChip_->write(at, value);
+    } else {
+        onChrRomWrite(address, value);
+        if (chrChip_) {
+            const uint32_t at = chrAddress(address);
+            if (at != NOT_DRIVEN)
+                chrChip_->write(at, value);
+        }
     }
 }
 

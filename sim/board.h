@@ -98,6 +98,8 @@ protected:
     }
     // The board's latch sits in $8000-$FFFF with the ROM still driving the bus during writes.
     virtual bool hasBusConflicts() const { return false; }
+    // A PPU write to $0000-$1FFF where CHR ROM answers (the ROM ignores it; a board may latch it).
+    virtual void onChrRomWrite(uint16_t address, uint8_t value) { (void)address, (void)value; }
     // Every address the reader puts on the PPU bus, before the access; after a read.
     virtual void onPpuAddress(uint16_t address) { (void)address; }
     virtual void afterPpuRead(uint16_t address) { (void)address; }

@@ -1,6 +1,7 @@
 // Unlicensed boards: Asian multicarts and the boards of unlicensed publishers.
 
 #include "families.h"
+#include "mmc3_core.h"
 
 namespace {
 
@@ -188,6 +189,805 @@ private:
     uint8_t mode_ = 0, reg_ = 0;
 };
 
+// Mapper 132 (TXC 01-22270-000 / 01-22111-100): the TXC 05-00002-010 with Input, Register and
+// Output (4 bits each), Mode and Invert (mask $E103). $4100 loads Register from Input (bits
+// 2-0 inverted with Invert) in mode 0, or adds 1 to its bits 2-0 in mode 1; $4101 Invert,
+// $4102 Input, $4103 Mode; reads give Register (bit 3 inverted with Invert). A write to
+// $8000-$FFFF copies Register to Output whatever the data: bits 1-0 CHR A14-A13, bit 2 PRG A15.
+class Mapper132Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        input_ = undefinedValue() & 15;
+        reg_ = undefinedValue() & 15;
+        output_ = undefinedValue() & 15;
+        mode_ = undefinedValue() & 1;
+        invert_ = undefinedValue() & 1;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        switch (address & 0xE103) {
+        case 0x4100:
+            if (mode_)
+                reg_ = uint8_t((reg_ & 8) | ((reg_ + 1) & 7));
+            else
+                reg_ = uint8_t(invert_ ? input_ ^ 7 : input_);
+            return true;
+        case 0x4101:
+            invert_ = value & 1;
+            return true;
+        case 0x4102:
+            input_ = value & 15;
+            return true;
+        case 0x4103:
+            mode_ = value & 1;
+            return true;
+        default:
+            return false;
+        }
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if ((address & 0xE103) < 0x4100 || (address & 0xE103) > 0x4103)
+            return false;
+        value = uint8_t((openBus(address) & 0xF0) | (invert_ ? reg_ ^ 8 : reg_));
+        return true;
+    }
+    void writeRegister(uint16_t, uint8_t) override { output_ = reg_; }
+    uint32_t prgOffset(uint16_t address) const override {
+        return window((output_ >> 2) & 1, 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        return window(output_ & 3, 8 * KIB, address);
+    }
+
+private:
+    uint8_t input_ = 0, reg_ = 0, output_ = 0, mode_ = 0, invert_ = 0;
+};
+
+// Mapper 178 (Waixing FS305 / Nanjing NJ0430): $4800 bit 0 horizontal, bits 2-1 PRG mode (0
+// NROM-256 with CPU A14 as PRG A14, 1 UNROM with the inner bank 7 at $C000, 2 NROM-128, 3 UNROM
+// with bank 6 or 7 at $C000 by bit 0 of the inner bank); $4801 bits 2-0 PRG A16-A14, $4802 PRG
+// A24-A17, $4803 the 8 KiB PRG RAM bank at $6000. Only the listed addresses decode; the
+// submappers' extras (infrared, speech, solder-pad read-out) are not modelled.
+class Mapper178Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        for (uint8_t& r : regs_)
+            r = undefinedValue();
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x4800 || address > 0x4803)
+            return false;
+        regs_[address & 3] = value;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t inner = regs_[1] & 7;
+        const uint32_t outer = uint32_t(regs_[2]) << 3;
+        const bool high = address >= 0xC000;
+        uint32_t bank;
+        switch ((regs_[0] >> 1) & 3) {
+        case 0:
+            bank = (inner & 6) | (high ? 1 : 0);
+            break;
+        case 1:
+            bank = high ? 7 : inner;
+            break;
+        case 2:
+            bank = inner;
+            break;
+        default:
+            bank = high ? 6 | (inner & 1) : inner;
+            break;
+        }
+        return window(outer | bank, 16 * KIB, address);
+    }
+    Mirroring mirroring() const override {
+        return (regs_[0] & 1) ? Mirroring::Horizontal : Mirroring::Vertical;
+    }
+    uint32_t saveRamOffset(uint16_t address) const override {
+        return window(regs_[3], 8 * KIB, address);
+    }
+
+private:
+    uint8_t regs_[4] = {};
+};
+
+// Mapper 224 (Jncota KT-008): an MMC3 with an outer register at $5000 (mask $F003): bit 2 is
+// PRG A19, the 512 KiB half; $5001-$5003 are taken and ignored. The outer register is $00 at
+// power-on, so the game boots from the first half.
+class Mapper224Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        outer_ = 0;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        if ((address & 0xF003) == 0x5000)
+            outer_ = value;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t half = (outer_ >> 2) & 1;
+        return window(half << 6 | mmc3PrgBank(address), 8 * KIB, address);
+    }
+
+private:
+    uint8_t outer_ = 0;
+};
+
+// Mapper 52 (Realtec 8213, submapper 0): an MMC3 with an outer register loaded by writes to
+// $6000-$7FFF while the MMC3 has its RAM enabled and writable; $00 at reset, bit 7 locks it
+// until the next reset. Bits 1-0 PRG A18-A17, bit 2 PRG and CHR A19, bit 3 a 128 KiB PRG
+// window (A17 from bit 0), bits 5-4 CHR A18-A17, bit 6 a 128 KiB CHR window (A17 from bit 4).
+class Mapper52Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        outer_ = 0;
+    }
+    void onCicReset() override { outer_ = 0; }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x6000 || !ramWritable())
+            return false;
+        if (!(outer_ & 0x80))
+            outer_ = value;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t a19 = uint32_t((outer_ >> 2) & 1) << 6;
+        const uint32_t bank = mmc3PrgBank(address);
+        if (outer_ & 0x08)
+            return window(a19 | uint32_t(outer_ & 3) << 4 | (bank & 0x0F), 8 * KIB, address);
+        return window(a19 | uint32_t(outer_ & 2) << 4 | (bank & 0x1F), 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint32_t a19 = uint32_t((outer_ >> 2) & 1) << 9;
+        const uint32_t bank = mmc3ChrBank(address);
+        if (outer_ & 0x40)
+            return window(a19 | uint32_t((outer_ >> 4) & 3) << 7 | (bank & 0x7F), KIB, address);
+        return window(a19 | uint32_t((outer_ >> 5) & 1) << 8 | (bank & 0xFF), KIB, address);
+    }
+
+private:
+    uint8_t outer_ = 0;
+};
+
+// Mappers 162 (Waixing FS304) and 163 (Nanjing FC-001): registers at $5000, $5100, $5200 and
+// $5300 (mask $FF00), all 0 at reset. A 32 KiB PRG bank from $5000 bits 3-0 (PRG A18-A15) and
+// $5200 bits 1-0 (A20-A19), A16/A15 forced or taken elsewhere by $5300; 8 KiB battery RAM.
+// 163 swaps D0/D1 of writes to $5000-$5200 when $5300 bit 0 is set and has a protection latch
+// (F: $5100 loads bit 2, $5101 with bit 0 flips it; reads at $5500, mask $F300, give bit 2 =
+// NOT F). 162 takes A16/A15 from $5300 A.B: 00 1/$5100.1, 01 1/1, 10 $5000.1/$5100.1, 11
+// $5000.1/$5000.0. The automatic 4 KiB CHR RAM switch ($5000 bit 7) is not modelled.
+class NanjingBoard final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    bool fc001() const { return mapper() == 163; }
+    void resetRegisters() override {
+        for (uint8_t& r : regs_)
+            r = 0;
+        feedback_ = false;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x5000 || address > 0x53FF)
+            return false;
+        const int index = (address >> 8) & 3;
+        if (fc001() && index < 3 && (regs_[3] & 1))
+            value = uint8_t((value & 0xFC) | (value & 1) << 1 | (value >> 1 & 1));
+        if (fc001() && index == 1) {
+            if (address & 1) {
+                if (value & 1)
+                    feedback_ = !feedback_;
+            } else {
+                feedback_ = value & 4;
+            }
+        }
+        regs_[index] = value;
+        return true;
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if (!fc001() || (address & 0xF300) != 0x5100)
+            return false;
+        value = uint8_t((openBus(address) & ~4) | (feedback_ ? 0 : 4));
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const bool a = regs_[3] & 4, b = regs_[3] & 1;
+        uint32_t bank = uint32_t(regs_[2] & 3) << 4;
+        if (fc001()) {
+            bank |= regs_[0] & 0x0F;
+            if (!a)
+                bank |= 3;
+        } else {
+            bank |= regs_[0] & 0x0C;
+            bank |= a ? (regs_[0] & 2) : 2;
+            bank |= (a && b) ? (regs_[0] & 1) : (!a && b) ? 1 : (regs_[1] >> 1 & 1);
+        }
+        return window(bank, 32 * KIB, address);
+    }
+
+private:
+    uint8_t regs_[4] = {};
+    bool feedback_ = false;
+};
+
+// Mapper 45 (GA23C multicarts): an MMC3 with four outer registers written in turn at even
+// addresses in $6000-$7FFF whatever $A001 says; an odd address clears them, unlocks and points
+// back at #0 (as a reset does). #0 CHR-OR, #1 PRG-OR (bits 7-6 PRG A20-A19), #2 bits 3-0 the
+// number of MMC3 CHR bits that pass ($F: 8 ... $8: 1, below: none), bits 5-4 CHR A19-A18, bits
+// 7-6 CHR A21-A20 and PRG A22-A21; #3 bits 5-0 the PRG bits masked off, bit 6 the lock. The
+// power-on values are not known: they are undefined here.
+class Mapper45Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        for (uint8_t& r : outer_)
+            r = undefinedValue();
+        next_ = undefinedValue() & 3;
+    }
+    void onCicReset() override { clearOuter(); }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if (address < 0x6000)
+            return false;
+        if (address & 1)
+            clearOuter();
+        else if (!(outer_[3] & 0x40)) {
+            outer_[next_] = value;
+            next_ = (next_ + 1) & 3;
+        }
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t inner = mmc3PrgBank(address) & ~uint32_t(outer_[3]) & 0x3F;
+        const uint32_t bank = (inner | (outer_[1] & 0x3F)) | uint32_t(outer_[1] >> 6) << 6 |
+                              uint32_t(outer_[2] >> 6) << 8;
+        return window(bank, 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const unsigned bits = outer_[2] & 0x0F;
+        const uint32_t mask = bits >= 8 ? 0xFFu >> (15 - bits) : 0;
+        const uint32_t bank = ((mmc3ChrBank(address) & mask) | outer_[0]) |
+                              uint32_t((outer_[2] >> 4) & 3) << 8 | uint32_t(outer_[2] >> 6) << 10;
+        return window(bank, KIB, address);
+    }
+
+private:
+    void clearOuter() {
+        for (uint8_t& r : outer_)
+            r = 0;
+        next_ = 0;
+    }
+    uint8_t outer_[4] = {};
+    unsigned next_ = 0;
+};
+
+// Mapper 141 (Sachen 8259A): index at $4100, data at $4101 (mask $C101), eight 3-bit
+// registers. R0-R3 the low bits of the CHR banks of the four 2 KiB slots, R4 their high bits;
+// the six bits are CHR A17-A12 with PPU A11-A0 passing straight, so a slot shows one half of a
+// 4 KiB bank. R5 the 32 KiB PRG bank. R7 bit 0 simple mode (every slot from R0, vertical),
+// bits 2-1 mirroring (V, H, pages 0, 1, 1, 1, one-screen page 0). Power-on values undefined.
+class Mapper141Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        index_ = undefinedValue() & 7;
+        for (uint8_t& r : regs_)
+            r = undefinedValue() & 7;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xC101) == 0x4100)
+            index_ = value & 7;
+        else if ((address & 0xC101) == 0x4101)
+            regs_[index_] = value & 7;
+        else
+            return false;
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        return window(regs_[5], 32 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint8_t low = (regs_[7] & 1) ? regs_[0] : regs_[(address >> 11) & 3];
+        return window(uint32_t(regs_[4]) << 3 | low, 4 * KIB, address);
+    }
+    int nametablePage(uint16_t address) const override {
+        const int table = (address >> 10) & 3;
+        if (regs_[7] & 1)
+            return table & 1;
+        switch ((regs_[7] >> 1) & 3) {
+        case 0:
+            return table & 1;
+        case 1:
+            return table >> 1;
+        case 2:
+            return table == 0 ? 0 : 1;
+        default:
+            return 0;
+        }
+    }
+
+private:
+    uint8_t index_ = 0;
+    uint8_t regs_[8] = {};
+};
+
+// Mapper 83 (Cony/Yoko, submappers 0 and 1): $8000 (addr & $8300) the 16 KiB PRG base, $8100
+// bits 1-0 mirroring and bits 4-3 PRG mode (0 UxROM with base | 15 at $C000, 1 the base at
+// both halves, 2/3 8 KiB registers $8300-$8302 with the last 8 KiB bank at $E000), $8310-$8317
+// CHR registers: 1 KiB banks on submapper 0, on submapper 1 (512 KiB CHR) 2 KiB banks from
+// registers 0, 1, 6, 7 with PPU A10 passing. The IRQ, the 8 KiB mode's outer bits, ROM at $6000,
+// the solder pad and the scratch RAM at $5100 are not modelled. Power-on values undefined.
+class Mapper83Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        base_ = undefinedValue();
+        mode_ = undefinedValue();
+        for (uint8_t& r : prgRegs_)
+            r = undefinedValue();
+        for (uint8_t& r : chrRegs_)
+            r = undefinedValue();
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        if ((address & 0x8300) == 0x8000)
+            base_ = value;
+        else if ((address & 0x8300) == 0x8100)
+            mode_ = value;
+        else if ((address & 0x8310) == 0x8300)
+            prgRegs_[address & 3] = value;
+        else if ((address & 0x8318) == 0x8310)
+            chrRegs_[address & 7] = value;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const bool high = address >= 0xC000;
+        switch ((mode_ >> 3) & 3) {
+        case 0:
+            return window(high ? base_ | 0x0Fu : base_, 16 * KIB, address);
+        case 1:
+            return window(base_, 16 * KIB, address);
+        default: {
+            const int slot = (address >> 13) & 3;
+            return window(slot == 3 ? 0x1Fu : (prgRegs_[slot] & 0x1Fu), 8 * KIB, address);
+        }
+        }
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        if (submapper() == 1) {
+            static const int regs[4] = {0, 1, 6, 7};
+            return window(chrRegs_[regs[(address >> 11) & 3]], 2 * KIB, address);
+        }
+        return window(chrRegs_[(address >> 10) & 7], KIB, address);
+    }
+    Mirroring mirroring() const override { return fourWay(mode_); }
+
+private:
+    uint8_t base_ = 0, mode_ = 0;
+    uint8_t prgRegs_[4] = {};
+    uint8_t chrRegs_[8] = {};
+};
+
+// Mapper 195 (Waixing FS303): an MMC3 whose GAL latches PPU writes to CHR ROM banks with bit 7
+// set; the latch picks which 1 KiB CHR bank numbers read the board's CHR RAM instead (bit 4: none;
+// else by bits 6, 3 and 1: $80 $28-$2B, $82 $00-$03, $88 $4C-$4F, $8A $64-$67, $C0 $46-$47, $C2
+// $7C-$7D, $C8 $0A-$0B, $CA none). $80 at power-on.
+class Mapper195Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        latch_ = 0x80;
+    }
+    void onChrRomWrite(uint16_t, uint8_t value) override {
+        if (value & 0x80)
+            latch_ = value;
+    }
+    bool chrRamAt(uint16_t address) const override {
+        uint32_t first, count;
+        return ramBanks(first, count) && mmc3ChrBank(address) - first < count;
+    }
+    uint32_t chrRamOffset(uint16_t address) const override {
+        uint32_t first, count;
+        ramBanks(first, count);
+        return window(mmc3ChrBank(address) - first, KIB, address);
+    }
+
+private:
+    bool ramBanks(uint32_t& first, uint32_t& count) const {
+        struct Range {
+            uint8_t key, first, count;
+        };
+        static const Range ranges[] = {{0x80, 0x28, 4}, {0x82, 0x00, 4}, {0x88, 0x4C, 4},
+                                       {0x8A, 0x64, 4}, {0xC0, 0x46, 2}, {0xC2, 0x7C, 2},
+                                       {0xC8, 0x0A, 2}};
+        if (latch_ & 0x10)
+            return false;
+        for (const Range& r : ranges)
+            if ((latch_ & 0xCA) == r.key) {
+                first = r.first;
+                count = r.count;
+                return true;
+            }
+        return false;
+    }
+    uint8_t latch_ = 0x80;
+};
+
+// Mapper 121 (Kasheng A9711 / A9713): an MMC3 with a protection index at $8003 (mask $E003,
+// also written to the MMC3's $8000). Indices $26/$28/$2A make every later $8001 value, its
+// low six bits reversed, the 8 KiB bank at $E000/$C000/$A000; $20, $29, $2B, $2C, $2F, $3C and
+// $3F keep the overrides as they are (the one-off $E000 override of some is not modelled); any
+// other index restores MMC3 banking. $5000-$5FFF: writes pick, reads give $83, $83, $42, $00.
+// A9713 (submapper 1): $5180 (mask $F180) bit 7 the 256 KiB PRG and CHR half. A9711 with
+// 512 KiB CHR: CHR A18 = PPU A12. The protection's power-on state is undefined.
+class Mapper121Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        index_ = undefinedValue() & 0x3F;
+        for (int i = 0; i < 3; ++i) {
+            overridden_[i] = undefinedValue() & 1;
+            override_[i] = undefinedValue() & 0x3F;
+        }
+        array_ = undefinedValue() & 3;
+        outer_ = 0;
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        if ((address & 0xE003) == 0x8003) {
+            index_ = value & 0x3F;
+            Mmc3Core::writeRegister(0x8000, value);
+            if (target() < 0 && !keeps())
+                overridden_[0] = overridden_[1] = overridden_[2] = false;
+            return;
+        }
+        Mmc3Core::writeRegister(address, value);
+        if ((address & 0xE001) == 0x8001 && target() >= 0) {
+            uint8_t reversed = 0;
+            for (int bit = 0; bit < 6; ++bit)
+                reversed |= uint8_t(((value >> bit) & 1) << (5 - bit));
+            override_[target()] = reversed;
+            overridden_[target()] = true;
+        }
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        array_ = value & 3;
+        if (submapper() == 1 && (address & 0xF180) == 0x5180)
+            outer_ = value >> 7;
+        return true;
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        static const uint8_t protection[4] = {0x83, 0x83, 0x42, 0x00};
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        value = protection[array_];
+        return true;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const int slot = ((address >> 13) & 3) - 1; // $A000, $C000, $E000
+        const uint32_t bank =
+            (slot >= 0 && overridden_[slot]) ? override_[slot] : mmc3PrgBank(address) & 0x1F;
+        return window(uint32_t(outer_) << 5 | bank, 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        uint32_t high = uint32_t(outer_) << 8;
+        if (submapper() != 1 && chrSize() > 256 * KIB)
+            high = uint32_t((address >> 12) & 1) << 8;
+        return window(high | mmc3ChrBank(address), KIB, address);
+    }
+
+private:
+    // The slot ($A000 0, $C000 1, $E000 2) that $8001 writes override, or -1.
+    int target() const {
+        switch (index_) {
+        case 0x26:
+            return 2;
+        case 0x28:
+            return 1;
+        case 0x2A:
+            return 0;
+        default:
+            return -1;
+        }
+    }
+    bool keeps() const {
+        for (uint8_t i : {0x20, 0x29, 0x2B, 0x2C, 0x2F, 0x3C, 0x3F})
+            if (index_ == i)
+                return true;
+        return false;
+    }
+    uint8_t index_ = 0, array_ = 0, outer_ = 0;
+    bool overridden_[3] = {};
+    uint8_t override_[3] = {};
+};
+
+// Mapper 164 (Dongda PEC-9588 / Yancheng cy2000-3): registers at $5000, $5100, $5300 (mask
+// $FF00), 0 at reset. $5000 bit 4 = 1: 32 KiB mode, PRG A18-A15 from bits 3-0, mirroring from
+// $5300 bit 7 (0 H, 1 V); bit 4 = 0: UxROM mode, vertical, 16 KiB at $8000 from bit 5 (A18) and
+// bits 3-0, at $C000 bank $1F (bit 6 = 0) or $1E (bit 6 = 1, one of the two the reference
+// gives). $5100 bits 1-0 PRG A20-A19. The 93C66 EEPROM at $5200/$5500 and the 1-bpp video mode
+// are not modelled.
+class Mapper164Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override { mode_ = outer_ = mirror_ = 0; }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        switch (address & 0xFF00) {
+        case 0x5000:
+            mode_ = value;
+            return true;
+        case 0x5100:
+            outer_ = value & 3;
+            return true;
+        case 0x5200:
+            return true;
+        case 0x5300:
+            mirror_ = value >> 7;
+            return true;
+        default:
+            return false;
+        }
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        if (mode_ & 0x10)
+            return window(uint32_t(outer_) << 4 | (mode_ & 0x0F), 32 * KIB, address);
+        uint32_t bank = (mode_ & 0x20) >> 1 | (mode_ & 0x0F);
+        if (address >= 0xC000)
+            bank = (mode_ & 0x40) ? 0x1E : 0x1F;
+        return window(uint32_t(outer_) << 5 | bank, 16 * KIB, address);
+    }
+    Mirroring mirroring() const override {
+        if (!(mode_ & 0x10) || mirror_)
+            return Mirroring::Vertical;
+        return Mirroring::Horizontal;
+    }
+
+private:
+    uint8_t mode_ = 0, outer_ = 0, mirror_ = 0;
+};
+
+// Mapper 176 (8025 / FK23C, submapper 0 banking): an MMC3 decoded with mask $E003 plus
+// registers at $5xx0-$5xx3, where one address bit picked by a solder pad (A4 for pad 0 ... A11
+// for pad 7) must be 1. The pad is drawn with the power-on state, so random power-on values
+// try every pad. $5xx0: bits 2-0 PRG mode (MMC3 with a 512/256/128 KiB outer size, NROM-128,
+// NROM-256, UNROM with bank 7 fixed), bit 4 the CHR outer size (256/128 KiB), bit 6 8 KiB CHR
+// banks from $5xx2 alone; $5xx1 PRG A20-A14, $5xx2 CHR A20-A13; all $00 at power-on. The
+// extended MMC3 registers, the CNROM latch, CHR RAM beside ROM and the other submappers' bits
+// are not modelled.
+class Mapper176Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        pad_ = undefinedValue() & 7;
+        for (uint8_t& r : outer_)
+            r = 0;
+        unrom_ = undefinedValue();
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        if ((address & 0xF000) != 0x5000)
+            return false;
+        if (address & (0x10u << pad_))
+            outer_[address & 3] = value;
+        return true;
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        unrom_ = value;
+        if (!(address & 2))
+            Mmc3Core::writeRegister(address, value);
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t base = outer_[1] & 0x7F; // PRG A20-A14
+        const uint32_t mmc3 = mmc3PrgBank(address);
+        switch (outer_[0] & 7) {
+        case 0:
+            return window((base & 0x60) << 1 | (mmc3 & 0x3F), 8 * KIB, address);
+        case 1:
+            return window((base & 0x70) << 1 | (mmc3 & 0x1F), 8 * KIB, address);
+        case 2:
+            return window((base & 0x78) << 1 | (mmc3 & 0x0F), 8 * KIB, address);
+        case 3:
+            return window(base, 16 * KIB, address);
+        case 4:
+            return window(base >> 1, 32 * KIB, address);
+        default:
+            return window((base & 0x78) | (address >= 0xC000 ? 7 : (unrom_ & 7)), 16 * KIB,
+                          address);
+        }
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint32_t base = outer_[2];
+        if (outer_[0] & 0x40)
+            return window(base, 8 * KIB, address);
+        if (outer_[0] & 0x10)
+            return window((base & 0xF0) << 3 | (mmc3ChrBank(address) & 0x7F), KIB, address);
+        return window((base & 0xE0) << 3 | mmc3ChrBank(address), KIB, address);
+    }
+
+private:
+    unsigned pad_ = 0;
+    uint8_t outer_[4] = {};
+    uint8_t unrom_ = 0;
+};
+
+// Mapper 268 (AA6023, submappers 0 COOLBOY and 1 MINDKIDS): an MMC3 with six registers at
+// $6000-$6005 (submapper 1: $5000-$5005), mask $F007; at $6000 they take a write beside the
+// WRAM, which still sees it. In MMC3 mode PRG A16-A13 come from the MMC3 and the bits above from
+// the MMC3 or the offsets: A17 +0.0 when +0.6, A18 +0.1 when +1.7, A19 +0.2 unless +1.6, A20
+// +1.4 unless +1.5, A21/A22 +1.2/+1.3, A23/A24 +0.4/+0.5 (the MMC3's own A19/A20 read 0 here).
+// +3 bit 7 locks every register but +2 while in MMC3 mode, until reset. All 0 at power-on. CHR
+// is RAM; GNROM and the other modes, CHR masks and the 64 MiB SC0/SC1 rule are not modelled.
+class Mapper268Board final : public Mmc3Core {
+public:
+    using Mmc3Core::Mmc3Core;
+
+protected:
+    void resetRegisters() override {
+        Mmc3Core::resetRegisters();
+        for (uint8_t& r : outer_)
+            r = 0;
+    }
+    void onCicReset() override {
+        for (uint8_t& r : outer_)
+            r = 0;
+    }
+    bool writeLow(uint16_t address, uint8_t value) override {
+        const uint16_t base = submapper() == 1 ? 0x5000 : 0x6000;
+        const unsigned index = address & 7;
+        if ((address & 0xF000) != base || index > 5)
+            return false;
+        const bool locked = (outer_[3] & 0x80) && !(outer_[3] & 0x50);
+        if (!locked || index == 2)
+            outer_[index] = value;
+        return base == 0x5000; // the WRAM at $6000 sees its writes as well
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const uint32_t mmc3 = mmc3PrgBank(address);
+        const uint8_t r0 = outer_[0], r1 = outer_[1];
+        uint32_t bank = mmc3 & 0x0F;
+        bank |= ((r0 & 0x40) ? (r0 & 1) : (mmc3 >> 4 & 1)) << 4;
+        bank |= ((r1 & 0x80) ? (r0 >> 1 & 1) : (mmc3 >> 5 & 1)) << 5;
+        bank |= ((r1 & 0x40) ? 0u : (r0 >> 2 & 1u)) << 6;
+        bank |= ((r1 & 0x20) ? 0u : (r1 >> 4 & 1u)) << 7;
+        bank |= uint32_t(r1 >> 2 & 1) << 8 | uint32_t(r1 >> 3 & 1) << 9;
+        bank |= uint32_t(r0 >> 4 & 3) << 10;
+        return window(bank, 8 * KIB, address);
+    }
+
+private:
+    uint8_t outer_[6] = {};
+};
+
+// Mapper 90 (J.Y. Company ASIC, PRG and CHR banking only; the register layout beyond $D000
+// bits 2 and 7 is the reference's unchecked one): $8000-$8003 (mask $F803, so A11 set is
+// ignored) 7-bit PRG banks; $D000 bits 1-0 PRG mode (32 KiB from $8003, 16 KiB from $8001 and
+// $8003, 8 KiB from $8000-$8003, the same with the bank bits reversed), bit 2 clear: the last
+// window is the last bank, bits 4-3 CHR mode (8, 4, 2, 1 KiB from registers 0 / 0, 4 / 0, 2, 4,
+// 6 / 0-7), bit 7 $8003's 8 KiB bank at $6000; $9000-$9007 / $A000-$A007 the low / high bytes
+// of the CHR banks; $D001 mirroring. Jumper reads at $5000 give 0 in bits 7-6. The outer bank
+// ($D003), IRQ, multiplier and nametable registers are not modelled (PRG up to 512 KiB).
+class Mapper90Board final : public Board {
+public:
+    using Board::Board;
+
+protected:
+    void resetRegisters() override {
+        for (uint8_t& r : prg_)
+            r = undefinedValue() & 0x7F;
+        for (uint16_t& r : chr_)
+            r = uint16_t(undefinedValue() | undefinedValue() << 8);
+        mode_ = undefinedValue();
+        mirror_ = undefinedValue();
+    }
+    void writeRegister(uint16_t address, uint8_t value) override {
+        switch (address & 0xF800) {
+        case 0x8000: // $8800-$8FFF (A11 set) is not decoded
+            prg_[address & 3] = value & 0x7F;
+            break;
+        case 0x9000:
+            chr_[address & 7] = uint16_t((chr_[address & 7] & 0xFF00) | value);
+            break;
+        case 0xA000:
+            chr_[address & 7] = uint16_t((chr_[address & 7] & 0x00FF) | value << 8);
+            break;
+        case 0xD000:
+            if ((address & 3) == 0)
+                mode_ = value;
+            else if ((address & 3) == 1)
+                mirror_ = value;
+            break;
+        default:
+            break;
+        }
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if ((address & 0xF000) == 0x5000 && (address & 0x03FF) == 0) {
+            value = openBus(address) & 0x3F;
+            return true;
+        }
+        if (address >= 0x6000 && (mode_ & 0x80)) {
+            value = prg()[window(prgBank(prg_[3]), 8 * KIB, address) % prgSize()];
+            return true;
+        }
+        return false;
+    }
+    uint32_t prgOffset(uint16_t address) const override {
+        const bool lastFixed = !(mode_ & 4);
+        const int slot = (address >> 13) & 3;
+        switch (mode_ & 3) {
+        case 0:
+            return window(lastFixed ? 0x7F : prg_[3], 32 * KIB, address);
+        case 1:
+            if (address < 0xC000)
+                return window(prg_[1], 16 * KIB, address);
+            return window(lastFixed ? 0x7F : prg_[3], 16 * KIB, address);
+        default:
+            if (slot == 3 && lastFixed)
+                return window(0x7F, 8 * KIB, address);
+            return window(prgBank(prg_[slot]), 8 * KIB, address);
+        }
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const int slot = (address >> 10) & 7;
+        switch ((mode_ >> 3) & 3) {
+        case 0:
+            return window(chr_[0], 8 * KIB, address);
+        case 1:
+            return window(chr_[slot & 4], 4 * KIB, address);
+        case 2:
+            return window(chr_[slot & 6], 2 * KIB, address);
+        default:
+            return window(chr_[slot], KIB, address);
+        }
+    }
+    Mirroring mirroring() const override { return fourWay(mirror_); }
+
+private:
+    // An 8 KiB bank number as the PRG lines see it: mode 3 reverses the seven bits.
+    uint32_t prgBank(uint8_t value) const {
+        if ((mode_ & 3) != 3)
+            return value;
+        uint32_t reversed = 0;
+        for (int bit = 0; bit < 7; ++bit)
+            reversed |= uint32_t((value >> bit) & 1) << (6 - bit);
+        return reversed;
+    }
+    uint8_t prg_[4] = {};
+    uint16_t chr_[8] = {};
+    uint8_t mode_ = 0, mirror_ = 0;
+};
+
 } // namespace
 
 void addUnlicensedBoards(std::vector<BoardType>& table) {
@@ -197,4 +997,32 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({148, "Sachen SA-008-A", makeBoard<Mapper148Board>, 0, 0, 0, {}});
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
+    table.push_back({224, "Jncota KT-008", makeBoard<Mapper224Board>, 0, 0, 0, {}});
+    table.push_back({52, "Realtec 8213", makeBoard<Mapper52Board>, 0, 0, 0, {}});
+    table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
+    table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
+    table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
+    table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
+    table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
+    table.push_back(
+        {83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
+    table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
+    table.push_back({121,
+                     "Kasheng A9711/A9713",
+                     makeBoard<Mapper121Board>,
+                     0,
+                     0,
+                     0,
+                     {{"a9711", 0}, {"a9713", 1}}});
+    table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
+    table.push_back({176, "8025 / FK23C", makeBoard<Mapper176Board>, 0, 0, 0, {}});
+    table.push_back({268,
+                     "AA6023 (COOLBOY / MINDKIDS)",
+                     makeBoard<Mapper268Board>,
+                     0,
+                     0,
+                     0,
+                     {{"coolboy", 0}, {"mindkids", 1}}});
+    table.push_back({90, "J.Y. Company ASIC", makeBoard<Mapper90Board>, 0, 0, 0, {}});
+    table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

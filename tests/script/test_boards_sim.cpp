@@ -274,6 +274,38 @@ void TestBoardsSim::board_data() {
     QTest::newRow("150 64/32") << 150 << "" << 64 << 32 << 0 << false << "last";
     QTest::newRow("15 Contra Function 16") << 15 << "" << 512 << 0 << 0 << false << "address";
     QTest::newRow("15 256K") << 15 << "" << 256 << 0 << 0 << false << "ff";
+    QTest::newRow("90 J.Y. 512/512") << 90 << "" << 512 << 512 << 0 << false << "address";
+    QTest::newRow("90 J.Y. 256/2M") << 90 << "" << 256 << 2040 << 0 << false << "last";
+    QTest::newRow("132 TXC 22211") << 132 << "" << 64 << 32 << 0 << false << "address";
+    QTest::newRow("132 32/8") << 132 << "" << 32 << 8 << 0 << false << "last";
+    QTest::newRow("162 FS304 + RAM") << 162 << "" << 1024 << 0 << 8192 << false << "address";
+    QTest::newRow("162 512K") << 162 << "" << 512 << 0 << 0 << false << "last";
+    QTest::newRow("163 FC-001 + RAM") << 163 << "" << 1024 << 0 << 8192 << false << "ff";
+    QTest::newRow("163 2M") << 163 << "" << 2048 << 0 << 8192 << false << "address";
+    QTest::newRow("164 PEC-9588 2M") << 164 << "" << 2048 << 0 << 0 << false << "address";
+    QTest::newRow("164 1M") << 164 << "" << 1024 << 0 << 0 << false << "ff";
+    QTest::newRow("176 FK23C 2M/1M") << 176 << "" << 2048 << 1024 << 0 << false << "address";
+    QTest::newRow("176 Waixing FS005 + RAM") << 176 << "" << 1024 << 0 << 8192 << false << "last";
+    QTest::newRow("176 512/256") << 176 << "" << 512 << 256 << 0 << false << "ff";
+    QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
+    QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
+    QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
+    QTest::newRow("224 512K") << 224 << "" << 512 << 0 << 0 << false << "last";
+    QTest::newRow("45 GA23C 2M/1M") << 45 << "" << 2048 << 1024 << 0 << false << "address";
+    QTest::newRow("45 256K, CHR RAM") << 45 << "" << 256 << 0 << 0 << false << "last";
+    QTest::newRow("141 Sachen 8259A") << 141 << "" << 128 << 256 << 0 << false << "address";
+    QTest::newRow("141 256/64") << 141 << "" << 256 << 64 << 0 << false << "ff";
+    QTest::newRow("83 Cony 256/256") << 83 << "chr256" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("83 Cony 512K CHR") << 83 << "chr512" << 1024 << 512 << 0 << false << "last";
+    QTest::newRow("195 FS303 + WRAM") << 195 << "" << 512 << 256 << 8192 << false << "address";
+    QTest::newRow("195 256/128") << 195 << "" << 256 << 128 << 0 << false << "ff";
+    QTest::newRow("121 A9711 256/256") << 121 << "a9711" << 256 << 256 << 0 << false << "address";
+    QTest::newRow("121 A9711 512K CHR") << 121 << "a9711" << 256 << 512 << 0 << false << "ff";
+    QTest::newRow("121 A9713 512/512") << 121 << "a9713" << 512 << 512 << 0 << false << "last";
+    QTest::newRow("268 COOLBOY 2M + WRAM") << 268 << "coolboy" << 2048 << 0 << 8192 << false << "address";
+    QTest::newRow("268 MINDKIDS 1M + WRAM") << 268 << "mindkids" << 1024 << 0 << 8192 << false << "ff";
+    QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
+    QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
     // clang-format on
 }
 
