@@ -606,11 +606,12 @@ protected:
             latch_ = value;
     }
     bool chrRamAt(uint16_t address) const override {
-        uint32_t first, count;
+        uint32_t first = 0, count = 0;
         return ramBanks(first, count) && mmc3ChrBank(address) - first < count;
     }
     uint32_t chrRamOffset(uint16_t address) const override {
-        uint32_t first, count;
+        // Asked only where chrRamAt said RAM, so the latch names RAM banks here.
+        uint32_t first = 0, count = 0;
         ramBanks(first, count);
         return window(mmc3ChrBank(address) - first, KIB, address);
     }
