@@ -243,7 +243,8 @@ private slots:
         for (int press = 0; press < 2; ++press) {
             tab.push_update();
             QTRY_COMPARE(ends.count(), press + 1);
-            QTRY_COMPARE(logLines(tab.findChild<Console*>()).constLast(), RULE);
+            // Each run adds three lines, the last a rule: the first run's rule ends the log too.
+            QTRY_COMPARE(logLines(tab.findChild<Console*>()).size(), 1 + 3 * (press + 1));
         }
         const QStringList run{"This version of vexa3 cannot update the dumper's firmware: nothing "
                               "was sent to the dumper.",
