@@ -435,7 +435,6 @@ void MainTab::followPhase(const QString& line) {
         showPhase(tr(mark.phase));
         erasing = mark.erase;
         if (mark.erase) {
-            eraseStarted = true;
             progress->setRange(0, 0); // busy: an erase reports no progress
         } else if (thread->operation == write_flash) {
             eraseOver = true;
@@ -724,7 +723,6 @@ bool MainTab::prepareThread(const QString& fileName, int mapper) {
 
 void MainTab::launch(int operation, const QString& logText, const QString& fileName) {
     thread->operation = operation;
-    eraseStarted = false;
     erasing = false;
     eraseOver = false;
     cancelRequested = false;

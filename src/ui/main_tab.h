@@ -212,7 +212,6 @@ private:
     // The button that started the run: it gets the focus back at the end.
     QPushButton* runButton = nullptr;
     // The run in progress, as its log lines tell it.
-    bool eraseStarted = false;
     bool erasing = false;
     bool eraseOver = false;
     bool cancelRequested = false;
