@@ -50,11 +50,7 @@ Volume& volume() {
     return *static_cast<Volume*>(fuse_get_context()->private_data);
 }
 
-// The command being written through one open file.
-struct CommandFile {
-    std::vector<uint8_t> bytes;
-    bool written = false;
-};
+using CommandFile = Volume::CommandFile;
 
 CommandFile* commandFile(fuse_file_info* fi) {
     return reinterpret_cast<CommandFile*>(fi->fh);
@@ -112,7 +108,7 @@ int openFile(const char* path, fuse_file_info* fi) {
     const int access = fi->flags & O_ACCMODE;
     switch (id) {
     case FileId::Command:
-        fi->fh = reinterpret_cast<uint64_t>(new CommandFile);
+        fi->fh = reinterpret_cast<uint64_t>(volume().openCommand());
         fi->direct_io = 1;
         return 0;
     case FileId::Response:
@@ -183,7 +179,7 @@ int onFsync(const char*, int, fuse_file_info*) {
 int onRelease(const char* path, fuse_file_info* fi) {
     if (fileOf(path) == FileId::Command && fi->fh) {
         onFlush(path, fi);
-        delete commandFile(fi);
+        volume().closeCommand(commandFile(fi));
         fi->fh = 0;
     }
     return 0;
@@ -353,6 +349,14 @@ void Volume::stop() {
         fuse_unmount(fuse_);
         mounted_ = false;
     }
+}
+
+Volume::CommandFile* Volume::openCommand() {
+    return &openCommands_.emplace_back();
+}
+
+void Volume::closeCommand(CommandFile* file) {
+    openCommands_.remove_if([file](const CommandFile& open) { return &open == file; });
 }
 
 void Volume::throttle(size_t bytes) const {

@@ -6,6 +6,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <list>
 #include <string>
 #include <thread>
 #include <vector>
@@ -38,6 +39,14 @@ public:
     // False when the dumper refused the command file; it then did nothing.
     bool executeCommand(const std::vector<uint8_t>& command);
     uint64_t lastCommandSize() const { return lastCommandSize_; }
+
+    // The command being written through one open file.
+    struct CommandFile {
+        std::vector<uint8_t> bytes;
+        bool written = false;
+    };
+    CommandFile* openCommand();
+    void closeCommand(CommandFile* file);
     void trace(const std::string& line) const {
         if (trace_)
             trace_(line);
@@ -52,4 +61,7 @@ private:
     std::thread thread_;
     std::atomic<bool> loopDone_{false};
     uint64_t lastCommandSize_ = 0;
+    // Owned here, not by the open file: a writer that dies leaves its release to the kernel,
+    // which may come after the volume has stopped.
+    std::list<CommandFile> openCommands_;
 };

@@ -161,6 +161,10 @@ private:
 
 private slots:
     void initTestCase() {
+        // Run from a background job, this test and what it starts would ignore Ctrl-C and
+        // Ctrl-\, and vexa3-cli rightly keeps an inherited ignored signal ignored.
+        for (int number : {SIGINT, SIGQUIT, SIGHUP})
+            ::signal(number, SIG_DFL);
         if (!QFile::exists(QStringLiteral("/dev/fuse")))
             QSKIP("no /dev/fuse: the simulated dumper cannot mount here");
         QVERIFY(carts.isValid());
@@ -997,7 +1001,9 @@ private slots:
         }
         QVERIFY(interrupt(file("cli.pid"), signal));
         const Finished run = waitFor(process, 30000);
-        QCOMPARE(run.status, 128 + signal);
+        QVERIFY2(run.status == 128 + signal,
+                 qPrintable(QStringLiteral("exit status %1\n").arg(run.status) + out + run.out +
+                            run.err));
         QCOMPARE(run.err, QStringLiteral("Stopped.\n"));
         QVERIFY(!(out + run.out).contains(QStringLiteral("Success")));
         QCOMPARE(readAll(file("keep.nes")), QByteArray("OLD"));

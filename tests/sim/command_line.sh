@@ -60,6 +60,9 @@ run_sim --demo -- sh -c 'exit 3'
 [ $? = 3 ] || fail "run did not pass on the command's status"
 run_sim --demo -- sh -c 'kill -KILL $$'
 [ $? = 137 ] || fail "run did not report the killed command"
+# Killed while writing a command: its file's release may come after the volume stops.
+run_sim --demo -- sh -c 'exec 3>"$VEXA_SIM_MOUNT/CMD.CMD"; kill -KILL $$'
+[ $? = 137 ] || fail "run did not end cleanly after a command died with CMD.CMD open"
 # No cartridge given, or --empty (the cartridge pulled out): the buses read 0xFF.
 for slot in --empty "--cart $work/nrom.nes --empty" "--erase-ms 100"; do
     # shellcheck disable=SC2086
