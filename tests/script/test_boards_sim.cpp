@@ -550,7 +550,8 @@ void TestBoardsSim::boardSizes_data() {
     struct Board {
         int mapper, prgKib, chrKib, badChrKib, badPrgKib;
     };
-    // A size the board takes, a CHR size it cannot have and a PRG size it cannot have.
+    // A size the board takes, a CHR size it cannot have and a PRG size it cannot have (83: a
+    // 4-in-1 board, 1 MiB of CHR, has six PRG lines).
     const Board boards[] = {
         {11, 128, 128, 256, 256},  {13, 32, 0, 8, 64},        {70, 256, 128, 256, 512},
         {71, 256, 0, 8, 512},      {72, 128, 128, 256, 256},  {77, 512, 32, 64, 1024},
@@ -558,7 +559,8 @@ void TestBoardsSim::boardSizes_data() {
         {87, 32, 32, 64, 64},      {89, 128, 128, 256, 256},  {92, 256, 128, 256, 512},
         {93, 128, 0, 8, 256},      {94, 128, 0, 8, 256},      {97, 256, 8, 16, 512},
         {140, 128, 128, 256, 256}, {152, 128, 128, 256, 256}, {180, 128, 0, 8, 256},
-        {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},
+        {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},      {83, 1024, 1024, 768, 2048},
+        {264, 1024, 512, 1024, 8192},
     };
     for (const Board& b : boards) {
         const QByteArray name = QByteArray::number(b.mapper);
