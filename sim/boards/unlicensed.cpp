@@ -369,10 +369,9 @@ protected:
             return window(a19a18 << 8 | a17 << 7 | (bank & 0x7F), KIB, address);
         return window(a19a18 << 8 | (bank & 0xFF), KIB, address);
     }
-    bool chrRamAt(uint16_t address) const override {
+    bool chrRamAt(uint16_t) const override {
         if (chrIsRam())
             return true;
-        (void)address;
         if (submapper() == 13)
             return (outer_ & 3) == 3;
         return submapper() == 14 && (outer_ & 0x20);
