@@ -325,10 +325,13 @@ private:
     uint8_t outer_ = 0;
 };
 
-// Mapper 52 (Realtec 8213, submapper 0): an MMC3 with an outer register loaded by writes to
+// Mapper 52 (Realtec 8213 and similar): an MMC3 with an outer register loaded by writes to
 // $6000-$7FFF while the MMC3 has its RAM enabled and writable; $00 at reset, bit 7 locks it
 // until the next reset. Bits 1-0 PRG A18-A17, bit 2 PRG and CHR A19, bit 3 a 128 KiB PRG
 // window (A17 from bit 0), bits 5-4 CHR A18-A17, bit 6 a 128 KiB CHR window (A17 from bit 4).
+// Submapper 13 shows its 8 KiB CHR RAM while bits 1-0 (PRG A18-A17) are both 1. Submapper 14
+// (AB892) moves CHR A19-A18 to bits 2-1 (shared with PRG), CHR A17 to bit 4, and bit 5 shows
+// the CHR RAM.
 class Mapper52Board final : public Mmc3Core {
 public:
     using Mmc3Core::Mmc3Core;
@@ -354,11 +357,24 @@ protected:
         return window(a19 | uint32_t(outer_ & 2) << 4 | (bank & 0x1F), 8 * KIB, address);
     }
     uint32_t chrOffset(uint16_t address) const override {
-        const uint32_t a19 = uint32_t((outer_ >> 2) & 1) << 9;
         const uint32_t bank = mmc3ChrBank(address);
-        if (outer_ & 0x40)
-            return window(a19 | uint32_t((outer_ >> 4) & 3) << 7 | (bank & 0x7F), KIB, address);
-        return window(a19 | uint32_t((outer_ >> 5) & 1) << 8 | (bank & 0xFF), KIB, address);
+        const bool window128 = outer_ & 0x40;
+        const uint32_t a17 = (outer_ >> 4) & 1;
+        uint32_t a19a18;
+        if (submapper() == 14)
+            a19a18 = (outer_ >> 1) & 3;
+        else
+            a19a18 = ((outer_ >> 2) & 1) << 1 | ((outer_ >> 5) & 1);
+        if (window128)
+            return window(a19a18 << 8 | a17 << 7 | (bank & 0x7F), KIB, address);
+        return window(a19a18 << 8 | (bank & 0xFF), KIB, address);
+    }
+    bool chrRamAt(uint16_t) const override {
+        if (chrIsRam())
+            return true;
+        if (submapper() == 13)
+            return (outer_ & 3) == 3;
+        return submapper() == 14 && (outer_ & 0x20);
     }
 
 private:
@@ -531,12 +547,16 @@ private:
     uint8_t regs_[8] = {};
 };
 
-// Mapper 83 (Cony/Yoko, submappers 0 and 1): $8000 (addr & $8300) the 16 KiB PRG base, $8100
-// bits 1-0 mirroring and bits 4-3 PRG mode (0 UxROM with base | 15 at $C000, 1 the base at
-// both halves, 2/3 8 KiB registers $8300-$8302 with the last 8 KiB bank at $E000), $8310-$8317
-// CHR registers: 1 KiB banks on submapper 0, on submapper 1 (512 KiB CHR) 2 KiB banks from
-// registers 0, 1, 6, 7 with PPU A10 passing. The IRQ, the 8 KiB mode's outer bits, ROM at $6000,
-// the solder pad and the scratch RAM at $5100 are not modelled. Power-on values undefined.
+// Mapper 83 (Cony/Yoko) and NES 2.0 mapper 264 (Yoko): $8000 (addr & $8300) the 16 KiB PRG
+// base, $8100 bits 1-0 mirroring and bits 4-3 PRG mode (0 UxROM with A17-A14 set at $C000, 1
+// the base at both halves, 2/3 8 KiB registers $8300-$8302 with the last 8 KiB bank at $E000),
+// bit 5 8 KiB of ROM at $6000 from $8303; $8310-$8317 CHR registers. The base is PRG A21-A14 on
+// 83.0, 83.1 and 264; on 83.2 bits 5-0 are PRG A19-A14, bits 5-4 also CHR A19-A18 and bits 7-6
+// the 8 KiB page of the 32 KiB PRG-NVRAM at $6000; on 83.3 bits 5-0 PRG A19-A14, bits 7-6 CHR
+// A19-A18. CHR: 1 KiB banks, on 83.1 and 264 2 KiB banks from registers 0, 1, 6, 7 with PPU A10
+// passing. 264 decodes CPU A11-A10 where 83 decodes A9-A8 ($8400 the mode, $8C00 the PRG
+// registers, $8C10 the CHR registers). The IRQ, the solder pad and the scratch RAM are not
+// modelled. Power-on values undefined.
 class Mapper83Board final : public Board {
 public:
     using Board::Board;
@@ -551,6 +571,9 @@ protected:
             r = undefinedValue();
     }
     void writeRegister(uint16_t address, uint8_t value) override {
+        // Mapper 264's chip sees CPU A11-A10 on the lines mapper 83's takes A9-A8 from.
+        if (mapper() == 264)
+            address = uint16_t((address & 0x80FF) | ((address >> 2) & 0x0300));
         if ((address & 0x8300) == 0x8000)
             base_ = value;
         else if ((address & 0x8300) == 0x8100)
@@ -560,13 +583,25 @@ protected:
         else if ((address & 0x8318) == 0x8310)
             chrRegs_[address & 7] = value;
     }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if (address < 0x6000 || !(mode_ & 0x20))
+            return false;
+        value = prg()[window(prgRegs_[3], 8 * KIB, address) % prgSize()];
+        return true;
+    }
+    bool saveRamEnabled() const override { return submapper() == 2 && !(mode_ & 0x20); }
+    uint32_t saveRamOffset(uint16_t address) const override {
+        return window(base_ >> 6, 8 * KIB, address);
+    }
     uint32_t prgOffset(uint16_t address) const override {
         const bool high = address >= 0xC000;
+        const bool fourInOne = mapper() == 83 && submapper() >= 2;
+        const uint32_t base = fourInOne ? base_ & 0x3Fu : base_;
         switch ((mode_ >> 3) & 3) {
         case 0:
-            return window(high ? base_ | 0x0Fu : base_, 16 * KIB, address);
+            return window(high ? base | 0x0Fu : base, 16 * KIB, address);
         case 1:
-            return window(base_, 16 * KIB, address);
+            return window(base, 16 * KIB, address);
         default: {
             const int slot = (address >> 13) & 3;
             return window(slot == 3 ? 0x1Fu : (prgRegs_[slot] & 0x1Fu), 8 * KIB, address);
@@ -574,11 +609,16 @@ protected:
         }
     }
     uint32_t chrOffset(uint16_t address) const override {
-        if (submapper() == 1) {
+        if (mapper() == 264 || submapper() == 1) {
             static const int regs[4] = {0, 1, 6, 7};
             return window(chrRegs_[regs[(address >> 11) & 3]], 2 * KIB, address);
         }
-        return window(chrRegs_[(address >> 10) & 7], KIB, address);
+        uint32_t outer = 0;
+        if (submapper() == 2)
+            outer = (base_ >> 4) & 3;
+        else if (submapper() == 3)
+            outer = (base_ >> 6) & 3;
+        return window(outer << 8 | chrRegs_[(address >> 10) & 7], KIB, address);
     }
     Mirroring mirroring() const override { return fourWay(mode_); }
 
@@ -999,14 +1039,26 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
     table.push_back({150, "Sachen SA-015", makeBoard<Mapper150Board>, 0, 0, 0, {}});
     table.push_back({15, "K-1029 multicart", makeBoard<Mapper15Board>, 0, 0, 0, {}});
     table.push_back({224, "Jncota KT-008", makeBoard<Mapper224Board>, 0, 0, 0, {}});
-    table.push_back({52, "Realtec 8213", makeBoard<Mapper52Board>, 0, 0, 0, {}});
+    table.push_back({52,
+                     "Realtec 8213",
+                     makeBoard<Mapper52Board>,
+                     0,
+                     0,
+                     8 * KIB,
+                     {{"8213", 0}, {"sub13", 13}, {"ab892", 14}}});
     table.push_back({178, "Waixing FS305", makeBoard<Mapper178Board>, 0, 0, 0, {}});
     table.push_back({162, "Waixing FS304", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({163, "Nanjing FC-001", makeBoard<NanjingBoard>, 0, 0, 0, {}});
     table.push_back({45, "GA23C multicart", makeBoard<Mapper45Board>, 0, 0, 0, {}});
     table.push_back({141, "Sachen 8259A", makeBoard<Mapper141Board>, 0, 0, 0, {}});
-    table.push_back(
-        {83, "Cony/Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {{"chr256", 0}, {"chr512", 1}}});
+    table.push_back({83,
+                     "Cony/Yoko",
+                     makeBoard<Mapper83Board>,
+                     0,
+                     0,
+                     0,
+                     {{"chr256", 0}, {"chr512", 1}, {"nvram", 2, 32 * KIB}, {"4in1", 3}}});
+    table.push_back({264, "Yoko", makeBoard<Mapper83Board>, 0, 0, 0, {}});
     table.push_back({195, "Waixing FS303", makeBoard<Mapper195Board>, 0, 0, 4 * KIB, {}});
     table.push_back({121,
                      "Kasheng A9711/A9713",

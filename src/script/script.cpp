@@ -44,6 +44,9 @@ using Cursor = int FamicomThread::*;
 constexpr int ERASE_POLL_MS = 1000;
 constexpr uint32_t PRG_ERASE_POLL_ADDRESS = 0xE000;
 constexpr uint32_t CHR_ERASE_POLL_ADDRESS = 0x0000;
+// Set while a script erases the PRG itself: Cancel then stops it when cpu_poll sees the chip
+// end an erase, at a sector's boundary, as the host's own erase poll would.
+thread_local bool scriptErasingPrg = false;
 constexpr int MAX_WRITE_PAIRS = 8;
 // The count field of a read or flash block is 16 bits wide.
 constexpr SQInteger MAX_TRANSFER = 0xFFFF;
@@ -375,7 +378,10 @@ bool flashEntryFunctions(HSQUIRRELVM vm, FamicomThread* worker) {
     };
     hostLog(worker, QT_TRANSLATE_NOOP("QObject", "Start erase PRG..."));
     bool waited = false;
-    if (callEntryReturning(vm, "cpu_erase", worker, {prg, prg}, waited) < 0 ||
+    scriptErasingPrg = true;
+    const SQInteger erased = callEntryReturning(vm, "cpu_erase", worker, {prg, prg}, waited);
+    scriptErasingPrg = false;
+    if (erased < 0 ||
         (!waited && !waitErased(worker, &DeviceHookTable::cpuRead, PRG_ERASE_POLL_ADDRESS)))
         return stopped(QT_TRANSLATE_NOOP(
             "QObject", "The FLASH stopped while the PRG was being erased: the cartridge's PRG "
@@ -508,6 +514,8 @@ SQRESULT callWithinLimits(HSQUIRRELVM vm, SQInteger params, SQBool keepResult) {
         watch = saved;
         stoppedVm = vm;
         auto* worker = static_cast<FamicomThread*>(sq_getforeignptr(vm));
+        if (stop.text == nullptr)
+            return SQ_ERROR; // the caller says what the stop leaves
         QString line = QCoreApplication::translate("QObject", stop.text);
         if (line.contains(QLatin1String("%1")))
             line = line.arg(stop.number);
@@ -1621,6 +1629,8 @@ SQInteger nativeCpuPoll(HSQUIRRELVM vm) {
         ++reads;
         agreeing = byte == value ? agreeing + 1 : 0;
         if (agreeing == 2) {
+            if (scriptErasingPrg && worker->cancelFlag.load() == 1)
+                throw ScriptStopped{nullptr, 0};
             sq_pushinteger(vm, reads);
             return 1;
         }

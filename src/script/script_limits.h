@@ -6,7 +6,9 @@
 #include <cstddef>
 
 struct ScriptStopped {
-    const char* text; // the log line's source text (context "QObject"), %1 for `number`
+    // The log line's source text (context "QObject"), %1 for `number`; null for a stop the
+    // caller reports itself (Cancel).
+    const char* text;
     long long number;
 };
 

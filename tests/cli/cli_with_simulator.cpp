@@ -117,6 +117,17 @@ bool interrupt(const QString& pidFile, int signal = SIGINT) {
     return pid > 1 && ::kill(pid, signal) == 0;
 }
 
+// Ctrl-C for the one command a shell (its process id in `pidFile`) is running in the foreground.
+bool interruptChild(const QString& pidFile) {
+    const QByteArray shell = readAll(pidFile).trimmed();
+    const QList<QByteArray> children =
+        readAll(QStringLiteral("/proc/%1/task/%1/children").arg(QString::fromLatin1(shell)))
+            .simplified()
+            .split(' ');
+    const pid_t pid = pid_t(children.value(0).toLongLong());
+    return children.size() == 1 && pid > 1 && ::kill(pid, SIGINT) == 0;
+}
+
 } // namespace
 
 class CliWithSimulatorTest : public QObject {
@@ -953,6 +964,59 @@ private slots:
                          "using the cartridge.\n>Operation failure.\n\n")),
                  qPrintable(out + run.out));
         QCOMPARE(run.err, QStringLiteral("Cancelling: the erase stops at its next check.\n"));
+    }
+
+    // On UNROM 512 the script erases the chip sector by sector; Ctrl-C stops it at the end of
+    // the sector being erased, and the FLASH fails as a cancelled erase of the dumper's does.
+    // The cartridge, dumped afterwards, holds each 4 KiB sector as it was or erased.
+    void ctrlCDuringScriptEraseStopsAtASector() {
+        QVERIFY(makeCart("unrom512.nes", {"--mapper", "30", "--variant", "noconflicts", "--prg",
+                                          "512K", "--chr", "0", "--flash", "--real"}));
+        const QByteArray before = readAll(cart("unrom512.nes"));
+        // A new build of the game: all changed but the fixed bank, so the sectors are erased
+        // one by one (the chip erase is only for a chip that keeps nothing).
+        QByteArray image = before;
+        for (int at = 16; at < image.size() - 16 * 1024; ++at)
+            image[at] = char(image[at] ^ 0x5A);
+        QVERIFY(writeAll(cart("unrom512_other.nes"), image));
+        const QString script = QStringLiteral(
+            "echo $$ > sh.pid; \"$0\" flash \"$1\"; status=$?; \"$0\" dump back.nes --mapper 30 "
+            "--prg 512K --chr 0 --quiet || exit 9; exit $status");
+        QProcess process;
+        const StopOnExit stop{process};
+        process.setWorkingDirectory(work->path());
+        process.start(SIM, {"run", "--cart", cart("unrom512.nes"), "--", "sh", "-c", script, CLI,
+                            cart("unrom512_other.nes")});
+        process.waitForStarted();
+        QString out;
+        QVERIFY(waitForOutput(process, QProcess::StandardOutput,
+                              QStringLiteral("Start erase PRG..."), &out));
+        QVERIFY(interruptChild(file("sh.pid")));
+        const Finished run = waitFor(process, 60000);
+        out += run.out;
+        QVERIFY2(run.status == 1, qPrintable(out + run.err));
+        QVERIFY2(out.contains(QStringLiteral(
+                     "The FLASH stopped while the PRG was being erased: the cartridge's PRG may "
+                     "be partly erased. Flash the file again before using the cartridge.\n"
+                     ">Operation failure.\n")),
+                 qPrintable(out));
+        QVERIFY2(!out.contains(QStringLiteral("Erase PRG finish.")), qPrintable(out));
+        QCOMPARE(run.err, QStringLiteral("Cancelling: the erase stops at its next check.\n"));
+
+        const QByteArray back = readAll(file("back.nes")).mid(16);
+        QCOMPARE(back.size(), 512 * 1024);
+        const QByteArray erased(4096, char(0xFF));
+        int kept = 0;
+        for (int at = 0; at < back.size(); at += 4096) {
+            const QByteArray sector = back.mid(at, 4096);
+            const QByteArray was = before.mid(16 + at, 4096);
+            QVERIFY2(sector == was || sector == erased,
+                     qPrintable(QStringLiteral("sector at %1 is neither kept nor erased").arg(at)));
+            // A sector the image needed erased, left as it was: the erase stopped early.
+            if (sector == was && was != erased)
+                ++kept;
+        }
+        QVERIFY(kept > 0);
     }
 
     // Ended at once during a FLASH, the program still says what it leaves behind.

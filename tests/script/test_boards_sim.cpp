@@ -297,6 +297,11 @@ void TestBoardsSim::board_data() {
     QTest::newRow("141 256/64") << 141 << "" << 256 << 64 << 0 << false << "ff";
     QTest::newRow("83 Cony 256/256") << 83 << "chr256" << 256 << 256 << 0 << false << "address";
     QTest::newRow("83 Cony 512K CHR") << 83 << "chr512" << 1024 << 512 << 0 << false << "last";
+    QTest::newRow("83.2 4-in-1 + NVRAM 1M/1M") << 83 << "nvram" << 1024 << 1024 << 32768 << false << "address";
+    QTest::newRow("83.2 4-in-1 + NVRAM 512/512") << 83 << "nvram" << 512 << 512 << 32768 << false << "ff";
+    QTest::newRow("83.3 4-in-1 1M/1M") << 83 << "4in1" << 1024 << 1024 << 0 << false << "last";
+    QTest::newRow("264 Yoko 2-in-1") << 264 << "" << 1024 << 512 << 0 << false << "address";
+    QTest::newRow("264 256/128") << 264 << "" << 256 << 128 << 0 << false << "last";
     QTest::newRow("195 FS303 + WRAM") << 195 << "" << 512 << 256 << 8192 << false << "address";
     QTest::newRow("195 256/128") << 195 << "" << 256 << 128 << 0 << false << "ff";
     QTest::newRow("121 A9711 256/256") << 121 << "a9711" << 256 << 256 << 0 << false << "address";
@@ -306,6 +311,9 @@ void TestBoardsSim::board_data() {
     QTest::newRow("268 MINDKIDS 1M + WRAM") << 268 << "mindkids" << 1024 << 0 << 8192 << false << "ff";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
+    QTest::newRow("52 submapper 13 512/512") << 52 << "sub13" << 512 << 512 << 0 << false << "last";
+    QTest::newRow("52 AB892 1M/1M") << 52 << "ab892" << 1024 << 1024 << 0 << false << "address";
+    QTest::newRow("52 AB892 512/512") << 52 << "ab892" << 512 << 512 << 0 << false << "ff";
     // clang-format on
 }
 
@@ -473,6 +481,9 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("15 168-in-1") << 15 << "" << 1024 << 0 << 1024 << "address";
     QTest::newRow("241 educational") << 241 << "" << 256 << 0 << 256 << "address";
     QTest::newRow("30 UNROM 512, conflicts, 128K game") << 30 << "conflicts" << 256 << 0 << 128 << "address";
+    QTest::newRow("83 Cony 2K CHR, 256K game") << 83 << "chr512" << 1024 << 512 << 256 << "address";
+    QTest::newRow("83.3 4-in-1, 512K CHR") << 83 << "4in1" << 512 << 512 << 512 << "ff";
+    QTest::newRow("52 AB892 Well 8-in-1") << 52 << "ab892" << 1024 << 1024 << 1024 << "address";
     // clang-format on
 }
 
@@ -539,7 +550,8 @@ void TestBoardsSim::boardSizes_data() {
     struct Board {
         int mapper, prgKib, chrKib, badChrKib, badPrgKib;
     };
-    // A size the board takes, a CHR size it cannot have and a PRG size it cannot have.
+    // A size the board takes, a CHR size it cannot have and a PRG size it cannot have (83: a
+    // 4-in-1 board, 1 MiB of CHR, has six PRG lines).
     const Board boards[] = {
         {11, 128, 128, 256, 256},  {13, 32, 0, 8, 64},        {70, 256, 128, 256, 512},
         {71, 256, 0, 8, 512},      {72, 128, 128, 256, 256},  {77, 512, 32, 64, 1024},
@@ -547,7 +559,8 @@ void TestBoardsSim::boardSizes_data() {
         {87, 32, 32, 64, 64},      {89, 128, 128, 256, 256},  {92, 256, 128, 256, 512},
         {93, 128, 0, 8, 256},      {94, 128, 0, 8, 256},      {97, 256, 8, 16, 512},
         {140, 128, 128, 256, 256}, {152, 128, 128, 256, 256}, {180, 128, 0, 8, 256},
-        {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},
+        {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},      {83, 1024, 1024, 768, 2048},
+        {264, 1024, 512, 1024, 8192},
     };
     for (const Board& b : boards) {
         const QByteArray name = QByteArray::number(b.mapper);

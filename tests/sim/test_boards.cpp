@@ -39,7 +39,14 @@ struct BankCase {
     uint32_t prgKib, chrKib;
     Writes writes; // CPU writes after power-on
     std::vector<Expect> expect;
+    int submapper = 0;
 };
+
+Cartridge bankCaseCart(const BankCase& c) {
+    Cartridge cart = makeCart(c.mapper, c.prgKib, c.chrKib);
+    cart.submapper = c.submapper;
+    return cart;
+}
 
 const std::vector<BankCase>& bankCases() {
     // clang-format off
@@ -185,6 +192,17 @@ const std::vector<BankCase>& bankCases() {
         {"8213: no load while $A001 is 0", 52, 1024, 1024, {{0xA001, 0x00}, {0x6000, 0x0B}, {0x8000, 6}, {0x8001, 1}}, {{'C', 0x8000, 8}}},
         {"8213: bit 7 locks the register", 52, 1024, 1024, {{0xA001, 0x80}, {0x6000, 0x8A}, {0x6000, 0x09}, {0x8000, 6}, {0x8001, 1}}, {{'C', 0x8000, 264}}},
         {"8213: 128K CHR block 1 with A19", 52, 1024, 1024, {{0xA001, 0x80}, {0x6000, 0x54}, {0x8000, 2}, {0x8001, 5}}, {{'P', 0x1000, 645}, {'C', 0xE000, 760}}},
+        {"8213: bit 5 is CHR A18", 52, 1024, 1024, {{0xA001, 0x80}, {0x6000, 0x60}}, {{'P', 0x0000, 256}}},
+        {"AB892: CHR A19-A18 from bits 2-1, A17 from bit 4", 52, 1024, 1024, {{0xA001, 0x80}, {0x6000, 0x52}, {0x8000, 2}, {0x8001, 5}}, {{'P', 0x1000, 389}, {'C', 0xE000, 504}}, 14},
+        {"AB892: bit 5 shows the CHR RAM", 52, 1024, 1024, {{0xA001, 0x80}, {0x6000, 0x60}}, {{'P', 0x0000, -1}, {'C', 0xE000, 248}}, 14},
+        {"8213 sub 13: PRG A18-A17 both 1 show the CHR RAM", 52, 512, 512, {{0xA001, 0x80}, {0x6000, 0x0B}}, {{'P', 0x0000, -1}, {'C', 0xE000, 504}}, 13},
+        {"8213 sub 13: PRG A17 alone keeps the CHR ROM", 52, 512, 512, {{0xA001, 0x80}, {0x6000, 0x49}, {0x8000, 2}, {0x8001, 5}}, {{'P', 0x1000, 5}, {'C', 0xE000, 248}}, 13},
+        {"Cony 83.2: base bits 5-4 are CHR A19-A18", 83, 1024, 1024, {{0x8000, 0x2A}, {0x8310, 0x12}}, {{'P', 0x0000, 530}}, 2},
+        {"Cony 83.2: base bits 7-6 are no PRG", 83, 1024, 1024, {{0x8100, 0x08}, {0x8000, 0xE5}}, {{'C', 0x8000, 592}, {'C', 0xC000, 592}}, 2},
+        {"Cony 83.3: base bits 7-6 are CHR A19-A18", 83, 1024, 1024, {{0x8100, 0x08}, {0x8000, 0xC5}, {0x8317, 0x03}}, {{'C', 0x8000, 80}, {'P', 0x1C00, 771}}, 3},
+        {"Cony 83.1: 2K CHR from registers 0, 1, 6, 7", 83, 1024, 512, {{0x8310, 0x11}, {0x8316, 0x80}, {0x8317, 0xFF}}, {{'P', 0x0000, 34}, {'P', 0x0400, 35}, {'P', 0x1000, 256}, {'P', 0x1C00, 511}}, 1},
+        {"Yoko 264: registers at A11-A10", 264, 1024, 512, {{0x8400, 0x08}, {0x8000, 0x07}, {0x8C10, 0x05}}, {{'C', 0xC000, 112}, {'P', 0x0400, 11}}},
+        {"Yoko 264: $8310 is no CHR register", 264, 1024, 512, {{0x8C10, 0x05}, {0x8310, 0x09}, {0x8100, 0x00}}, {{'P', 0x0000, 10}}},
     };
     // clang-format on
     return cases;
@@ -193,7 +211,7 @@ const std::vector<BankCase>& bankCases() {
 TEST_CASE("register writes select the expected banks") {
     for (const BankCase& c : bankCases()) {
         FakeClock clock;
-        auto board = createBoard(makeCart(c.mapper, c.prgKib, c.chrKib), clock, EraseTiming{});
+        auto board = createBoard(bankCaseCart(c), clock, EraseTiming{});
         for (const Write& w : c.writes)
             board->cpuWrite(w.address, w.value);
         for (const Expect& e : c.expect) {
@@ -256,6 +274,27 @@ TEST_CASE("UNROM 512: the flash unlocks only with the bank switched between cycl
     }
 }
 
+TEST_CASE("Cony 83.2: base bits 7-6 page the NVRAM; mode bit 5 puts ROM at $6000") {
+    FakeClock clock;
+    Cartridge cart = makeCart(83, 512, 512, true);
+    cart.submapper = 2;
+    auto board = createBoard(cart, clock, EraseTiming{});
+    CHECK_EQ(board->saveRam().size(), 32 * 1024u);
+    board->cpuWrite(0x8100, 0x08);
+    for (uint8_t page = 0; page < 4; ++page) {
+        board->cpuWrite(0x8000, uint8_t(page << 6 | 5));
+        board->cpuWrite(0x6010, uint8_t(0xA0 + page));
+    }
+    for (uint8_t page = 0; page < 4; ++page)
+        CHECK_ROW("page " + std::to_string(page),
+                  board->saveRam()[page * 0x2000 + 0x10] == 0xA0 + page);
+    board->cpuWrite(0x8303, 9);
+    board->cpuWrite(0x8100, 0x28);
+    CHECK_EQ(prgKibAt(*board, 0x6000), 72);
+    board->cpuWrite(0x6010, 0x55); // ROM now: the RAM keeps its byte
+    CHECK_EQ(board->saveRam()[3 * 0x2000 + 0x10], 0xA3);
+}
+
 TEST_CASE("FS303: a PPU write to a CHR ROM bank sets which banks are RAM") {
     FakeClock clock;
     auto board = createBoard(makeCart(195, 128, 256), clock, EraseTiming{});
@@ -287,7 +326,7 @@ TEST_CASE("FS303: a PPU write to a CHR ROM bank sets which banks are RAM") {
 TEST_CASE("power-on undoes the register writes") {
     for (const BankCase& c : bankCases()) {
         FakeClock clock;
-        auto board = createBoard(makeCart(c.mapper, c.prgKib, c.chrKib), clock, EraseTiming{});
+        auto board = createBoard(bankCaseCart(c), clock, EraseTiming{});
         const int before = prgKibAt(*board, 0xE000);
         for (const Write& w : c.writes)
             board->cpuWrite(w.address, w.value);
