@@ -186,10 +186,11 @@ int makeCart(const std::vector<std::string>& args) {
                  "\"" + (names.empty() ? std::string(" (it has none)") : " (" + names + ")"));
         }
     }
-    if (prgSize == 0 || prgSize % PRG_UNIT || prgSize / PRG_UNIT > 255)
-        fail("--prg: PRG size must be 16 KiB to 4080 KiB in steps of 16 KiB");
-    if (chrSize % CHR_UNIT || chrSize / CHR_UNIT > 255)
-        fail("--chr: CHR size must be 0 (CHR RAM) to 2040 KiB in steps of 8 KiB");
+    // Above 255 units the image gets an NES 2.0 header, which counts up to 4095.
+    if (prgSize == 0 || prgSize % PRG_UNIT || prgSize / PRG_UNIT > 4095)
+        fail("--prg: PRG size must be 16 KiB to 65520 KiB in steps of 16 KiB");
+    if (chrSize % CHR_UNIT || chrSize / CHR_UNIT > 4095)
+        fail("--chr: CHR size must be 0 (CHR RAM) to 32760 KiB in steps of 8 KiB");
     if (mapper == 4 && prgSize < 2 * PRG_UNIT)
         fail("--prg: an MMC3 board needs at least 32 KiB of PRG");
     if (mapper == 547) {

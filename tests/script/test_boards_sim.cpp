@@ -287,6 +287,12 @@ void TestBoardsSim::board_data() {
     QTest::newRow("176 FK23C 2M/1M") << 176 << "" << 2048 << 1024 << 0 << false << "address";
     QTest::newRow("176 Waixing FS005 + RAM") << 176 << "" << 1024 << 0 << 8192 << false << "last";
     QTest::newRow("176 512/256") << 176 << "" << 512 << 256 << 0 << false << "ff";
+    QTest::newRow("176 FK23C 1M/512K") << 176 << "fk23c" << 1024 << 512 << 8192 << false << "last";
+    QTest::newRow("176 FS005 8M + 32K RAM") << 176 << "fs005" << 8192 << 0 << 32768 << false << "address";
+    QTest::newRow("176 FS005 4M + 8K RAM") << 176 << "fs005" << 4096 << 0 << 8192 << false << "ff";
+    QTest::newRow("176 JX9003B 4M/2M") << 176 << "jx9003b" << 4096 << 2048 << 0 << false << "address";
+    QTest::newRow("176 GameStar 4M") << 176 << "gamestar" << 4096 << 0 << 0 << false << "last";
+    QTest::newRow("176 HST-162 8M") << 176 << "hst162" << 8192 << 0 << 0 << false << "address";
     QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
@@ -304,6 +310,10 @@ void TestBoardsSim::board_data() {
     QTest::newRow("121 A9713 512/512") << 121 << "a9713" << 512 << 512 << 0 << false << "last";
     QTest::newRow("268 COOLBOY 2M + WRAM") << 268 << "coolboy" << 2048 << 0 << 8192 << false << "address";
     QTest::newRow("268 MINDKIDS 1M + WRAM") << 268 << "mindkids" << 1024 << 0 << 8192 << false << "ff";
+    QTest::newRow("268 MINDKIDS 8M") << 268 << "mindkids" << 8192 << 0 << 0 << false << "last";
+    QTest::newRow("268 GH2009 4M + WRAM") << 268 << "gh2009" << 4096 << 0 << 8192 << false << "address";
+    QTest::newRow("268 SMD173C 8M") << 268 << "smd173c" << 8192 << 0 << 0 << false << "address";
+    QTest::newRow("268 JTH-813 512K/1M CHR ROM") << 268 << "coolboy" << 512 << 1024 << 0 << false << "ff";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
     // clang-format on
@@ -473,6 +483,10 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("15 168-in-1") << 15 << "" << 1024 << 0 << 1024 << "address";
     QTest::newRow("241 educational") << 241 << "" << 256 << 0 << 256 << "address";
     QTest::newRow("30 UNROM 512, conflicts, 128K game") << 30 << "conflicts" << 256 << 0 << 128 << "address";
+    QTest::newRow("176 JX9003B 4M, 1M game") << 176 << "jx9003b" << 4096 << 256 << 1024 << "address";
+    QTest::newRow("176 FS005 4M") << 176 << "fs005" << 4096 << 0 << 4096 << "last";
+    QTest::newRow("268 COOLBOY 4M, 2M game") << 268 << "coolboy" << 4096 << 0 << 2048 << "address";
+    QTest::newRow("268 SMD173C 8M, 4M game") << 268 << "smd173c" << 8192 << 0 << 4096 << "ff";
     // clang-format on
 }
 
