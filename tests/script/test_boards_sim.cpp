@@ -38,6 +38,7 @@ private slots:
     void saveWithoutEepromFails_data();
     void saveWithoutEepromFails();
     void kanjiLatchTooShortFails();
+    void fs005SaveSurvivesDump();
     void vrc5Sizes_data();
     void vrc5Sizes();
     void selfFlashBoard_data();
@@ -562,6 +563,7 @@ void TestBoardsSim::boardSizes_data() {
         {93, 128, 0, 8, 256},      {94, 128, 0, 8, 256},      {97, 256, 8, 16, 512},
         {140, 128, 128, 256, 256}, {152, 128, 128, 256, 256}, {180, 128, 0, 8, 256},
         {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},
+        {176, 4096, 1024, 33792, 65536}, {268, 8192, 1024, 1280, 40960},
     };
     for (const Board& b : boards) {
         const QByteArray name = QByteArray::number(b.mapper);
@@ -630,6 +632,36 @@ void TestBoardsSim::kanjiLatchTooShortFails() {
     outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
     QCOMPARE(readAll(path("vrc5-read.sav")), save);
+}
+
+// An FS005 whose $A001 powers on with the RAM setup on and the registers off (bits 5/6 = 1/0)
+// has RAM bank 2 at $5000-$5FFF: a dump that wrote its outer registers before an MMC3 value to
+// $A001 would write into the save. Twelve power-on states, a few of them that way.
+void TestBoardsSim::fs005SaveSurvivesDump() {
+    const int prg = 512 * 1024;
+    const int save = 32 * 1024;
+    const QString cart = path("fs005.nes");
+    QVERIFY(makeCart({"--mapper", "176", "--variant", "fs005", "--prg", QString::number(prg),
+                      "--chr", "0", "--save", QString::number(save), "--real", "-o", cart}));
+    const QString battery = path("fs005.sav");
+    const QByteArray saved = randomBytes(save, 176);
+    for (int seed = 1; seed <= 12; ++seed) {
+        QVERIFY(writeAll(battery, saved));
+        const QString state = "power-on seed " + QString::number(seed) + ": ";
+        {
+            SimMount mount(path("mnt"));
+            QVERIFY(mount.start(
+                {"--cart", cart, "--power-on-seed", QString::number(seed), "--sram", battery}));
+            FamicomThread worker;
+            request(worker, read_rom, path("fs005-dump.nes"), 176, prg, 0, save);
+            const WorkerOutcome outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1,
+                     qPrintable(state + describe(outcome)));
+            QVERIFY2(readAll(path("fs005-dump.nes")).mid(16) == readAll(cart).mid(16, prg),
+                     qPrintable(state + "the dump differs"));
+        }
+        QVERIFY2(readAll(battery) == saved, qPrintable(state + "the dump changed the save"));
+    }
 }
 
 // The image is the adapter's PRG, the cartridge's PRG and the kanji ROM: sizes that cannot be
