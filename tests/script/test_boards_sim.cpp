@@ -314,6 +314,7 @@ void TestBoardsSim::board_data() {
     QTest::newRow("268 MINDKIDS 8M") << 268 << "mindkids" << 8192 << 0 << 0 << false << "last";
     QTest::newRow("268 GH2009 4M + WRAM") << 268 << "gh2009" << 4096 << 0 << 8192 << false << "address";
     QTest::newRow("268 SMD173C 8M") << 268 << "smd173c" << 8192 << 0 << 0 << false << "address";
+    QTest::newRow("268 YH2018A 64M") << 268 << "coolboy" << 65536 << 0 << 0 << false << "last";
     QTest::newRow("268 JTH-813 512K/1M CHR ROM") << 268 << "coolboy" << 512 << 1024 << 0 << false << "ff";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
