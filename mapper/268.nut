@@ -1,4 +1,4 @@
-// Mapper 268, AA6023 / SMD132 / SMD133 (COOLBOY, MINDKIDS, GH2009 / SMD173C: submappers 0-3): an MMC3 with PRG up to 32 MiB (64 MiB YH2018A) in 128 KiB blocks, CHR RAM or CHR ROM up to 1 MiB, 8 KiB work RAM at $6000; every game of the cart
+// Mapper 268, AA6023 / SMD132 / SMD133 (COOLBOY, MINDKIDS, GH2009, SMD173C; submappers 0-3): an MMC3 with PRG up to 32 MiB (64 MiB YH2018A) in 128 KiB blocks, CHR RAM or CHR ROM up to 1 MiB, 8 KiB work RAM at $6000; every game of the cart
 // The outer registers sit at $6000-$6005 (COOLBOY), $5000-$5005 (MINDKIDS, SMD173C) or
 // $7000-$7005 (GH2009); each block is set at all three places with the MMC3's RAM off ($A001 =
 // 0), where a write to another place changes nothing. The offsets give PRG A17-A19 and A21-A24,
