@@ -48,12 +48,17 @@ bool parseCartridge(const std::vector<uint8_t>& image, Cartridge& cart, std::str
     const uint8_t flags6 = image[6];
     const uint8_t flags7 = image[7];
     const bool nes2 = (flags7 & 0x0C) == 0x08;
-    // NES 2.0 keeps the high bits of both unit counts in byte 9 (a nibble of $F would mean
-    // the exponent form, which no board here needs).
-    const size_t prgHigh = nes2 && (image[9] & 0x0F) != 0x0F ? image[9] & 0x0F : 0;
-    const size_t chrHigh = nes2 && (image[9] >> 4) != 0x0F ? image[9] >> 4 : 0;
-    const size_t prgSize = (prgHigh << 8 | image[4]) * PRG_UNIT;
-    const size_t chrSize = (chrHigh << 8 | image[5]) * CHR_UNIT;
+    // NES 2.0 keeps the high bits of both unit counts in byte 9; a nibble of $F means the
+    // exponent form, 2^E * (2 * MM + 1) bytes from EEEEEEMM (64 MiB takes it).
+    const auto romSize = [&](uint8_t low, unsigned high, size_t unit) -> size_t {
+        if (!nes2)
+            return low * unit;
+        if (high != 0x0F)
+            return (size_t(high) << 8 | low) * unit;
+        return (low >> 2) > 30 ? 0 : (size_t(1) << (low >> 2)) * ((low & 3) * 2 + 1);
+    };
+    const size_t prgSize = romSize(image[4], image[9] & 0x0Fu, PRG_UNIT);
+    const size_t chrSize = romSize(image[5], image[9] >> 4u, CHR_UNIT);
     const size_t start = HEADER_SIZE + ((flags6 & 0x04) ? TRAINER_SIZE : 0);
     if (prgSize == 0) {
         error = "the header gives no PRG ROM";
@@ -110,6 +115,14 @@ std::vector<uint8_t> cartridgeImage(const Cartridge& cart) {
         image[8] = uint8_t((cart.submapper << 4) | ((cart.mapper >> 8) & 0x0F));
         image[9] = uint8_t(((cart.chr.size() / CHR_UNIT) >> 8 & 0x0F) << 4 |
                            ((cart.prg.size() / PRG_UNIT) >> 8 & 0x0F));
+        // Beyond 4095 units a power of two takes the exponent form.
+        if (cart.prg.size() / PRG_UNIT > 0xFFF) {
+            int exponent = 0;
+            while ((size_t(1) << exponent) < cart.prg.size())
+                ++exponent;
+            image[4] = uint8_t(exponent << 2);
+            image[9] |= 0x0F;
+        }
         int shift = 0;
         while (shift < 15 && (64u << shift) < cart.saveSize)
             ++shift;

@@ -93,7 +93,8 @@ std::vector<uint8_t> readWholeFile(const std::string& path, const char* what) {
     const int64_t size = localFileSize(path.c_str());
     if (size < 0)
         fail("cannot read " + std::string(what) + " " + path);
-    if (size > 64 * 1024 * 1024)
+    // The largest image: 64 MiB of PRG and 32 MiB of CHR with header and trainer.
+    if (size > 97 * 1024 * 1024)
         fail(std::string(what) + " " + path + " is too large");
     std::vector<uint8_t> bytes(static_cast<size_t>(size));
     if (size > 0 && readFileAt(path.c_str(), bytes.data(), uint32_t(size), 0) != uint32_t(size))
@@ -186,10 +187,13 @@ int makeCart(const std::vector<std::string>& args) {
                  "\"" + (names.empty() ? std::string(" (it has none)") : " (" + names + ")"));
         }
     }
-    if (prgSize == 0 || prgSize % PRG_UNIT || prgSize / PRG_UNIT > 255)
-        fail("--prg: PRG size must be 16 KiB to 4080 KiB in steps of 16 KiB");
-    if (chrSize % CHR_UNIT || chrSize / CHR_UNIT > 255)
-        fail("--chr: CHR size must be 0 (CHR RAM) to 2040 KiB in steps of 8 KiB");
+    // Above 255 units the image gets an NES 2.0 header, which counts up to 4095, and 64 MiB in
+    // its exponent form.
+    if (prgSize == 0 || prgSize % PRG_UNIT ||
+        (prgSize / PRG_UNIT > 4095 && prgSize != 64u * 1024 * 1024))
+        fail("--prg: PRG size must be 16 KiB to 65520 KiB in steps of 16 KiB, or 64 MiB");
+    if (chrSize % CHR_UNIT || chrSize / CHR_UNIT > 4095)
+        fail("--chr: CHR size must be 0 (CHR RAM) to 32760 KiB in steps of 8 KiB");
     if (mapper == 4 && prgSize < 2 * PRG_UNIT)
         fail("--prg: an MMC3 board needs at least 32 KiB of PRG");
     if (mapper == 547) {

@@ -33,16 +33,18 @@ protected:
         }
     }
 
-    // The fixed banks are all PRG lines high but A13 (`secondLast`) and all high (`last`).
-    uint32_t mmc3PrgBank(uint16_t address, uint32_t secondLast = 0x3E, uint32_t last = 0x3F) const {
+    // The fixed banks are all PRG lines high but A13 (`secondLast`) and all high (`last`);
+    // clones with more PRG lines pass more register bits (`lines`).
+    uint32_t mmc3PrgBank(uint16_t address, uint32_t secondLast = 0x3E, uint32_t last = 0x3F,
+                         uint32_t lines = 0x3F) const {
         const bool swapped = select_ & 0x40;
         switch ((address >> 13) & 3) {
         case 0:
-            return swapped ? secondLast : (regs_[6] & 0x3F);
+            return swapped ? secondLast : (regs_[6] & lines);
         case 1:
-            return regs_[7] & 0x3F;
+            return regs_[7] & lines;
         case 2:
-            return swapped ? (regs_[6] & 0x3F) : secondLast;
+            return swapped ? (regs_[6] & lines) : secondLast;
         default:
             return last;
         }

@@ -3,6 +3,9 @@
 #include "families.h"
 #include "mmc3_core.h"
 
+#include <algorithm>
+#include <iterator>
+
 namespace {
 
 // Mapper 58: the address of a write to $8000-$FFFF is the register (data ignored): A2-A0 PRG
@@ -816,14 +819,24 @@ private:
     uint8_t mode_ = 0, outer_ = 0, mirror_ = 0;
 };
 
-// Mapper 176 (8025 / FK23C, submapper 0 banking): an MMC3 decoded with mask $E003 plus
-// registers at $5xx0-$5xx3, where one address bit picked by a solder pad (A4 for pad 0 ... A11
-// for pad 7) must be 1. The pad is drawn with the power-on state, so random power-on values
-// try every pad. $5xx0: bits 2-0 PRG mode (MMC3 with a 512/256/128 KiB outer size, NROM-128,
-// NROM-256, UNROM with bank 7 fixed), bit 4 the CHR outer size (256/128 KiB), bit 6 8 KiB CHR
-// banks from $5xx2 alone; $5xx1 PRG A20-A14, $5xx2 CHR A20-A13; all $00 at power-on. The
-// extended MMC3 registers, the CNROM latch, CHR RAM beside ROM and the other submappers' bits
-// are not modelled.
+// Mapper 176 (8025 / FK23C family): an MMC3 decoded with mask $E003 plus outer registers at
+// $5xx0-$5xx3 ($5xx0-$5xx7 on submapper 3) where one address bit picked by a solder pad (A4 for
+// pad 0 ... A11 for pad 7) must be 1; the pad is drawn with the power-on state, so random
+// power-on values try every pad. $5xx0: bits 2-0 PRG mode (MMC3 with a 512/256/128 KiB outer
+// size, 2 MiB on submappers 1 and 3 whose MMC3 passes 8 PRG bits; NROM-128, NROM-256, UNROM with
+// bank 7 fixed), bit 4 the CHR outer size, bit 5 CHR RAM instead of ROM (submapper 1 with bit 6:
+// no CNROM latch), bit 6 8 KiB CHR banks from $5xx2 (on submapper 1 the low one or two bits from
+// a CNROM latch at $8000-$FFFF); $5xx1 PRG A20-A14, $5xx2 CHR A20-A13; $5xx3 bit 1 the extended
+// MMC3 mode of submappers 1 and 2 (R8 in place of the second-last bank, R9 at $E000, RA/RB the
+// odd 1 KiB halves of the 2 KiB CHR banks; the PRG mode is then MMC3 with the widest outer size).
+// PRG lines above A20: submapper 2 $5xx0 bits 3/7 and $5xx2 bits 6/7/5 (A21-A25; its CHR base
+// keeps bits 4-0), submapper 3 $5xx5 (and $5xx6 CHR A24-A21), submapper 4 $5xx2 bit 7 (A21),
+// submapper 5 $4800-$4FFF (A24-A19, with $5xx1 giving only A18-A14). Submapper 2's $A001 written
+// with bit 5 set is its RAM setup until a write with bit 5 clear: bit 7 RAM on, bit 6 registers at
+// $5000-$5FFF (else the second 4 KiB of RAM bank 2 answers there, read and written whatever bit 7
+// says), bit 2 CHR banks in the first 8 KiB of CHR are RAM, bits 1-0 the 8 KiB RAM bank; $A000
+// values 2/3 are then one-screen. The outer registers are $00 at power-on; on submappers 1 and 2
+// R0-R7 are $00, $02, $04, $05, $06, $07, $00, $01 and R8-RB $FE, $FF, $FF, $FF.
 class Mapper176Board final : public Mmc3Core {
 public:
     using Mmc3Core::Mmc3Core;
@@ -831,64 +844,180 @@ public:
 protected:
     void resetRegisters() override {
         Mmc3Core::resetRegisters();
+        if (submapper() == 1 || submapper() == 2) {
+            static const uint8_t powerOn[8] = {0x00, 0x02, 0x04, 0x05, 0x06, 0x07, 0x00, 0x01};
+            std::copy(std::begin(powerOn), std::end(powerOn), regs_);
+        }
+        extended_[0] = 0xFE;
+        extended_[1] = extended_[2] = extended_[3] = 0xFF;
         pad_ = undefinedValue() & 7;
         for (uint8_t& r : outer_)
             r = 0;
-        unrom_ = undefinedValue();
+        high_ = 0;
+        latch_ = undefinedValue();
+        setup_ = (ramControl_ & 0x20) ? ramControl_ : 0;
+        mirrorValue_ = mirror_;
     }
     bool writeLow(uint16_t address, uint8_t value) override {
+        if (submapper() == 5 && (address & 0xF800) == 0x4800) {
+            high_ = value;
+            return true;
+        }
         if ((address & 0xF000) != 0x5000)
             return false;
-        if (address & (0x10u << pad_))
-            outer_[address & 3] = value;
+        if (ramOverlay()) {
+            if (hasSaveRam())
+                saveRam()[overlayOffset(address) % saveRam().size()] = value;
+        } else if (address & (0x10u << pad_)) {
+            outer_[address & (submapper() == 3 ? 7 : 3)] = value;
+        }
+        return true;
+    }
+    bool readLow(uint16_t address, uint8_t& value) override {
+        if ((address & 0xF000) != 0x5000 || !ramOverlay() || !hasSaveRam())
+            return false;
+        value = saveRam()[overlayOffset(address) % saveRam().size()];
         return true;
     }
     void writeRegister(uint16_t address, uint8_t value) override {
-        unrom_ = value;
-        if (!(address & 2))
-            Mmc3Core::writeRegister(address, value);
+        latch_ = value;
+        if (address & 2)
+            return;
+        switch (address & 0xE001) {
+        case 0x8001:
+            if (extended() && (select_ & 0x0C) == 0x08) {
+                extended_[select_ & 3] = value;
+                return;
+            }
+            break;
+        case 0xA000:
+            mirrorValue_ = value;
+            break;
+        case 0xA001:
+            setup_ = (value & 0x20) ? value : 0;
+            break;
+        default:
+            break;
+        }
+        Mmc3Core::writeRegister(address, value);
     }
     uint32_t prgOffset(uint16_t address) const override {
-        const uint32_t base = outer_[1] & 0x7F; // PRG A20-A14
-        const uint32_t mmc3 = mmc3PrgBank(address);
-        switch (outer_[0] & 7) {
-        case 0:
-            return window((base & 0x60) << 1 | (mmc3 & 0x3F), 8 * KIB, address);
-        case 1:
-            return window((base & 0x70) << 1 | (mmc3 & 0x1F), 8 * KIB, address);
-        case 2:
-            return window((base & 0x78) << 1 | (mmc3 & 0x0F), 8 * KIB, address);
-        case 3:
-            return window(base, 16 * KIB, address);
-        case 4:
-            return window(base >> 1, 32 * KIB, address);
-        default:
-            return window((base & 0x78) | (address >= 0xC000 ? 7 : (unrom_ & 7)), 16 * KIB,
-                          address);
+        const uint32_t base = prgBase(); // in 16 KiB
+        const unsigned mode = extended() ? 0 : outer_[0] & 7;
+        if (mode <= 2) {
+            const unsigned bits =
+                mode == 0 && (submapper() == 1 || submapper() == 3) ? 8 : 6 - mode;
+            const uint32_t inner = (1u << bits) - 1;
+            return window((base << 1 & ~inner) | (mmc3Bank(address) & inner), 8 * KIB, address);
         }
+        if (mode == 3)
+            return window(base, 16 * KIB, address);
+        if (mode == 4)
+            return window(base >> 1, 32 * KIB, address);
+        return window((base & ~7u) | (address >= 0xC000 ? 7 : (latch_ & 7)), 16 * KIB, address);
     }
     uint32_t chrOffset(uint16_t address) const override {
-        const uint32_t base = outer_[2];
-        if (outer_[0] & 0x40)
-            return window(base, 8 * KIB, address);
-        if (outer_[0] & 0x10)
-            return window((base & 0xF0) << 3 | (mmc3ChrBank(address) & 0x7F), KIB, address);
-        return window((base & 0xE0) << 3 | mmc3ChrBank(address), KIB, address);
+        const uint32_t base = chrBase(); // in 8 KiB
+        if (outer_[0] & 0x40) {
+            const uint32_t latched = (outer_[0] & 0x10) ? 1 : 3;
+            return window(cnromLatch() ? (base & ~latched) | (latch_ & latched) : base, 8 * KIB,
+                          address);
+        }
+        const uint32_t inner = (outer_[0] & 0x10) ? 0x7F : 0xFF;
+        return window((base << 3 & ~inner) | (chrBank(address) & inner), KIB, address);
+    }
+    bool chrRamAt(uint16_t address) const override {
+        if (chrIsRam())
+            return true;
+        if (setupOn())
+            return (setup_ & 0x04) && chrOffset(address) < 8 * KIB;
+        const bool ramSelect = submapper() == 0 || (submapper() == 1 && !(outer_[0] & 0x40));
+        return ramSelect && (outer_[0] & 0x20);
+    }
+    uint32_t chrRamOffset(uint16_t address) const override { return chrOffset(address) & 0x1FFF; }
+    Mirroring mirroring() const override {
+        if (setupOn() && (mirrorValue_ & 2))
+            return fourWay(mirrorValue_);
+        return Mmc3Core::mirroring();
+    }
+    bool saveRamEnabled() const override { return setupOn() ? (setup_ & 0x80) : ramOn(); }
+    bool saveRamWritable() const override { return setupOn() ? (setup_ & 0x80) : ramWritable(); }
+    uint32_t saveRamOffset(uint16_t address) const override {
+        return (setupOn() ? (setup_ & 3) * 8 * KIB : 0) + (address - 0x6000u);
     }
 
 private:
+    bool setupOn() const { return submapper() == 2 && (setup_ & 0x20); }
+    bool ramOverlay() const { return setupOn() && !(setup_ & 0x40); }
+    static uint32_t overlayOffset(uint16_t address) { return 2 * 8 * KIB + (address & 0x1FFF); }
+    bool extended() const { return (submapper() == 1 || submapper() == 2) && (outer_[3] & 2); }
+    bool cnromLatch() const { return submapper() == 1 && !(outer_[0] & 0x20); }
+    // PRG A25-A14 from the outer registers, each submapper's extra lines included.
+    uint32_t prgBase() const {
+        const uint8_t* r = outer_;
+        switch (submapper()) {
+        case 2:
+            return (r[1] & 0x7Fu) | (r[0] >> 3 & 1u) << 7 | (r[0] >> 7 & 1u) << 8 |
+                   (r[2] >> 6 & 3u) << 9 | (r[2] >> 5 & 1u) << 11;
+        case 3:
+            return (r[1] & 0x7Fu) | (r[5] & 0x0Fu) << 7;
+        case 4:
+            return (r[1] & 0x7Fu) | (r[2] >> 7 & 1u) << 7;
+        case 5:
+            return (r[1] & 0x1Fu) | (high_ & 0x3Fu) << 5;
+        default:
+            return r[1] & 0x7Fu;
+        }
+    }
+    // CHR A24-A13.
+    uint32_t chrBase() const {
+        switch (submapper()) {
+        case 2:
+            return outer_[2] & 0x1Fu;
+        case 3:
+            return outer_[2] | (outer_[6] & 0x0Fu) << 8;
+        case 4:
+            return outer_[2] & 0x7Fu;
+        default:
+            return outer_[2];
+        }
+    }
+    uint32_t mmc3Bank(uint16_t address) const {
+        if (extended()) {
+            const unsigned slot = (address >> 13) & 3;
+            if (slot == 3)
+                return extended_[1];
+            if (slot == ((select_ & 0x40) ? 0u : 2u))
+                return extended_[0];
+        }
+        return mmc3PrgBank(address, 0xFE, 0xFF, 0xFF);
+    }
+    uint32_t chrBank(uint16_t address) const {
+        const uint16_t a = (select_ & 0x80) ? (address ^ 0x1000) : address;
+        if (extended() && a < 0x1000)
+            return (a & 0x400) ? extended_[2 + (a >> 11)] : regs_[a >> 11];
+        return mmc3ChrBank(address);
+    }
+
     unsigned pad_ = 0;
-    uint8_t outer_[4] = {};
-    uint8_t unrom_ = 0;
+    uint8_t outer_[8] = {};
+    uint8_t extended_[4] = {};
+    uint8_t high_ = 0, latch_ = 0, setup_ = 0, mirrorValue_ = 0;
 };
 
-// Mapper 268 (AA6023, submappers 0 COOLBOY and 1 MINDKIDS): an MMC3 with six registers at
-// $6000-$6005 (submapper 1: $5000-$5005), mask $F007; at $6000 they take a write beside the
-// WRAM, which still sees it. In MMC3 mode PRG A16-A13 come from the MMC3 and the bits above from
-// the MMC3 or the offsets: A17 +0.0 when +0.6, A18 +0.1 when +1.7, A19 +0.2 unless +1.6, A20
-// +1.4 unless +1.5, A21/A22 +1.2/+1.3, A23/A24 +0.4/+0.5 (the MMC3's own A19/A20 read 0 here).
-// +3 bit 7 locks every register but +2 while in MMC3 mode, until reset. All 0 at power-on. CHR
-// is RAM; GNROM and the other modes, CHR masks and the 64 MiB SC0/SC1 rule are not modelled.
+// Mapper 268 (AA6023, submappers 0-3): an MMC3 with six registers, mask $F007, at $6000-$6005
+// (submapper 0, COOLBOY), $5000-$5005 (1 and 3, MINDKIDS) or $7000-$7005 (2); at $6000/$7000
+// they take a write beside the WRAM, which still sees it. The MMC3 passes 8 PRG bits. PRG A16-A13
+// come from the MMC3 (in GNROM mode, +3 = $10: A16-A14 from +3 bits 3-1, A14 and A13 from the CPU
+// in 32 KiB mode), the lines above from the MMC3 or the offsets: A17 +0.0 when +0.6, A18 +0.1
+// when +1.7, A19 the MMC3's when +1.6 else +0.2, A20 the MMC3's when +1.5 else +1.4, A21/A22
+// +1.2/+1.3, A23/A24 +0.4/+0.5; submappers 2 and 3 take A20, A21, A22 from +1 bits 3, 2, 1 and
+// the GNROM size from +1 bit 4 inverted (else bit 1, 1 = 32 KiB). A25, wired on the 64 MiB
+// YH2018A only, is 0 with SC0 (+1.0), 1 with SC1 (+3.0) alone, CPU A0 with neither. CHR ROM: 1 KiB
+// banks from the MMC3 (8 KiB from +2 bits 3-0 in GNROM mode) with A17 from +0.3 when +0.7 and
+// A19/A18 from +0.5/+0.4. +3 bit 7 locks every register but +2 while in MMC3 mode, until reset. All
+// 0 at power-on and on a reset. The CHR mask of +2, mixed CHR ROM/RAM (+4), mega-UNROM (+5), the
+// $40/$50 modes and the other submappers' register changes are not modelled.
 class Mapper268Board final : public Mmc3Core {
 public:
     using Mmc3Core::Mmc3Core;
@@ -896,37 +1025,56 @@ public:
 protected:
     void resetRegisters() override {
         Mmc3Core::resetRegisters();
-        for (uint8_t& r : outer_)
-            r = 0;
+        onCicReset();
     }
     void onCicReset() override {
         for (uint8_t& r : outer_)
             r = 0;
     }
     bool writeLow(uint16_t address, uint8_t value) override {
-        const uint16_t base = submapper() == 1 ? 0x5000 : 0x6000;
+        static const uint16_t bases[4] = {0x6000, 0x5000, 0x7000, 0x5000};
+        const uint16_t base = bases[submapper() & 3];
         const unsigned index = address & 7;
         if ((address & 0xF000) != base || index > 5)
             return false;
-        const bool locked = (outer_[3] & 0x80) && !(outer_[3] & 0x50);
-        if (!locked || index == 2)
+        if (!locked() || index == 2)
             outer_[index] = value;
-        return base == 0x5000; // the WRAM at $6000 sees its writes as well
+        return base == 0x5000; // the WRAM at $6000/$7000 sees its writes as well
     }
     uint32_t prgOffset(uint16_t address) const override {
-        const uint32_t mmc3 = mmc3PrgBank(address);
-        const uint8_t r0 = outer_[0], r1 = outer_[1];
+        const uint32_t mmc3 = mmc3PrgBank(address, 0xFE, 0xFF, 0xFF);
+        const uint8_t r0 = outer_[0], r1 = outer_[1], r3 = outer_[3];
+        const bool moved = submapper() & 2;
         uint32_t bank = mmc3 & 0x0F;
-        bank |= ((r0 & 0x40) ? (r0 & 1) : (mmc3 >> 4 & 1)) << 4;
-        bank |= ((r1 & 0x80) ? (r0 >> 1 & 1) : (mmc3 >> 5 & 1)) << 5;
-        bank |= ((r1 & 0x40) ? 0u : (r0 >> 2 & 1u)) << 6;
-        bank |= ((r1 & 0x20) ? 0u : (r1 >> 4 & 1u)) << 7;
-        bank |= uint32_t(r1 >> 2 & 1) << 8 | uint32_t(r1 >> 3 & 1) << 9;
+        if (gnrom()) {
+            const bool size32 = moved ? !(r1 & 0x10) : (r1 & 0x02);
+            bank = size32 ? (r3 & 0x0C) | (address >> 13 & 3u) : (r3 & 0x0E) | (address >> 13 & 1u);
+        }
+        bank |= ((r0 & 0x40) ? (r0 & 1u) : (mmc3 >> 4 & 1)) << 4;
+        bank |= ((r1 & 0x80) ? (r0 >> 1 & 1u) : (mmc3 >> 5 & 1)) << 5;
+        bank |= ((r1 & 0x40) ? (mmc3 >> 6 & 1) : (r0 >> 2 & 1u)) << 6;
+        const uint32_t a20 = moved ? (r1 >> 3 & 1u) : (r1 >> 4 & 1u);
+        bank |= ((r1 & 0x20) ? (mmc3 >> 7 & 1) : a20) << 7;
+        bank |= uint32_t(r1 >> 2 & 1) << 8;
+        bank |= uint32_t(moved ? (r1 >> 1 & 1) : (r1 >> 3 & 1)) << 9;
         bank |= uint32_t(r0 >> 4 & 3) << 10;
+        if (prgSize() > 32 * 1024 * KIB)
+            bank |= ((r1 & 1) ? 0u : (r3 & 1) ? 1u : (address & 1u)) << 12;
         return window(bank, 8 * KIB, address);
+    }
+    uint32_t chrOffset(uint16_t address) const override {
+        const uint8_t r0 = outer_[0];
+        const uint32_t mmc3 = mmc3ChrBank(address);
+        uint32_t bank = gnrom() ? ((outer_[2] & 0x0Fu) << 3 | (address >> 10 & 7u)) : (mmc3 & 0x7F);
+        bank |= ((r0 & 0x80) ? (r0 >> 3 & 1u) : (mmc3 >> 7 & 1)) << 7;
+        bank |= uint32_t(r0 >> 4 & 3) << 8;
+        return window(bank, KIB, address);
     }
 
 private:
+    bool gnrom() const { return (outer_[3] & 0x50) == 0x10; }
+    bool locked() const { return (outer_[3] & 0x80) && !(outer_[3] & 0x50); }
+
     uint8_t outer_[6] = {};
 };
 
@@ -1068,14 +1216,25 @@ void addUnlicensedBoards(std::vector<BoardType>& table) {
                      0,
                      {{"a9711", 0}, {"a9713", 1}}});
     table.push_back({164, "Dongda PEC-9588", makeBoard<Mapper164Board>, 0, 0, 0, {}});
-    table.push_back({176, "8025 / FK23C", makeBoard<Mapper176Board>, 0, 0, 0, {}});
+    table.push_back({176,
+                     "8025 / FK23C",
+                     makeBoard<Mapper176Board>,
+                     0,
+                     0,
+                     8 * KIB,
+                     {{"lp8002", 0},
+                      {"fk23c", 1},
+                      {"fs005", 2, 32 * KIB},
+                      {"jx9003b", 3},
+                      {"gamestar", 4},
+                      {"hst162", 5}}});
     table.push_back({268,
                      "AA6023 (COOLBOY / MINDKIDS)",
                      makeBoard<Mapper268Board>,
                      0,
                      0,
                      0,
-                     {{"coolboy", 0}, {"mindkids", 1}}});
+                     {{"coolboy", 0}, {"mindkids", 1}, {"gh2009", 2}, {"smd173c", 3}}});
     table.push_back({90, "J.Y. Company ASIC", makeBoard<Mapper90Board>, 0, 0, 0, {}});
     table.push_back({132, "TXC 01-22270-000", makeBoard<Mapper132Board>, 0, 0, 0, {}});
 }

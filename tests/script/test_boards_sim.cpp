@@ -38,6 +38,7 @@ private slots:
     void saveWithoutEepromFails_data();
     void saveWithoutEepromFails();
     void kanjiLatchTooShortFails();
+    void fs005SaveSurvivesDump();
     void vrc5Sizes_data();
     void vrc5Sizes();
     void selfFlashBoard_data();
@@ -287,6 +288,12 @@ void TestBoardsSim::board_data() {
     QTest::newRow("176 FK23C 2M/1M") << 176 << "" << 2048 << 1024 << 0 << false << "address";
     QTest::newRow("176 Waixing FS005 + RAM") << 176 << "" << 1024 << 0 << 8192 << false << "last";
     QTest::newRow("176 512/256") << 176 << "" << 512 << 256 << 0 << false << "ff";
+    QTest::newRow("176 FK23C 1M/512K") << 176 << "fk23c" << 1024 << 512 << 8192 << false << "last";
+    QTest::newRow("176 FS005 8M + 32K RAM") << 176 << "fs005" << 8192 << 0 << 32768 << false << "address";
+    QTest::newRow("176 FS005 4M + 8K RAM") << 176 << "fs005" << 4096 << 0 << 8192 << false << "ff";
+    QTest::newRow("176 JX9003B 4M/2M") << 176 << "jx9003b" << 4096 << 2048 << 0 << false << "address";
+    QTest::newRow("176 GameStar 4M") << 176 << "gamestar" << 4096 << 0 << 0 << false << "last";
+    QTest::newRow("176 HST-162 8M") << 176 << "hst162" << 8192 << 0 << 0 << false << "address";
     QTest::newRow("178 FS305 + RAM") << 178 << "" << 1024 << 0 << 8192 << false << "address";
     QTest::newRow("178 32K RAM") << 178 << "" << 512 << 0 << 32768 << false << "ff";
     QTest::newRow("224 KT-008 + WRAM") << 224 << "" << 1024 << 0 << 8192 << false << "address";
@@ -309,6 +316,11 @@ void TestBoardsSim::board_data() {
     QTest::newRow("121 A9713 512/512") << 121 << "a9713" << 512 << 512 << 0 << false << "last";
     QTest::newRow("268 COOLBOY 2M + WRAM") << 268 << "coolboy" << 2048 << 0 << 8192 << false << "address";
     QTest::newRow("268 MINDKIDS 1M + WRAM") << 268 << "mindkids" << 1024 << 0 << 8192 << false << "ff";
+    QTest::newRow("268 MINDKIDS 8M") << 268 << "mindkids" << 8192 << 0 << 0 << false << "last";
+    QTest::newRow("268 GH2009 4M + WRAM") << 268 << "gh2009" << 4096 << 0 << 8192 << false << "address";
+    QTest::newRow("268 SMD173C 8M") << 268 << "smd173c" << 8192 << 0 << 0 << false << "address";
+    QTest::newRow("268 YH2018A 64M") << 268 << "coolboy" << 65536 << 0 << 0 << false << "last";
+    QTest::newRow("268 JTH-813 512K/1M CHR ROM") << 268 << "coolboy" << 512 << 1024 << 0 << false << "ff";
     QTest::newRow("52 Realtec 8213 1M/1M") << 52 << "" << 1024 << 1024 << 0 << false << "address";
     QTest::newRow("52 512/256") << 52 << "" << 512 << 256 << 0 << false << "ff";
     QTest::newRow("52 submapper 13 512/512") << 52 << "sub13" << 512 << 512 << 0 << false << "last";
@@ -484,6 +496,10 @@ void TestBoardsSim::realBoard_data() {
     QTest::newRow("83 Cony 2K CHR, 256K game") << 83 << "chr512" << 1024 << 512 << 256 << "address";
     QTest::newRow("83.3 4-in-1, 512K CHR") << 83 << "4in1" << 512 << 512 << 512 << "ff";
     QTest::newRow("52 AB892 Well 8-in-1") << 52 << "ab892" << 1024 << 1024 << 1024 << "address";
+    QTest::newRow("176 JX9003B 4M, 1M game") << 176 << "jx9003b" << 4096 << 256 << 1024 << "address";
+    QTest::newRow("176 FS005 4M") << 176 << "fs005" << 4096 << 0 << 4096 << "last";
+    QTest::newRow("268 COOLBOY 4M, 2M game") << 268 << "coolboy" << 4096 << 0 << 2048 << "address";
+    QTest::newRow("268 SMD173C 8M, 4M game") << 268 << "smd173c" << 8192 << 0 << 4096 << "ff";
     // clang-format on
 }
 
@@ -561,6 +577,7 @@ void TestBoardsSim::boardSizes_data() {
         {140, 128, 128, 256, 256}, {152, 128, 128, 256, 256}, {180, 128, 0, 8, 256},
         {184, 32, 32, 64, 64},     {185, 32, 8, 16, 64},      {83, 1024, 1024, 768, 2048},
         {264, 1024, 512, 1024, 8192},
+        {176, 4096, 1024, 33792, 65536}, {268, 8192, 1024, 1280, 40960},
     };
     for (const Board& b : boards) {
         const QByteArray name = QByteArray::number(b.mapper);
@@ -629,6 +646,36 @@ void TestBoardsSim::kanjiLatchTooShortFails() {
     outcome = runWorker(worker);
     QVERIFY2(endedProperly(outcome) && outcome.result == 1, qPrintable(describe(outcome)));
     QCOMPARE(readAll(path("vrc5-read.sav")), save);
+}
+
+// An FS005 whose $A001 powers on with the RAM setup on and the registers off (bits 5/6 = 1/0)
+// has RAM bank 2 at $5000-$5FFF: a dump that wrote its outer registers before an MMC3 value to
+// $A001 would write into the save. Twelve power-on states, a few of them that way.
+void TestBoardsSim::fs005SaveSurvivesDump() {
+    const int prg = 512 * 1024;
+    const int save = 32 * 1024;
+    const QString cart = path("fs005.nes");
+    QVERIFY(makeCart({"--mapper", "176", "--variant", "fs005", "--prg", QString::number(prg),
+                      "--chr", "0", "--save", QString::number(save), "--real", "-o", cart}));
+    const QString battery = path("fs005.sav");
+    const QByteArray saved = randomBytes(save, 176);
+    for (int seed = 1; seed <= 12; ++seed) {
+        QVERIFY(writeAll(battery, saved));
+        const QString state = "power-on seed " + QString::number(seed) + ": ";
+        {
+            SimMount mount(path("mnt"));
+            QVERIFY(mount.start(
+                {"--cart", cart, "--power-on-seed", QString::number(seed), "--sram", battery}));
+            FamicomThread worker;
+            request(worker, read_rom, path("fs005-dump.nes"), 176, prg, 0, save);
+            const WorkerOutcome outcome = runWorker(worker);
+            QVERIFY2(endedProperly(outcome) && outcome.result == 1,
+                     qPrintable(state + describe(outcome)));
+            QVERIFY2(readAll(path("fs005-dump.nes")).mid(16) == readAll(cart).mid(16, prg),
+                     qPrintable(state + "the dump differs"));
+        }
+        QVERIFY2(readAll(battery) == saved, qPrintable(state + "the dump changed the save"));
+    }
 }
 
 // The image is the adapter's PRG, the cartridge's PRG and the kanji ROM: sizes that cannot be

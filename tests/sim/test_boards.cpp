@@ -179,6 +179,31 @@ const std::vector<BankCase>& bankCases() {
         {"FK23C: $8002 is no mirror of $8000", 176, 2048, 1024, {{0x8000, 6}, {0x8002, 7}, {0x8001, 4}}, {{'C', 0x8000, 32}}},
         {"FK23C: CHR outer 256K from $5FF2", 176, 2048, 1024, {{0x5FF2, 0x60}, {0x8000, 2}, {0x8001, 0x11}}, {{'P', 0x1000, 785}}},
         {"FK23C: 8K CHR from $5FF2", 176, 2048, 1024, {{0x5FF0, 0x40}, {0x5FF2, 0x21}}, {{'P', 0x0000, 264}, {'P', 0x1C00, 271}}},
+        {"FK23C: 8 MMC3 PRG bits in the 2 MiB MMC3 mode", 176, 2048, 1024, {{0x8000, 6}, {0x8001, 0xA3}}, {{'C', 0x8000, 1304}, {'C', 0xE000, 2040}}, 1},
+        {"8025: 6 MMC3 PRG bits in the 512 KiB MMC3 mode", 176, 2048, 1024, {{0x8000, 6}, {0x8001, 0xA3}}, {{'C', 0x8000, 280}, {'C', 0xE000, 504}}, 0},
+        {"FK23C: extended mode, R8 at $C000, R9 at $E000, RA/RB odd CHR halves", 176, 2048, 1024, {{0x5FF3, 0x02}, {0x8000, 8}, {0x8001, 0x21}, {0x8000, 9}, {0x8001, 0x30}, {0x8000, 0x0A}, {0x8001, 0x45}, {0x8000, 0x0B}, {0x8001, 0x46}, {0x8000, 0}, {0x8001, 0x12}}, {{'C', 0xC000, 264}, {'C', 0xE000, 384}, {'P', 0x0000, 18}, {'P', 0x0400, 69}, {'P', 0x0C00, 70}}, 1},
+        {"FK23C: extended mode ignores the NROM-256 mode", 176, 2048, 1024, {{0x5FF0, 0x04}, {0x5FF1, 0x0A}, {0x5FF3, 0x02}}, {{'C', 0x8000, 0}, {'C', 0xA000, 8}, {'C', 0xC000, 2032}, {'C', 0xE000, 2040}}, 1},
+        {"FK23C: the CNROM latch gives CHR A14-A13", 176, 512, 1024, {{0x5FF0, 0x40}, {0x5FF2, 0x10}, {0xC002, 0x03}}, {{'P', 0x0000, 152}}, 1},
+        {"FK23C: the CNROM latch gives CHR A13 in the 16K size", 176, 512, 1024, {{0x5FF0, 0x50}, {0x5FF2, 0x12}, {0xC002, 0x03}}, {{'P', 0x0000, 152}}, 1},
+        {"FK23C: bit 5 turns the CNROM latch off", 176, 512, 1024, {{0x5FF0, 0x60}, {0x5FF2, 0x10}, {0xC002, 0x03}}, {{'P', 0x0000, 128}}, 1},
+        {"FS005: $5FF0 bits 3/7 and $5FF2 bits 6/7 are PRG A21-A24", 176, 32768, 0, {{0x5FF0, 0x8C}, {0x5FF1, 0x06}, {0x5FF2, 0x80}}, {{'C', 0x8000, 22624}, {'C', 0xC000, 22640}}, 2},
+        {"FS005: CHR base keeps $5FF2 bits 4-0", 176, 512, 1024, {{0x5FF2, 0xE1}, {0x8000, 2}, {0x8001, 0x05}}, {{'P', 0x1000, 5}}, 2},
+        {"JX9003B: $5FF5 is PRG A24-A21, $5FF1 still A20-A14", 176, 32768, 1024, {{0x5FF0, 0x04}, {0x5FF5, 0x09}, {0x5FF1, 0x42}}, {{'C', 0x8000, 19488}}, 3},
+        {"JX9003B: $5FF6 is CHR A24-A21", 176, 512, 4096, {{0x5FF6, 0x01}, {0x5FF2, 0x20}, {0x8000, 2}, {0x8001, 0x05}}, {{'P', 0x1000, 2309}}, 3},
+        {"8025: $5FF5 is $5FF1", 176, 2048, 1024, {{0x5FF0, 0x04}, {0x5FF5, 0x0A}}, {{'C', 0x8000, 160}}, 0},
+        {"GameStar: $5FF2 bit 7 is PRG A21", 176, 4096, 0, {{0x5FF0, 0x04}, {0x5FF2, 0x80}, {0x5FF1, 0x02}}, {{'C', 0x8000, 2080}}, 4},
+        {"HST-162: $4800 is PRG A24-A19, $5FF1 only A18-A14", 176, 8192, 0, {{0x5FF0, 0x04}, {0x4800, 0x05}, {0x5FF1, 0x62}}, {{'C', 0x8000, 2592}}, 5},
+        {"GH2009: registers at $7000, +1 bits 3-1 are A20-A22", 268, 8192, 0, {{0x7003, 0x00}, {0x7000, 0x45}, {0x7001, 0x8E}, {0x8000, 6}, {0x8001, 0x03}}, {{'C', 0x8000, 7832}}, 2},
+        {"COOLBOY: $7000 is no register", 268, 2048, 0, {{0x7000, 0x45}, {0x7001, 0x8E}, {0x8000, 6}, {0x8001, 0x03}}, {{'C', 0x8000, 24}}, 0},
+        {"SMD173C: at $5000, +1 bit 3 is A20", 268, 2048, 0, {{0x5000, 0x40}, {0x5001, 0x88}, {0x8000, 6}, {0x8001, 0x03}}, {{'C', 0x8000, 1048}}, 3},
+        {"MINDKIDS: at $5000, +1 bit 3 is A22", 268, 8192, 0, {{0x5000, 0x40}, {0x5001, 0x88}, {0x8000, 6}, {0x8001, 0x03}}, {{'C', 0x8000, 4120}}, 1},
+        {"COOLBOY: the MMC3 gives A19/A20 by the source bits", 268, 2048, 0, {{0x6001, 0x60}, {0x8000, 6}, {0x8001, 0xC3}}, {{'C', 0x8000, 1560}}, 0},
+        {"COOLBOY: GNROM 32K from +3 bits 3-2", 268, 1024, 0, {{0x6000, 0x40}, {0x6001, 0x82}, {0x6003, 0x1C}}, {{'C', 0x8000, 96}, {'C', 0xC000, 112}}, 0},
+        {"COOLBOY: GNROM 16K from +3 bits 3-1 at both halves", 268, 1024, 0, {{0x6000, 0x40}, {0x6001, 0x80}, {0x6003, 0x1A}}, {{'C', 0x8000, 80}, {'C', 0xC000, 80}}, 0},
+        {"GH2009: GNROM size from +1 bit 4, inverted", 268, 1024, 0, {{0x7000, 0x40}, {0x7001, 0x80}, {0x7003, 0x1C}}, {{'C', 0x8000, 96}, {'C', 0xC000, 112}}, 2},
+        {"COOLBOY: no lockout in GNROM mode", 268, 1024, 0, {{0x6003, 0x90}, {0x6000, 0x41}, {0x6001, 0x80}}, {{'C', 0x8000, 128}}, 0},
+        {"JTH-813: CHR A19-A18 from +0 bits 5-4, A17 from bit 3", 268, 1024, 1024, {{0x6000, 0x98}, {0x8000, 2}, {0x8001, 0x05}}, {{'P', 0x1000, 389}}, 0},
+        {"JTH-813: CHR A17 from the MMC3", 268, 1024, 1024, {{0x6000, 0x20}, {0x8000, 2}, {0x8001, 0x85}}, {{'P', 0x1000, 645}}, 0},
         {"COOLBOY: offsets give A17-A21, MMC3 A16-A13", 268, 4080, 0, {{0x6003, 0x00}, {0x6000, 0x45}, {0x6001, 0x94}, {0x8000, 6}, {0x8001, 0x23}}, {{'C', 0x8000, 3736}}},
         {"COOLBOY: lockout keeps +0 and +1", 268, 2048, 0, {{0x6000, 0x41}, {0x6001, 0x80}, {0x6003, 0x80}, {0x6000, 0x42}, {0x6001, 0x90}, {0x8000, 6}, {0x8001, 0x01}}, {{'C', 0x8000, 136}}},
         {"COOLBOY: MMC3 supplies A17/A18 without the sources", 268, 2048, 0, {{0x6000, 0x03}, {0x8000, 6}, {0x8001, 0x31}}, {{'C', 0x8000, 392}}},
@@ -320,6 +345,78 @@ TEST_CASE("FS303: a PPU write to a CHR ROM bank sets which banks are RAM") {
         selectR2(bank);
         CHECK_ROW("bank " + std::to_string(bank),
                   board->ppuRead(0x1000) == board->chr()[bank * 1024]);
+    }
+}
+
+TEST_CASE("FS005: $A001 with bit 5 banks 32 KiB of RAM and can put it over $5000-$5FFF") {
+    FakeClock clock;
+    Cartridge cart = makeCart(176, 1024, 0, true);
+    cart.submapper = 2;
+    cart.saveSize = 32 * 1024;
+    auto board = createBoard(cart, clock, EraseTiming{});
+    for (uint8_t bank = 0; bank < 4; ++bank) {
+        board->cpuWrite(0xA001, uint8_t(0xE0 | bank));
+        board->cpuWrite(0x6010, uint8_t(0x10 + bank));
+    }
+    for (uint8_t bank = 0; bank < 4; ++bank)
+        CHECK_ROW("bank " + std::to_string(bank),
+                  board->saveRam()[bank * 0x2000 + 0x10] == 0x10 + bank);
+    board->cpuWrite(0xA001, 0x60); // RAM off, registers kept
+    CHECK_EQ(board->cpuRead(0x6010), 0x60);
+    board->cpuWrite(0x5FF0, 0x04);
+    board->cpuWrite(0x5FF1, 0x0A);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 160);
+    board->cpuWrite(0xA001, 0xA0); // registers off: RAM bank 2's second 4 KiB answers
+    board->cpuWrite(0x5FF1, 0x33);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 160);
+    CHECK_EQ(board->saveRam()[0x5FF1], 0x33);
+    CHECK_EQ(board->cpuRead(0x5FF1), 0x33);
+    board->cpuWrite(0xA001, 0x80); // an MMC3 value: registers back, RAM bank 0 at $6000
+    board->cpuWrite(0x5FF1, 0x02);
+    CHECK_EQ(prgKibAt(*board, 0x8000), 32);
+    CHECK_EQ(board->cpuRead(0x6010), 0x10);
+}
+
+TEST_CASE("8025: the solder pad picks the address bit; $5FF1 reaches every pad") {
+    int padZero = 0;
+    const int seeds = 48;
+    for (int seed = 1; seed <= seeds; ++seed) {
+        FakeClock clock;
+        Cartridge cart = makeCart(176, 2048, 0);
+        cart.powerOnSeed = uint64_t(seed);
+        auto board = createBoard(cart, clock, EraseTiming{});
+        board->cpuWrite(0x5FF0, 0x04);
+        board->cpuWrite(0x5FF1, 0x0A);
+        CHECK_ROW("seed " + std::to_string(seed), prgKibAt(*board, 0x8000) == 160);
+        board->cpuWrite(0x5011, 0x02); // A4 only: pad 0
+        padZero += prgKibAt(*board, 0x8000) == 32;
+    }
+    // The pad is one of eight: some boards take $5011, most do not.
+    CHECK(padZero > 0);
+    CHECK(padZero < seeds / 2);
+}
+
+TEST_CASE("YH2018A: SC0 picks the first 32 MiB, SC1 alone the second, neither CPU A0") {
+    struct Case {
+        const char* name;
+        Writes writes;
+        uint32_t even, odd; // PRG offsets of $8010 and $8011
+    };
+    constexpr uint32_t half = 32u * 1024 * 1024;
+    const std::vector<Case> cases = {
+        {"SC0", {{0x6001, 0x01}}, 0x10, 0x11},
+        {"SC1", {{0x6003, 0x01}}, half + 0x10, half + 0x11},
+        {"neither", {}, 0x10, half + 0x11},
+    };
+    FakeClock clock;
+    const Cartridge cart = makeCart(268, 2 * half / 1024, 0);
+    for (const Case& c : cases) {
+        auto board = createBoard(cart, clock, EraseTiming{});
+        for (const Write& w : c.writes)
+            board->cpuWrite(w.address, w.value);
+        CHECK_ROW(c.name, board->cpuRead(0x8010) == board->prg()[c.even]);
+        CHECK_ROW(c.name, board->cpuRead(0x8011) == board->prg()[c.odd]);
+        CHECK_ROW(c.name, board->prg()[c.odd] != board->prg()[c.odd ^ half]);
     }
 }
 

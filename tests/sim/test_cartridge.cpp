@@ -49,6 +49,25 @@ TEST_CASE("NES 2.0 carries mapper numbers above 255 and PRG sizes past 255 units
     CHECK_EQ(back.prg.size(), size_t(4096 + 16) * 1024);
 }
 
+TEST_CASE("64 MiB of PRG goes in NES 2.0's exponent form and comes back") {
+    const Cartridge yh2018a = makeCart(268, 64 * 1024, 0);
+    const std::vector<uint8_t> image = cartridgeImage(yh2018a);
+    CHECK_EQ(image[4], 26 << 2); // 2^26 * 1
+    CHECK_EQ(image[9] & 0x0F, 0x0F);
+    Cartridge back;
+    std::string error;
+    CHECK(parseCartridge(image, back, error));
+    CHECK(back.mapper == 268 && back.prg == yh2018a.prg && back.chr.empty());
+    std::vector<uint8_t> small = cartridgeImage(makeCart(2, 32, 0));
+    small[7] |= 0x08;
+    small[9] = 0x0F;
+    small[4] = 0x3D; // 2^15 * 3: 96 KiB, more than the file holds
+    CHECK(!parseCartridge(small, back, error));
+    small[4] = 0x3C; // 2^15 * 1
+    CHECK(parseCartridge(small, back, error));
+    CHECK_EQ(back.prg.size(), size_t(32 * 1024));
+}
+
 TEST_CASE("malformed images are refused with a reason") {
     const std::vector<uint8_t> good = cartridgeImage(makeCart(0, 32, 8));
     std::vector<uint8_t> badMagic = good, truncated = good, unsimulated = good, noPrg = good;
