@@ -4,7 +4,9 @@
 #include <QLocale>
 #include <QString>
 
-// The one candidate for `language` in `folder` (vexa3_jpn.qm, vexa3_chs.qm or vexa3_en.qm).
+// The one candidate for `language` in `folder` (vexa3_jpn.qm, vexa3_chs.qm or vexa3_en.qm);
+// empty for the C locale, where no language was chosen and the source texts stand as they are
+// (scripts compare them word for word).
 QString catalogueCandidate(QLocale::Language language, const QString& folder);
 
 // The candidate when it exists, otherwise an empty text: no other catalogue is a fallback.

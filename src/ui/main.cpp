@@ -1,4 +1,3 @@
-#include "catalogue.h"
 #include "data_folder.h"
 #include "qt_catalogue.h"
 #include "tab_dialog.h"
@@ -24,21 +23,8 @@ int main(int argc, char* argv[]) {
 
     QTranslator translator;
     QTranslator qtTranslator;
-    const QLocale::Language language = QLocale().language();
-    const QString catalogue =
-        chooseCatalogue(language, dataFolder(QCoreApplication::applicationDirPath()));
-    if (!catalogue.isEmpty()) {
-        // A catalogue that fails to load leaves the translator empty, which changes no text.
-        (void)translator.load(catalogue);
-        QCoreApplication::installTranslator(&translator);
-        const QString qtName = qtCatalogueName(language);
-        for (const QString& folder : qtCatalogueFolders(QCoreApplication::applicationDirPath())) {
-            if (!qtName.isEmpty() && qtTranslator.load(qtName, folder)) {
-                QCoreApplication::installTranslator(&qtTranslator);
-                break;
-            }
-        }
-    }
+    installCatalogues(QLocale(), dataFolder(QCoreApplication::applicationDirPath()),
+                      QCoreApplication::applicationDirPath(), translator, qtTranslator);
 
     TabDialog window;
     window.show();

@@ -163,6 +163,7 @@ private slots:
     void initTestCase() {
         if (!QFile::exists(QStringLiteral("/dev/fuse")))
             QSKIP("no /dev/fuse: the simulated dumper cannot mount here");
+        useSourceTexts();
         QVERIFY(carts.isValid());
         // Forged to the database key of Super Mario Bros. (mapper 0, 32K PRG, 8K CHR, vertical).
         QVERIFY(makeCart("smb.nes",

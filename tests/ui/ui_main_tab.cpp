@@ -8,6 +8,7 @@
 #include "console.h"
 #include "famicom_thread.h"
 #include "main_tab.h"
+#include "recent_files.h"
 #include "settings.h"
 #include "sim_mount.h"
 #include "test_files.h"
@@ -19,9 +20,11 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest>
@@ -32,7 +35,7 @@ namespace {
 
 const QString RULE = QStringLiteral("<hr>");
 const QString BANNER = QStringLiteral("Korvel Driver Series for FC/NES 3.0 started.");
-const char* const OPERATION_BUTTONS[] = {"info", "dump", "readRam", "flash", "writeRam"};
+const char* const OPERATION_BUTTONS[] = {"info", "dump", "readRam", "flash", "flashId", "writeRam"};
 
 QPushButton* button(const MainTab& tab, const char* name) {
     return tab.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -156,7 +159,62 @@ private slots:
             for (const char* name : OPERATION_BUTTONS)
                 QCOMPARE(button(tab, name)->isEnabled(), idle);
             QCOMPARE(button(tab, "cancel")->isEnabled(), !idle);
+            QCOMPARE(tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->isEnabled(), idle);
         }
+    }
+
+    // The files the window used, newest first and at most ten, kept across runs; a file gone
+    // since is forgotten, and choosing one does what dropping it on its target would.
+    void recentFiles() {
+        {
+            MainTab tab;
+            QMenu* menu = tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->menu();
+            emit menu->aboutToShow();
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("No recent files"));
+            QVERIFY(!menu->actions().constFirst()->isEnabled());
+        }
+        const char* const kinds[] = {"nes", "sav", "dat"};
+        QStringList used;
+        for (int i = 0; i < 12; ++i) {
+            used << filePath(
+                QStringLiteral("recent %1.%2").arg(i).arg(QLatin1String(kinds[i % 3])));
+            QVERIFY(writeAll(used.constLast(), QByteArray(16, char(i))));
+            RecentFiles::remember(used.constLast());
+        }
+        QStringList expected;
+        for (int i = 11; i >= 12 - RecentFiles::MOST; --i)
+            expected << used[i];
+        QCOMPARE(RecentFiles::list(), expected);
+        // Used again: first, and only once.
+        RecentFiles::remember(used[5]);
+        expected.removeAll(used[5]);
+        expected.prepend(used[5]);
+        QCOMPARE(RecentFiles::list(), expected);
+        // Gone since: forgotten, in the settings the next run reads too.
+        QVERIFY(QFile::remove(used[11]));
+        expected.removeAll(used[11]);
+        QCOMPARE(RecentFiles::list(), expected);
+        QCOMPARE(QSettings().value(QStringLiteral("recent/files")).toStringList(), expected);
+
+        MainTab tab;
+        QMenu* menu = tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->menu();
+        emit menu->aboutToShow();
+        const QList<QAction*> entries = menu->actions();
+        QCOMPARE(entries.size(), expected.size());
+        const QStringList uses{"FLASH", "Write RAM", "Known-good list"};
+        for (int i = 0; i < entries.size(); ++i) {
+            const int made = int(used.indexOf(expected[i]));
+            QCOMPARE(entries[i]->data().toString(), expected[i]);
+            QCOMPARE(entries[i]->text(),
+                     uses[made % 3] + QStringLiteral(": ") + QFileInfo(expected[i]).fileName());
+        }
+        // A list chosen again becomes the known-good list, and the newest recent file.
+        const QString list = used[8];
+        entries[int(expected.indexOf(list))]->trigger();
+        QCOMPARE(tab.findChild<Settings*>()->knownGoodList(), list);
+        QCOMPARE(RecentFiles::list().constFirst(), list);
+        tab.findChild<Settings*>()->setKnownGoodList(QString());
     }
 
     void logFollowsNewestLine() {
@@ -537,8 +595,8 @@ private slots:
         QVERIFY(!tab.worker()->isRunning());
     }
 
-    // Enter never starts an operation: no button of the tab is a default one, and each of the
-    // five has an Alt key.
+    // Enter never starts an operation: no button of the tab is a default one, and each
+    // operation has an Alt key.
     void noDefaultButtonAndMnemonics() {
         MainTab tab;
         for (QPushButton* b : tab.findChildren<QPushButton*>()) {

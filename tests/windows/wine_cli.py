@@ -111,13 +111,15 @@ class Bench:
             self.mounted.wait()
         self.mounted = None
 
-    # The programs.
+    # The programs. English by default on both sides: Windows has no C locale, so its English
+    # user gets the English catalogue, and Linux takes it under an English locale too.
     def env(self, lang):
         env = dict(os.environ)
+        env.pop("LANGUAGE", None)
         env.update(LANG=lang, LC_ALL=lang, VEXA_DUMPER=self.letter)
         return env
 
-    def windows(self, *arguments, lang="C.UTF-8", start=False):
+    def windows(self, *arguments, lang="en_US.UTF-8", start=False):
         """vexa3-cli.exe ARGUMENTS in the work folder, its file names as Windows paths."""
         command = ["wine", self.exe, *arguments]
         if start:
@@ -128,8 +130,9 @@ class Bench:
                               stdin=subprocess.DEVNULL, timeout=TIMEOUT)
         return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
 
-    def linux(self, *arguments, lang="C.UTF-8"):
+    def linux(self, *arguments, lang="en_US.UTF-8"):
         env = dict(os.environ)
+        env.pop("LANGUAGE", None)
         env.update(LANG=lang, LC_ALL=lang, VEXA_DUMPER=self.drive)
         done = subprocess.run([self.native_cli, *arguments], cwd=self.work, env=env,
                               capture_output=True, stdin=subprocess.DEVNULL, timeout=TIMEOUT)
