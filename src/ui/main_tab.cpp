@@ -571,8 +571,8 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     if (!settings->getReport())
         return;
     DumpReport report =
-        dumpReportOf(*thread, QStringLiteral("vexa3 %1").arg(QCoreApplication::applicationVersion()),
-                     settings->knownGoodList(), verdict, readFacts, runClock.elapsed());
+        dumpReportOf(*thread, QStringLiteral("vexa3 " VEXA_VERSION), settings->knownGoodList(),
+                     verdict, readFacts, runClock.elapsed());
     report.bankPicture = QString::fromStdString(
         bankPictureLine(thread->prgBankReads, thread->chrBankReads, thread->verify));
     bool ok = false;

@@ -17,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -302,6 +303,13 @@ private slots:
         QVERIFY(!banks->isHidden());
         QVERIFY2(banks->toolTip().endsWith("\nPRG .... CHR ."), qPrintable(banks->toolTip()));
 
+        // The report beside it names the program that made it, with its version.
+        const QStringList report =
+            QString::fromUtf8(readAll(path("dumped.txt"))).split(QLatin1Char('\n'));
+        QVERIFY2(
+            !report.filter(QRegularExpression(QStringLiteral("^program: vexa3 [0-9]+\\.[0-9]+")))
+                 .isEmpty(),
+            qPrintable(report.join('|')));
         // Offered again among the recent files, also after a restart.
         QCOMPARE(RecentFiles::list().value(0), out);
         // The written file's folder is one click away.
