@@ -348,21 +348,24 @@ void MainTab::openWrittenFolder() {
 
 void MainTab::fillRecentMenu() {
     recentMenu->clear();
-    const QStringList files = RecentFiles::list();
-    if (files.isEmpty()) {
+    const QVector<RecentFiles::Entry> entries = RecentFiles::list();
+    if (entries.isEmpty()) {
         recentMenu->addAction(tr("No recent files"))->setEnabled(false);
         return;
     }
-    for (const QString& file : files) {
-        const DropTarget target = targetOf(file);
+    for (const RecentFiles::Entry& entry : entries) {
+        const DropTarget target = entry.kind == RecentFiles::Kind::Rom ? DropTarget::Flash
+                                  : entry.kind == RecentFiles::Kind::Save
+                                      ? DropTarget::WriteRam
+                                      : DropTarget::KnownGoodList;
         const QString use = target == DropTarget::Flash      ? tr("FLASH")
                             : target == DropTarget::WriteRam ? tr("Write RAM")
                                                              : tr("Known-good list");
+        const QString file = entry.path;
         QAction* action = recentMenu->addAction(tr("%1: %2").arg(use, QFileInfo(file).fileName()),
                                                 [this, target, file] { dropFile(target, file); });
         action->setData(file);
         action->setToolTip(QDir::toNativeSeparators(file));
-        action->setEnabled(target != DropTarget::None);
     }
 }
 
@@ -449,7 +452,9 @@ void MainTab::print_error(int err) {
     const int operation = thread->operation;
     // Write RAM's backup of the cartridge's save is the program's own file, not the user's.
     if (err == 1 && pendingSaveWrite.isEmpty())
-        RecentFiles::remember(thread->fileName);
+        RecentFiles::remember(thread->fileName, operation == read_rom || operation == write_flash
+                                                    ? RecentFiles::Kind::Rom
+                                                    : RecentFiles::Kind::Save);
     if (err == 1 && (operation == read_rom || operation == read_ram)) {
         lastWritten = thread->fileName;
         if (operation == read_rom)
@@ -999,26 +1004,15 @@ MainTab::DropTarget MainTab::dropTarget(const QMimeData* data, const QPoint& at)
         return DropTarget::None;
     // Known-good lists anywhere on the settings; files to write only on their own button, so
     // that no drop writes into a cartridge by accident (and each still asks first).
-    const DropTarget target = targetOf(file);
-    const QWidget* wanted = target == DropTarget::Flash           ? flashButton
-                            : target == DropTarget::WriteRam      ? writeRamButton
-                            : target == DropTarget::KnownGoodList ? static_cast<QWidget*>(settings)
-                                                                  : nullptr;
-    for (const QWidget* under = childAt(at); under != nullptr && under != this;
-         under = under->parentWidget()) {
-        if (under == wanted)
-            return target;
+    const QWidget* under = childAt(at);
+    for (; under != nullptr && under != this; under = under->parentWidget()) {
+        if (under == flashButton && hasSuffix(file, {"nes"}))
+            return DropTarget::Flash;
+        if (under == writeRamButton && hasSuffix(file, {"sav"}))
+            return DropTarget::WriteRam;
+        if (under == settings && hasSuffix(file, {"dat", "xml"}))
+            return DropTarget::KnownGoodList;
     }
-    return DropTarget::None;
-}
-
-MainTab::DropTarget MainTab::targetOf(const QString& file) {
-    if (hasSuffix(file, {"nes"}))
-        return DropTarget::Flash;
-    if (hasSuffix(file, {"sav"}))
-        return DropTarget::WriteRam;
-    if (hasSuffix(file, {"dat", "xml"}))
-        return DropTarget::KnownGoodList;
     return DropTarget::None;
 }
 

@@ -70,8 +70,6 @@ public:
     DropTarget dropTarget(const QMimeData* data, const QPoint& at) const;
     // What a drop of `file` on `target` does: the operation with that file, without its dialog.
     void dropFile(DropTarget target, const QString& file);
-    // Where a recently used file goes when chosen again: as a drop on that target.
-    static DropTarget targetOf(const QString& file);
 
     // "Back up cartridge": one row of the session's summary.
     struct BackupRow {

@@ -2,38 +2,71 @@
 
 #include <QFileInfo>
 #include <QSettings>
+#include <QStringList>
 
 namespace {
 
 const QString KEY = QStringLiteral("recent/files");
+// Stored as "KIND:PATH", KIND one of these.
+const char* const KIND_NAMES[] = {"rom", "save", "list"};
 
-void store(const QStringList& files) {
-    QSettings().setValue(KEY, files);
+QString encode(const RecentFiles::Entry& entry) {
+    return QLatin1String(KIND_NAMES[int(entry.kind)]) + QLatin1Char(':') + entry.path;
+}
+
+bool decode(const QString& stored, RecentFiles::Entry* entry) {
+    const int colon = int(stored.indexOf(QLatin1Char(':')));
+    for (int kind = 0; kind < 3; ++kind) {
+        if (stored.leftRef(colon) == QLatin1String(KIND_NAMES[kind])) {
+            *entry = {stored.mid(colon + 1), RecentFiles::Kind(kind)};
+            return !entry->path.isEmpty();
+        }
+    }
+    return false;
+}
+
+QVector<RecentFiles::Entry> stored() {
+    QVector<RecentFiles::Entry> entries;
+    for (const QString& text : QSettings().value(KEY).toStringList()) {
+        RecentFiles::Entry entry;
+        if (decode(text, &entry))
+            entries << entry;
+    }
+    return entries;
+}
+
+void store(const QVector<RecentFiles::Entry>& entries) {
+    QStringList texts;
+    for (const RecentFiles::Entry& entry : entries)
+        texts << encode(entry);
+    QSettings().setValue(KEY, texts);
 }
 
 } // namespace
 
 namespace RecentFiles {
 
-void remember(const QString& path) {
+void remember(const QString& path, Kind kind) {
     if (path.isEmpty())
         return;
     const QString absolute = QFileInfo(path).absoluteFilePath();
-    QStringList files = QSettings().value(KEY).toStringList();
-    files.removeAll(absolute);
-    files.prepend(absolute);
-    store(files.mid(0, MOST));
+    QVector<Entry> entries;
+    entries << Entry{absolute, kind};
+    for (const Entry& entry : stored()) {
+        if (entry.path != absolute && entries.size() < MOST)
+            entries << entry;
+    }
+    store(entries);
 }
 
-QStringList list() {
-    const QStringList stored = QSettings().value(KEY).toStringList();
-    QStringList present;
-    for (const QString& file : stored) {
-        if (QFileInfo(file).isFile() && !present.contains(file))
-            present << file;
+QVector<Entry> list() {
+    const QVector<Entry> all = stored();
+    QVector<Entry> present;
+    for (const Entry& entry : all) {
+        if (QFileInfo(entry.path).isFile() && present.size() < MOST)
+            present << entry;
     }
-    present = present.mid(0, MOST);
-    if (present != stored)
+    if (present != all)
         store(present);
     return present;
 }

@@ -178,7 +178,7 @@ void Settings::chooseKnownGoodList() {
 void Settings::setKnownGoodList(const QString& path) {
     showKnownGoodList(path);
     QSettings().setValue(LIST_KEY, path);
-    RecentFiles::remember(path);
+    RecentFiles::remember(path, RecentFiles::Kind::List);
 }
 
 void Settings::showKnownGoodList(const QString& path) {

@@ -164,7 +164,8 @@ private slots:
     }
 
     // The files the window used, newest first and at most ten, kept across runs; a file gone
-    // since is forgotten, and choosing one does what dropping it on its target would.
+    // since is forgotten, and choosing one does what dropping it on its target would. A list
+    // stays a list whatever it is called.
     void recentFiles() {
         {
             MainTab tab;
@@ -174,46 +175,61 @@ private slots:
             QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("No recent files"));
             QVERIFY(!menu->actions().constFirst()->isEnabled());
         }
-        const char* const kinds[] = {"nes", "sav", "dat"};
+        using RecentFiles::Kind;
+        const struct {
+            const char* suffix;
+            Kind kind;
+            const char* use;
+        } kinds[] = {{"nes", Kind::Rom, "FLASH"},
+                     {"sav", Kind::Save, "Write RAM"},
+                     {"dat", Kind::List, "Known-good list"},
+                     {"txt", Kind::List, "Known-good list"}};
         QStringList used;
         for (int i = 0; i < 12; ++i) {
-            used << filePath(
-                QStringLiteral("recent %1.%2").arg(i).arg(QLatin1String(kinds[i % 3])));
+            const auto& kind = kinds[i % 4];
+            used << filePath(QStringLiteral("recent %1.%2").arg(i).arg(QLatin1String(kind.suffix)));
             QVERIFY(writeAll(used.constLast(), QByteArray(16, char(i))));
-            RecentFiles::remember(used.constLast());
+            RecentFiles::remember(used.constLast(), kind.kind);
         }
+        const auto paths = [] {
+            QStringList shown;
+            for (const RecentFiles::Entry& entry : RecentFiles::list())
+                shown << entry.path;
+            return shown;
+        };
         QStringList expected;
         for (int i = 11; i >= 12 - RecentFiles::MOST; --i)
             expected << used[i];
-        QCOMPARE(RecentFiles::list(), expected);
+        QCOMPARE(paths(), expected);
         // Used again: first, and only once.
-        RecentFiles::remember(used[5]);
+        RecentFiles::remember(used[5], kinds[5 % 4].kind);
         expected.removeAll(used[5]);
         expected.prepend(used[5]);
-        QCOMPARE(RecentFiles::list(), expected);
+        QCOMPARE(paths(), expected);
         // Gone since: forgotten, in the settings the next run reads too.
         QVERIFY(QFile::remove(used[11]));
         expected.removeAll(used[11]);
-        QCOMPARE(RecentFiles::list(), expected);
-        QCOMPARE(QSettings().value(QStringLiteral("recent/files")).toStringList(), expected);
+        QCOMPARE(paths(), expected);
+        QCOMPARE(QSettings().value(QStringLiteral("recent/files")).toStringList().size(),
+                 expected.size());
 
         MainTab tab;
         QMenu* menu = tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->menu();
         emit menu->aboutToShow();
         const QList<QAction*> entries = menu->actions();
         QCOMPARE(entries.size(), expected.size());
-        const QStringList uses{"FLASH", "Write RAM", "Known-good list"};
         for (int i = 0; i < entries.size(); ++i) {
             const int made = int(used.indexOf(expected[i]));
             QCOMPARE(entries[i]->data().toString(), expected[i]);
-            QCOMPARE(entries[i]->text(),
-                     uses[made % 3] + QStringLiteral(": ") + QFileInfo(expected[i]).fileName());
+            QCOMPARE(entries[i]->text(), QLatin1String(kinds[made % 4].use) + QStringLiteral(": ") +
+                                             QFileInfo(expected[i]).fileName());
         }
         // A list chosen again becomes the known-good list, and the newest recent file.
-        const QString list = used[8];
+        const QString list = used[7];
         entries[int(expected.indexOf(list))]->trigger();
         QCOMPARE(tab.findChild<Settings*>()->knownGoodList(), list);
-        QCOMPARE(RecentFiles::list().constFirst(), list);
+        QCOMPARE(paths().constFirst(), list);
+        QCOMPARE(RecentFiles::list().constFirst().kind, Kind::List);
         tab.findChild<Settings*>()->setKnownGoodList(QString());
     }
 

@@ -311,7 +311,8 @@ private slots:
                  .isEmpty(),
             qPrintable(report.join('|')));
         // Offered again among the recent files, also after a restart.
-        QCOMPARE(RecentFiles::list().value(0), out);
+        QCOMPARE(RecentFiles::list().value(0).path, out);
+        QCOMPARE(RecentFiles::list().value(0).kind, RecentFiles::Kind::Rom);
         // The written file's folder is one click away.
         auto* openFolder = tab.findChild<QPushButton*>(QStringLiteral("openFolder"));
         QVERIFY(openFolder->isEnabled());
