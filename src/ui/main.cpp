@@ -1,10 +1,10 @@
+#include "catalogue.h"
 #include "data_folder.h"
 #include "qt_catalogue.h"
 #include "tab_dialog.h"
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -23,7 +23,7 @@ int main(int argc, char* argv[]) {
 
     QTranslator translator;
     QTranslator qtTranslator;
-    installCatalogues(QLocale(), dataFolder(QCoreApplication::applicationDirPath()),
+    installCatalogues(interfaceLanguage(), dataFolder(QCoreApplication::applicationDirPath()),
                       QCoreApplication::applicationDirPath(), translator, qtTranslator);
 
     TabDialog window;

@@ -23,13 +23,13 @@ QStringList qtCatalogueFolders(const QString& programFolder) {
             QLibraryInfo::location(QLibraryInfo::TranslationsPath)};
 }
 
-bool installCatalogues(const QLocale& locale, const QString& catalogueFolder,
+bool installCatalogues(QLocale::Language language, const QString& catalogueFolder,
                        const QString& programFolder, QTranslator& own, QTranslator& qt) {
-    const QString catalogue = chooseCatalogue(locale.language(), catalogueFolder);
+    const QString catalogue = chooseCatalogue(language, catalogueFolder);
     if (catalogue.isEmpty() || !own.load(catalogue))
         return false;
     QCoreApplication::installTranslator(&own);
-    const QString qtName = qtCatalogueName(locale.language());
+    const QString qtName = qtCatalogueName(language);
     for (const QString& folder : qtCatalogueFolders(programFolder)) {
         if (!qtName.isEmpty() && qt.load(qtName, folder)) {
             QCoreApplication::installTranslator(&qt);

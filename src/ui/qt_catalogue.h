@@ -16,8 +16,8 @@ QString qtCatalogueName(QLocale::Language language);
 // translations folder, then the Qt installation's.
 QStringList qtCatalogueFolders(const QString& programFolder);
 
-// Loads and installs the program's catalogue for `locale` from `catalogueFolder` into `own`, and
-// Qt's for the same language into `qt`. Nothing is installed for the C locale or a missing
+// Loads and installs the program's catalogue for `language` from `catalogueFolder` into `own`,
+// and Qt's for the same language into `qt`. Nothing is installed for QLocale::C or a missing
 // catalogue; true when the program's catalogue was installed.
-bool installCatalogues(const QLocale& locale, const QString& catalogueFolder,
+bool installCatalogues(QLocale::Language language, const QString& catalogueFolder,
                        const QString& programFolder, QTranslator& own, QTranslator& qt);

@@ -189,7 +189,7 @@ private slots:
         QFETCH(QString, banner);
         QTranslator own;
         QTranslator qt;
-        QCOMPARE(installCatalogues(locale, BIN_DIR, BIN_DIR, own, qt), installed);
+        QCOMPARE(installCatalogues(locale.language(), BIN_DIR, BIN_DIR, own, qt), installed);
         {
             TabDialog window;
             QCOMPARE(window.windowTitle(), titleStart + buildDate());
@@ -199,6 +199,56 @@ private slots:
         }
         QCoreApplication::removeTranslator(&own);
         QCoreApplication::removeTranslator(&qt);
+    }
+
+    // LC_ALL, LC_MESSAGES and LANG naming the C locale choose the source texts on every
+    // platform; any other value leaves the choice to the system's language.
+    void cLocaleVariablesChooseNoLanguage_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<bool>("sourceTexts");
+        QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray() << QByteArray("ja_JP.UTF-8")
+                                  << true;
+        QTest::newRow("LC_ALL=C.UTF-8")
+            << QByteArray("C.UTF-8") << QByteArray("ja_JP.UTF-8") << QByteArray() << true;
+        QTest::newRow("LC_MESSAGES=POSIX")
+            << QByteArray() << QByteArray("POSIX") << QByteArray("zh_CN.UTF-8") << true;
+        QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+        QTest::newRow("LC_ALL over LANG=C")
+            << QByteArray("en_US.UTF-8") << QByteArray() << QByteArray("C") << false;
+        QTest::newRow("LC_MESSAGES over LANG=C")
+            << QByteArray() << QByteArray("de_DE.UTF-8") << QByteArray("C") << false;
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << false;
+    }
+
+    void cLocaleVariablesChooseNoLanguage() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(bool, sourceTexts);
+        const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        const QByteArray values[] = {lcAll, lcMessages, lang};
+        QByteArray before[3];
+        for (int i = 0; i < 3; ++i) {
+            before[i] = qgetenv(names[i]);
+            if (values[i].isEmpty())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], values[i]);
+        }
+        // Otherwise the program's locale speaks, here German, whatever the variables name.
+        const QLocale program;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QLocale::Language chosen = interfaceLanguage();
+        QLocale::setDefault(program);
+        for (int i = 0; i < 3; ++i) {
+            if (before[i].isEmpty())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], before[i]);
+        }
+        QCOMPARE(chosen, sourceTexts ? QLocale::C : QLocale::German);
     }
 
     void catalogueChoiceFollowsLocaleScripts() {

@@ -111,15 +111,15 @@ class Bench:
             self.mounted.wait()
         self.mounted = None
 
-    # The programs. English by default on both sides: Windows has no C locale, so its English
-    # user gets the English catalogue, and Linux takes it under an English locale too.
+    # The programs.
+    # The C locale gives the source texts on both sides; LANGUAGE would name a language anyway.
     def env(self, lang):
         env = dict(os.environ)
         env.pop("LANGUAGE", None)
         env.update(LANG=lang, LC_ALL=lang, VEXA_DUMPER=self.letter)
         return env
 
-    def windows(self, *arguments, lang="en_US.UTF-8", start=False):
+    def windows(self, *arguments, lang="C.UTF-8", start=False):
         """vexa3-cli.exe ARGUMENTS in the work folder, its file names as Windows paths."""
         command = ["wine", self.exe, *arguments]
         if start:
@@ -130,7 +130,7 @@ class Bench:
                               stdin=subprocess.DEVNULL, timeout=TIMEOUT)
         return done.returncode, done.stdout.decode("utf-8", "replace"), done.stderr.decode("utf-8", "replace")
 
-    def linux(self, *arguments, lang="en_US.UTF-8"):
+    def linux(self, *arguments, lang="C.UTF-8"):
         env = dict(os.environ)
         env.pop("LANGUAGE", None)
         env.update(LANG=lang, LC_ALL=lang, VEXA_DUMPER=self.drive)

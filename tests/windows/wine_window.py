@@ -19,7 +19,7 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from wine_cli import Failure, bench_parser, check, read, run_bench  # noqa: E402
 
 TITLES = {
-    "en": ("en_US.UTF-8", "vexa3 3.0, built "),
+    "en": ("C.UTF-8", "Vexa Driver 3.0 build - "),
     "ja": ("ja_JP.UTF-8", "vexa3 3.0 ビルド - "),
     "zh": ("zh_CN.UTF-8", "vexa3 3.0 构建 - "),
 }
