@@ -112,11 +112,12 @@ answer() {
 export XDG_CONFIG_HOME="$work/config" XDG_DATA_HOME="$work/data"
 # This simulator, even when other dumpers are attached.
 export VEXA_DUMPER="$work/volume"
-declare -A locales=([en]=C [ja]=ja_JP.UTF-8 [zh]=zh_CN.UTF-8)
+# English as an English user sees it: the English catalogue, not the C locale's source texts.
+declare -A locales=([en]=en_US.UTF-8 [ja]=ja_JP.UTF-8 [zh]=zh_CN.UTF-8)
 for lang in ${SCREENSHOT_LANGS:-en ja zh}; do
     locale=${locales[$lang]:-}
     [ -n "$locale" ] || { echo "screenshots: unknown language $lang" >&2; exit 2; }
-    (cd "$work" && LANG=$locale LC_ALL=$locale exec "$bin/vexa3") &
+    (cd "$work" && LANG=$locale LC_ALL=$locale LANGUAGE= exec "$bin/vexa3") &
     app_pid=$!
     # By class: the title is translated.
     window=$(timeout 20 xdotool search --sync --onlyvisible --class '^vexa3$' | head -n1)

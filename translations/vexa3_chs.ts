@@ -844,7 +844,7 @@ Verified dumps:
     </message>
     <message>
         <source>Korvel Driver Series for FC/NES 3.0 started.</source>
-        <translation>Korvel FC/NES 驱动程序 3.0 已启动。</translation>
+        <translation>vexa3（FC/NES）3.0 已启动。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1304,6 +1304,38 @@ Do you want to replace it?</source>
         <source>Result</source>
         <translation>结果</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使用的文件</translation>
+    </message>
+    <message>
+        <source>Use a recently used file again: flash an image, write a save or choose a known-good list</source>
+        <translation>再次使用最近用过的文件：烧录映像、写入存档或选择已知良好列表</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>芯片 ID</translation>
+    </message>
+    <message>
+        <source>Read the software ID of a rewritable cartridge&apos;s flash chip with the selected mapper&apos;s script. Nothing is written.</source>
+        <translation>用所选 Mapper 的脚本读取可擦写卡带闪存芯片的软件 ID。不写入任何内容。</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>没有最近使用的文件</translation>
+    </message>
+    <message>
+        <source>Known-good list</source>
+        <translation>已知良好列表</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Reading the flash chip&apos;s ID with the script of mapper %1:</source>
+        <translation>正在用 Mapper %1 的脚本读取闪存芯片 ID：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1408,10 +1440,6 @@ Do you want to replace it?</source>
     <message>
         <source>Read CHR a third time...</source>
         <translation>第三次读取 CHR……</translation>
-    </message>
-    <message>
-        <source>Read SRAM a third time...</source>
-        <translation>第三次读取 SRAM……</translation>
     </message>
     <message>
         <source>Verify PRG finish.</source>
@@ -1733,7 +1761,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Korvel Cartridge Driver/Dumper</source>
-        <translation>Korvel 卡带驱动/读写器</translation>
+        <translation>vexa3 卡带读写器</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable - Copyright (c) 2003-2016 Alberto Demichelis, released under the MIT License
@@ -1757,7 +1785,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vexa Cartridge Dumper</source>
-        <translation>Vexa 卡带读写器</translation>
+        <translation>vexa3，用于 Vexa 卡带读写器</translation>
     </message>
     <message>
         <source>Made by the vexa3 project. Free software, provided without any warranty.</source>
@@ -1798,7 +1826,7 @@ Do you want to replace it?</source>
     <name>TabDialog</name>
     <message>
         <source>Vexa Driver 3.0 build - </source>
-        <translation>Vexa 驱动程序 3.0 构建 - </translation>
+        <translation>vexa3 3.0 构建 - </translation>
     </message>
     <message>
         <source>FC</source>
@@ -1847,6 +1875,10 @@ Do you want to replace it?</source>
     <message>
         <source>Keep the window open</source>
         <translation>保持窗口打开</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program; neither a file nor the cartridge changes.</source>
+        <translation>停止将结束程序；文件和卡带都不会改变。</translation>
     </message>
 </context>
 <context>

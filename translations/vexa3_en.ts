@@ -452,11 +452,11 @@ Verified dumps:
     <name>FamicomThread</name>
     <message>
         <source>Load file failed.</source>
-        <translation>Load file failed.</translation>
+        <translation>Cannot read the file.</translation>
     </message>
     <message>
         <source>Unknow operate.</source>
-        <translation>Unknow operate.</translation>
+        <translation>Unknown operation.</translation>
     </message>
     <message>
         <source>PRG CRC: 0x</source>
@@ -468,15 +468,15 @@ Verified dumps:
     </message>
     <message>
         <source>Save file error.</source>
-        <translation>Save file error.</translation>
+        <translation>Cannot write the file.</translation>
     </message>
     <message>
         <source>Can not open Vexa Dumper.</source>
-        <translation>Can not open Vexa Dumper.</translation>
+        <translation>Cannot open the Vexa dumper.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
+        <translation>The dumper could not be initialised.</translation>
     </message>
     <message>
         <source>Not enough memory for the image.</source>
@@ -524,7 +524,7 @@ Verified dumps:
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Read cartridge error.</translation>
+        <translation>Cannot read the cartridge.</translation>
     </message>
     <message>
         <source>No cartridge answers: CPU $E000-$FFFF reads as the byte 0x%1. Nothing was written.</source>
@@ -595,7 +595,7 @@ Verified dumps:
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
+        <translation>&gt;Failed.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -811,19 +811,19 @@ Verified dumps:
     </message>
     <message>
         <source>Find black Cartridge.</source>
-        <translation>Find black Cartridge.</translation>
+        <translation>The slot reads empty: no cartridge was found.</translation>
     </message>
     <message>
         <source>Also maybe it&apos;s broken or not insert a cartrigde.</source>
-        <translation>Also maybe it&apos;s broken or not insert a cartrigde.</translation>
+        <translation>The cartridge may be missing, not fully inserted, or faulty.</translation>
     </message>
     <message>
         <source>Cartridge information is not in built-in database.</source>
-        <translation>Cartridge information is not in built-in database.</translation>
+        <translation>This cartridge is not in the built-in database.</translation>
     </message>
     <message>
         <source>Try manual-setting and dump.</source>
-        <translation>Try manual-setting and dump.</translation>
+        <translation>Set the cartridge settings by hand, then dump.</translation>
     </message>
     <message>
         <source>Debug information: </source>
@@ -831,23 +831,23 @@ Verified dumps:
     </message>
     <message>
         <source>Can not open Vexa Dumper.</source>
-        <translation>Can not open Vexa Dumper.</translation>
+        <translation>Cannot open the Vexa dumper.</translation>
     </message>
     <message>
         <source>Initialize device error.</source>
-        <translation>Initialize device error.</translation>
+        <translation>The dumper could not be initialised.</translation>
     </message>
     <message>
         <source>Read cartridge error.</source>
-        <translation>Read cartridge error.</translation>
+        <translation>Cannot read the cartridge.</translation>
     </message>
     <message>
         <source>The cassette is unstable, try to re-plug.</source>
-        <translation>The cassette is unstable, try to re-plug.</translation>
+        <translation>The cartridge reads differently each time: reinsert it and try again.</translation>
     </message>
     <message>
         <source>Korvel Driver Series for FC/NES 3.0 started.</source>
-        <translation>Korvel Driver Series for FC/NES 3.0 started.</translation>
+        <translation>vexa3 for FC/NES 3.0 started.</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -875,27 +875,27 @@ Verified dumps:
     </message>
     <message>
         <source>Show cartridge information!</source>
-        <translation>Show cartridge information!</translation>
+        <translation>Identify the cartridge and fill in its settings</translation>
     </message>
     <message>
         <source>Dump ROM from cartridge!</source>
-        <translation>Dump ROM from cartridge!</translation>
+        <translation>Dump the cartridge&apos;s ROM into a .nes file</translation>
     </message>
     <message>
         <source>Read SRAM from cartridge!</source>
-        <translation>Read SRAM from cartridge!</translation>
+        <translation>Read the cartridge&apos;s save RAM into a .sav file</translation>
     </message>
     <message>
         <source>Flash ROM to a writeable cartridge!</source>
-        <translation>Flash ROM to a writeable cartridge!</translation>
+        <translation>Flash a .nes file into a rewritable cartridge</translation>
     </message>
     <message>
         <source>Write SRAM to cartridge!</source>
-        <translation>Write SRAM to cartridge!</translation>
+        <translation>Write a .sav file into the cartridge&apos;s save RAM</translation>
     </message>
     <message>
         <source>&gt;Operation failure.</source>
-        <translation>&gt;Operation failure.</translation>
+        <translation>&gt;Failed.</translation>
     </message>
     <message>
         <source>&gt;Success!</source>
@@ -911,15 +911,15 @@ Verified dumps:
     </message>
     <message>
         <source>Not exists script file :</source>
-        <translation>Not exists script file :</translation>
+        <translation>Mapper script not found:</translation>
     </message>
     <message>
         <source>Please set ram size.</source>
-        <translation>Please set ram size.</translation>
+        <translation>Choose the RAM size first.</translation>
     </message>
     <message>
         <source>Read ROM to...</source>
-        <translation>Read ROM to...</translation>
+        <translation>Dump ROM to</translation>
     </message>
     <message>
         <source>FC/NES Rom (*.nes)</source>
@@ -927,11 +927,11 @@ Verified dumps:
     </message>
     <message>
         <source>Reading data from ROM to file:</source>
-        <translation>Reading data from ROM to file:</translation>
+        <translation>Dumping the ROM to:</translation>
     </message>
     <message>
         <source>Read SRAM to...</source>
-        <translation>Read SRAM to...</translation>
+        <translation>Read save RAM to</translation>
     </message>
     <message>
         <source>FC/NES Save (*.sav)</source>
@@ -939,11 +939,11 @@ Verified dumps:
     </message>
     <message>
         <source>Reading save to file:</source>
-        <translation>Reading save to file:</translation>
+        <translation>Reading the save to:</translation>
     </message>
     <message>
         <source>Get Save File.</source>
-        <translation>Get Save File.</translation>
+        <translation>Open Save File</translation>
     </message>
     <message>
         <source>FC/NES Save Files (*.sav)</source>
@@ -951,11 +951,11 @@ Verified dumps:
     </message>
     <message>
         <source>Writing save to cartridge from file:</source>
-        <translation>Writing save to cartridge from file:</translation>
+        <translation>Writing the save into the cartridge from:</translation>
     </message>
     <message>
         <source>Get ROM File.</source>
-        <translation>Get ROM File.</translation>
+        <translation>Open ROM File</translation>
     </message>
     <message>
         <source>FC/NES ROM Files (*.nes)</source>
@@ -963,15 +963,15 @@ Verified dumps:
     </message>
     <message>
         <source>ROM file length error.</source>
-        <translation>ROM file length error.</translation>
+        <translation>The ROM file is too short.</translation>
     </message>
     <message>
         <source>ROM File format not suppor.</source>
-        <translation>ROM File format not suppor.</translation>
+        <translation>Not an iNES ROM file.</translation>
     </message>
     <message>
         <source>Writing rom to cartridge from file:</source>
-        <translation>Writing rom to cartridge from file:</translation>
+        <translation>Flashing the cartridge from:</translation>
     </message>
     <message>
         <source>PRG</source>
@@ -1307,6 +1307,38 @@ Do you want to replace it?</translation>
         <source>Result</source>
         <translation>Result</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>Recent files</translation>
+    </message>
+    <message>
+        <source>Use a recently used file again: flash an image, write a save or choose a known-good list</source>
+        <translation>Use a recently used file again: flash an image, write a save or choose a known-good list</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>Chip ID</translation>
+    </message>
+    <message>
+        <source>Read the software ID of a rewritable cartridge&apos;s flash chip with the selected mapper&apos;s script. Nothing is written.</source>
+        <translation>Read the software ID of a rewritable cartridge&apos;s flash chip with the selected mapper&apos;s script. Nothing is written.</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>No recent files</translation>
+    </message>
+    <message>
+        <source>Known-good list</source>
+        <translation>Known-good list</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1: %2</translation>
+    </message>
+    <message>
+        <source>Reading the flash chip&apos;s ID with the script of mapper %1:</source>
+        <translation>Reading the flash chip&apos;s ID with the script of mapper %1:</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1316,7 +1348,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Erase PRG finish.</source>
-        <translation>Erase PRG finish.</translation>
+        <translation>PRG erased.</translation>
     </message>
     <message>
         <source>Start erase CHR...</source>
@@ -1324,7 +1356,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Erase CHR finish.</source>
-        <translation>Erase CHR finish.</translation>
+        <translation>CHR erased.</translation>
     </message>
     <message>
         <source>Start flash PRG...</source>
@@ -1332,7 +1364,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Flash PRG finish.</source>
-        <translation>Flash PRG finish.</translation>
+        <translation>PRG flashed.</translation>
     </message>
     <message>
         <source>Start flash CHR...</source>
@@ -1340,16 +1372,16 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Flash CHR finish.</source>
-        <translation>Flash CHR finish.</translation>
+        <translation>CHR flashed.</translation>
     </message>
     <message>
         <source>Unknow operate!</source>
-        <translation>Unknow operate!</translation>
+        <translation>Unknown operation.</translation>
     </message>
     <message>
         <source>dump core script error
 </source>
-        <translation>dump core script error
+        <translation>The mapper script could not be loaded.
 </translation>
     </message>
     <message>
@@ -1358,7 +1390,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Dump PRG finish.</source>
-        <translation>Dump PRG finish.</translation>
+        <translation>PRG dumped.</translation>
     </message>
     <message>
         <source>Start dump CHR...</source>
@@ -1366,7 +1398,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Dump CHR finish.</source>
-        <translation>Dump CHR finish.</translation>
+        <translation>CHR dumped.</translation>
     </message>
     <message>
         <source>Start read SRAM...</source>
@@ -1374,7 +1406,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>SRAM read finish.</source>
-        <translation>SRAM read finish.</translation>
+        <translation>Save RAM read.</translation>
     </message>
     <message>
         <source>Start write SRAM...</source>
@@ -1382,7 +1414,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>SRAM write finish.</source>
-        <translation>SRAM write finish.</translation>
+        <translation>Save RAM written.</translation>
     </message>
     <message>
         <source>The erase could not be followed: the dumper cannot be read.</source>
@@ -1413,20 +1445,16 @@ Do you want to replace it?</translation>
         <translation>Read CHR a third time...</translation>
     </message>
     <message>
-        <source>Read SRAM a third time...</source>
-        <translation>Read SRAM a third time...</translation>
-    </message>
-    <message>
         <source>Verify PRG finish.</source>
-        <translation>Verify PRG finish.</translation>
+        <translation>PRG verified.</translation>
     </message>
     <message>
         <source>Verify CHR finish.</source>
-        <translation>Verify CHR finish.</translation>
+        <translation>CHR verified.</translation>
     </message>
     <message>
         <source>SRAM verify finish.</source>
-        <translation>SRAM verify finish.</translation>
+        <translation>Save RAM verified.</translation>
     </message>
     <message>
         <source>The script has no %1 function to verify with.</source>
@@ -1534,7 +1562,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Read %1 of PRG finish.</source>
-        <translation>Read %1 of PRG finish.</translation>
+        <translation>Read %1 of PRG done.</translation>
     </message>
     <message>
         <source>Read the unsettled CHR banks again, read %1 of at most %2...</source>
@@ -1542,7 +1570,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Read %1 of CHR finish.</source>
-        <translation>Read %1 of CHR finish.</translation>
+        <translation>Read %1 of CHR done.</translation>
     </message>
     <message>
         <source>Read the unsettled SRAM banks again, read %1 of at most %2...</source>
@@ -1550,7 +1578,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Read %1 of SRAM finish.</source>
-        <translation>Read %1 of SRAM finish.</translation>
+        <translation>Read %1 of save RAM done.</translation>
     </message>
     <message>
         <source>Unstable %1 banks (8 KiB each), settled by read %3: %2</source>
@@ -1621,27 +1649,27 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>MMC TYPE:</source>
-        <translation>MMC TYPE:</translation>
+        <translation>Mapper:</translation>
     </message>
     <message>
         <source>MIR TYPE:</source>
-        <translation>MIR TYPE:</translation>
+        <translation>Mirroring:</translation>
     </message>
     <message>
         <source>PRG SIZE:</source>
-        <translation>PRG SIZE:</translation>
+        <translation>PRG size:</translation>
     </message>
     <message>
         <source>CHR SIZE:</source>
-        <translation>CHR SIZE:</translation>
+        <translation>CHR size:</translation>
     </message>
     <message>
         <source>RAM SIZE:</source>
-        <translation>RAM SIZE:</translation>
+        <translation>Save RAM size:</translation>
     </message>
     <message>
         <source>Enable old NES adapter support</source>
-        <translation>Enable old NES adapter support</translation>
+        <translation>Cartridge in an old NES adapter</translation>
     </message>
     <message>
         <source>Verify</source>
@@ -1736,7 +1764,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Korvel Cartridge Driver/Dumper</source>
-        <translation>Korvel Cartridge Driver/Dumper</translation>
+        <translation>vexa3 cartridge dumper</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable - Copyright (c) 2003-2016 Alberto Demichelis, released under the MIT License
@@ -1760,7 +1788,7 @@ Do you want to replace it?</translation>
     </message>
     <message>
         <source>Vexa Cartridge Dumper</source>
-        <translation>Vexa Cartridge Dumper</translation>
+        <translation>vexa3, for the Vexa cartridge dumper</translation>
     </message>
     <message>
         <source>Made by the vexa3 project. Free software, provided without any warranty.</source>
@@ -1773,11 +1801,11 @@ Do you want to replace it?</translation>
 - test written by yourself games directly on console 
   (rewritable cartridge required).
 </source>
-        <translation>This program and device, called set, enables to:
-- make game backups from owned cartridges and play them on PC,
-- transfer game saves between cartridge and PC,
-- test written by yourself games directly on console 
-  (rewritable cartridge required).
+        <translation>With this program and the dumper you can:
+- back up cartridges you own and play them on a PC,
+- move game saves between a cartridge and a PC,
+- try games you wrote yourself on the console
+  (a rewritable cartridge is needed).
 </translation>
     </message>
     <message>
@@ -1801,7 +1829,7 @@ Do you want to replace it?</translation>
     <name>TabDialog</name>
     <message>
         <source>Vexa Driver 3.0 build - </source>
-        <translation>Vexa Driver 3.0 build - </translation>
+        <translation>vexa3 3.0, built </translation>
     </message>
     <message>
         <source>FC</source>
@@ -1850,6 +1878,10 @@ Do you want to replace it?</translation>
     <message>
         <source>Keep the window open</source>
         <translation>Keep the window open</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program; neither a file nor the cartridge changes.</source>
+        <translation>Stopping ends the program; neither a file nor the cartridge changes.</translation>
     </message>
 </context>
 <context>

@@ -848,7 +848,7 @@ Verified dumps:
     </message>
     <message>
         <source>Korvel Driver Series for FC/NES 3.0 started.</source>
-        <translation>Korvel ドライバー FC/NES 用 3.0 を起動しました。</translation>
+        <translation>vexa3（FC/NES 用）3.0 を起動しました。</translation>
     </message>
     <message>
         <source>Cancel</source>
@@ -1308,6 +1308,38 @@ Do you want to replace it?</source>
         <source>Result</source>
         <translation>結果</translation>
     </message>
+    <message>
+        <source>Recent files</source>
+        <translation>最近使ったファイル</translation>
+    </message>
+    <message>
+        <source>Use a recently used file again: flash an image, write a save or choose a known-good list</source>
+        <translation>最近使ったファイルをもう一度使います：イメージの書き込み、セーブの書き込み、既知の正常ダンプ一覧の選択</translation>
+    </message>
+    <message>
+        <source>Chip ID</source>
+        <translation>チップID</translation>
+    </message>
+    <message>
+        <source>Read the software ID of a rewritable cartridge&apos;s flash chip with the selected mapper&apos;s script. Nothing is written.</source>
+        <translation>選択したマッパーのスクリプトで、書き換え可能なカートリッジのフラッシュチップのソフトウェアIDを読み取ります。何も書き込みません。</translation>
+    </message>
+    <message>
+        <source>No recent files</source>
+        <translation>最近使ったファイルはありません</translation>
+    </message>
+    <message>
+        <source>Known-good list</source>
+        <translation>既知の正常ダンプ一覧</translation>
+    </message>
+    <message>
+        <source>%1: %2</source>
+        <translation>%1：%2</translation>
+    </message>
+    <message>
+        <source>Reading the flash chip&apos;s ID with the script of mapper %1:</source>
+        <translation>マッパー %1 のスクリプトでフラッシュチップのIDを読み取っています：</translation>
+    </message>
 </context>
 <context>
     <name>QObject</name>
@@ -1412,10 +1444,6 @@ Do you want to replace it?</source>
     <message>
         <source>Read CHR a third time...</source>
         <translation>CHR を 3 回目の読み込み中...</translation>
-    </message>
-    <message>
-        <source>Read SRAM a third time...</source>
-        <translation>SRAM を 3 回目の読み込み中...</translation>
     </message>
     <message>
         <source>Verify PRG finish.</source>
@@ -1737,7 +1765,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Korvel Cartridge Driver/Dumper</source>
-        <translation>Korvel カートリッジ ドライバー／ダンパー</translation>
+        <translation>vexa3 カートリッジ ダンパー</translation>
     </message>
     <message>
         <source>* Squirrel 3.1 stable - Copyright (c) 2003-2016 Alberto Demichelis, released under the MIT License
@@ -1761,7 +1789,7 @@ Do you want to replace it?</source>
     </message>
     <message>
         <source>Vexa Cartridge Dumper</source>
-        <translation>Vexa カートリッジ ダンパー</translation>
+        <translation>vexa3（Vexa カートリッジ ダンパー用）</translation>
     </message>
     <message>
         <source>Made by the vexa3 project. Free software, provided without any warranty.</source>
@@ -1802,7 +1830,7 @@ Do you want to replace it?</source>
     <name>TabDialog</name>
     <message>
         <source>Vexa Driver 3.0 build - </source>
-        <translation>Vexa ドライバー 3.0 ビルド - </translation>
+        <translation>vexa3 3.0 ビルド - </translation>
     </message>
     <message>
         <source>FC</source>
@@ -1851,6 +1879,10 @@ Do you want to replace it?</source>
     <message>
         <source>Keep the window open</source>
         <translation>ウィンドウを開いたままにする</translation>
+    </message>
+    <message>
+        <source>Stopping ends the program; neither a file nor the cartridge changes.</source>
+        <translation>中止するとプログラムを終了します。ファイルもカートリッジも変更されません。</translation>
     </message>
 </context>
 <context>

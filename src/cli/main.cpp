@@ -6,7 +6,6 @@
 #include "data_folder.h"
 
 #include <QCoreApplication>
-#include <QLocale>
 #include <QTranslator>
 
 #include <cstdio>
@@ -19,7 +18,7 @@ int main(int argc, char* argv[]) {
     // The same catalogue as the window, so both speak the same language.
     QTranslator translator;
     const QString catalogue =
-        chooseCatalogue(QLocale().language(), dataFolder(QCoreApplication::applicationDirPath()));
+        chooseCatalogue(interfaceLanguage(), dataFolder(QCoreApplication::applicationDirPath()));
     if (!catalogue.isEmpty() && translator.load(catalogue))
         QCoreApplication::installTranslator(&translator);
 

@@ -5,7 +5,6 @@
 
 #include <QApplication>
 #include <QIcon>
-#include <QLocale>
 #include <QStyleFactory>
 #include <QTranslator>
 
@@ -24,21 +23,8 @@ int main(int argc, char* argv[]) {
 
     QTranslator translator;
     QTranslator qtTranslator;
-    const QLocale::Language language = QLocale().language();
-    const QString catalogue =
-        chooseCatalogue(language, dataFolder(QCoreApplication::applicationDirPath()));
-    if (!catalogue.isEmpty()) {
-        // A catalogue that fails to load leaves the translator empty, which changes no text.
-        (void)translator.load(catalogue);
-        QCoreApplication::installTranslator(&translator);
-        const QString qtName = qtCatalogueName(language);
-        for (const QString& folder : qtCatalogueFolders(QCoreApplication::applicationDirPath())) {
-            if (!qtName.isEmpty() && qtTranslator.load(qtName, folder)) {
-                QCoreApplication::installTranslator(&qtTranslator);
-                break;
-            }
-        }
-    }
+    installCatalogues(interfaceLanguage(), dataFolder(QCoreApplication::applicationDirPath()),
+                      QCoreApplication::applicationDirPath(), translator, qtTranslator);
 
     TabDialog window;
     window.show();

@@ -10,6 +10,7 @@
 #include "launch_checks.h"
 #include "own_tables.h"
 #include "rate_text.h"
+#include "recent_files.h"
 #include "settings.h"
 
 #include "bus.h"
@@ -32,6 +33,7 @@
 #include <QHBoxLayout>
 #include <QInputDialog>
 #include <QLabel>
+#include <QMenu>
 #include <QMessageBox>
 #include <QProgressBar>
 #include <QPushButton>
@@ -39,6 +41,7 @@
 #include <QSettings>
 #include <QStandardPaths>
 #include <QTimer>
+#include <QToolButton>
 #include <QUrl>
 #include <QVBoxLayout>
 
@@ -80,12 +83,6 @@ const PhaseMark PHASE_MARKS[] = {
     {QT_TRANSLATE_NOOP("QObject", "Verify PRG..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
     {QT_TRANSLATE_NOOP("QObject", "Verify CHR..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
     {QT_TRANSLATE_NOOP("QObject", "Verify SRAM..."), QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
-    {QT_TRANSLATE_NOOP("QObject", "Read PRG a third time..."),
-     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
-    {QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."),
-     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
-    {QT_TRANSLATE_NOOP("QObject", "Read SRAM a third time..."),
-     QT_TRANSLATE_NOOP("MainTab", "Verify"), false},
 };
 const char* const ERASE_ENDS[] = {
     QT_TRANSLATE_NOOP("QObject", "Erase PRG finish."),
@@ -182,6 +179,14 @@ void MainTab::createWidgets() {
     phaseLabel->setObjectName(QStringLiteral("phase"));
     openFolderButton = makeButton(tr("Open folder"), "openFolder", this, QLatin1Char('O'));
     openFolderButton->setEnabled(false);
+    recentButton = new QToolButton(this);
+    recentButton->setObjectName(QStringLiteral("recentFiles"));
+    recentButton->setText(tr("Recent files"));
+    recentButton->setToolTip(tr("Use a recently used file again: flash an image, write a save or "
+                                "choose a known-good list"));
+    recentButton->setPopupMode(QToolButton::InstantPopup);
+    recentMenu = new QMenu(recentButton);
+    recentButton->setMenu(recentMenu);
     backupButton = makeButton(tr("Back up cartridge"), "backup", this, QLatin1Char('B'));
     backupButton->setToolTip(tr("Identify the cartridge, dump its ROM and save into a folder, then "
                                 "wait for the next one"));
@@ -196,6 +201,9 @@ void MainTab::createWidgets() {
     readRamButton = makeButton(tr("Read RAM"), "readRam", this, QLatin1Char('R'));
     flashButton = makeButton(tr("FLASH"), "flash", this, QLatin1Char('F'));
     writeRamButton = makeButton(tr("Write RAM"), "writeRam", this, QLatin1Char('W'));
+    flashIdButton = makeButton(tr("Chip ID"), "flashId", this, QLatin1Char('C'));
+    flashIdButton->setToolTip(tr("Read the software ID of a rewritable cartridge's flash chip with "
+                                 "the selected mapper's script. Nothing is written."));
     contactButton = makeButton(tr("Contact test"), "contactTest", this, QLatin1Char('T'));
     contactButton->setToolTip(tr("Read the cartridge again and again for 20 seconds and show how "
                                  "stable each 256-byte block is, while you clean or re-seat it. "
@@ -216,8 +224,14 @@ void MainTab::createWidgets() {
 
 void MainTab::layOut() {
     buttonColumn = new QVBoxLayout;
-    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, writeRamButton})
+    for (QPushButton* button : {infoButton, dumpButton, readRamButton})
         buttonColumn->addWidget(button);
+    // The chip ID belongs with FLASH, which reads it first.
+    auto* flashRow = new QHBoxLayout;
+    flashRow->addWidget(flashButton, 1);
+    flashRow->addWidget(flashIdButton);
+    buttonColumn->addLayout(flashRow);
+    buttonColumn->addWidget(writeRamButton);
     // Side by side, so that the column is no taller than a small screen allows.
     auto* extraRow = new QHBoxLayout;
     extraRow->addWidget(contactButton);
@@ -232,6 +246,7 @@ void MainTab::layOut() {
     progressRow->addWidget(phaseLabel);
     progressRow->addWidget(progress);
     progressRow->addWidget(openFolderButton);
+    progressRow->addWidget(recentButton);
     progressRow->addWidget(cancelButton);
     mainLayout = new QVBoxLayout;
     mainLayout->addLayout(topRow);
@@ -250,8 +265,10 @@ void MainTab::connectButtons() {
     connect(readRamButton, &QPushButton::clicked, this, &MainTab::push_read_ram);
     connect(flashButton, &QPushButton::clicked, this, &MainTab::push_write_flash);
     connect(writeRamButton, &QPushButton::clicked, this, &MainTab::push_write_ram);
+    connect(flashIdButton, &QPushButton::clicked, this, &MainTab::push_flash_id);
     connect(contactButton, &QPushButton::clicked, this, &MainTab::push_contact_test);
     connect(openFolderButton, &QPushButton::clicked, this, &MainTab::openWrittenFolder);
+    connect(recentMenu, &QMenu::aboutToShow, this, &MainTab::fillRecentMenu);
     connect(statusTimer, &QTimer::timeout, this, &MainTab::refreshStatus);
     connect(backupButton, &QPushButton::clicked, this, &MainTab::push_backup);
     connect(backupTimer, &QTimer::timeout, this, &MainTab::lookForNextCartridge);
@@ -329,6 +346,29 @@ void MainTab::openWrittenFolder() {
     QDesktopServices::openUrl(QUrl::fromLocalFile(QFileInfo(lastWritten).absolutePath()));
 }
 
+void MainTab::fillRecentMenu() {
+    recentMenu->clear();
+    const QVector<RecentFiles::Entry> entries = RecentFiles::list();
+    if (entries.isEmpty()) {
+        recentMenu->addAction(tr("No recent files"))->setEnabled(false);
+        return;
+    }
+    for (const RecentFiles::Entry& entry : entries) {
+        const DropTarget target = entry.kind == RecentFiles::Kind::Rom ? DropTarget::Flash
+                                  : entry.kind == RecentFiles::Kind::Save
+                                      ? DropTarget::WriteRam
+                                      : DropTarget::KnownGoodList;
+        const QString use = target == DropTarget::Flash      ? tr("FLASH")
+                            : target == DropTarget::WriteRam ? tr("Write RAM")
+                                                             : tr("Known-good list");
+        const QString file = entry.path;
+        QAction* action = recentMenu->addAction(tr("%1: %2").arg(use, QFileInfo(file).fileName()),
+                                                [this, target, file] { dropFile(target, file); });
+        action->setData(file);
+        action->setToolTip(QDir::toNativeSeparators(file));
+    }
+}
+
 void MainTab::startAction() {
     openFolderButton->setEnabled(false);
     erasing = false;
@@ -368,10 +408,11 @@ void MainTab::setProgress(int ile, int max) {
 }
 
 void MainTab::setEnabledButtons(bool stan) {
-    for (QPushButton* button :
-         {infoButton, dumpButton, readRamButton, flashButton, writeRamButton, contactButton})
+    for (QPushButton* button : {infoButton, dumpButton, readRamButton, flashButton, flashIdButton,
+                                writeRamButton, contactButton})
         button->setEnabled(stan);
     cancelButton->setEnabled(!stan);
+    recentButton->setEnabled(stan);
     // A session can always be ended; none can start over a run.
     backupButton->setEnabled(stan || backingUp());
     // What a run was started with cannot change under it.
@@ -409,6 +450,11 @@ void MainTab::print_error(int err) {
     setEnabledButtons(true);
     cancelButton->setToolTip(QString());
     const int operation = thread->operation;
+    // Write RAM's backup of the cartridge's save is the program's own file, not the user's.
+    if (err == 1 && pendingSaveWrite.isEmpty())
+        RecentFiles::remember(thread->fileName, operation == read_rom || operation == write_flash
+                                                    ? RecentFiles::Kind::Rom
+                                                    : RecentFiles::Kind::Save);
     if (err == 1 && (operation == read_rom || operation == read_ram)) {
         lastWritten = thread->fileName;
         if (operation == read_rom)
@@ -481,6 +527,8 @@ MainTab::StopEffect MainTab::stopEffect() const {
         return eraseOver ? StopEffect::CartridgeHalfWritten : StopEffect::EraseCancelled;
     case write_ram:
         return StopEffect::SaveHalfWritten;
+    case read_flash_id:
+        return StopEffect::NothingChanged;
     default:
         return StopEffect::NoFileWritten;
     }
@@ -528,8 +576,8 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     if (!settings->getReport())
         return;
     DumpReport report =
-        dumpReportOf(*thread, QStringLiteral("vexa3 %1").arg(QCoreApplication::applicationVersion()),
-                     settings->knownGoodList(), verdict, readFacts, runClock.elapsed());
+        dumpReportOf(*thread, QStringLiteral("vexa3 " VEXA_VERSION), settings->knownGoodList(),
+                     verdict, readFacts, runClock.elapsed());
     report.bankPicture = QString::fromStdString(
         bankPictureLine(thread->prgBankReads, thread->chrBankReads, thread->verify));
     bool ok = false;
@@ -700,7 +748,11 @@ bool MainTab::prepareThread(const QString& fileName, int mapper) {
         mapper = settings->getMmcType();
     if (!checkScript(mapper) || fileName.isEmpty())
         return false;
+    fillRequest(fileName, mapper);
+    return true;
+}
 
+void MainTab::fillRequest(const QString& fileName, int mapper) {
     thread->scriptPath = scriptPathFor(mapper);
     thread->fileName = fileName;
     thread->mmcType = mapper;
@@ -718,7 +770,6 @@ bool MainTab::prepareThread(const QString& fileName, int mapper) {
     thread->expectedPrgCrc = uint32_t(settings->getPrgCRC());
 
     thread->idCRC = readIdCrc();
-    return true;
 }
 
 void MainTab::launch(int operation, const QString& logText, const QString& fileName) {
@@ -735,7 +786,7 @@ void MainTab::launch(int operation, const QString& logText, const QString& fileN
     thread->start(QThread::NormalPriority);
     // Only a FLASH erase can be stopped.
     offerCancel(operation == write_flash);
-    info(logText + QStringLiteral("\n") + fileName);
+    info(fileName.isEmpty() ? logText : logText + QStringLiteral("\n") + fileName);
 }
 
 bool MainTab::checkRamSize() {
@@ -827,6 +878,17 @@ bool MainTab::confirmFlash(const QString& fileName, int64_t prgSize, int64_t chr
         this, tr("FLASH"),
         tr("Erase the cartridge and write %1 into it?").arg(QFileInfo(fileName).fileName()), erased,
         tr("Erase and write"));
+}
+
+void MainTab::push_flash_id() {
+    startAction();
+    runButton = flashIdButton;
+    if (thread->isRunning() || !checkScript() || !checkDumper())
+        return;
+    const int mapper = settings->getMmcType();
+    fillRequest(QString(), mapper);
+    launch(read_flash_id,
+           tr("Reading the flash chip's ID with the script of mapper %1:").arg(mapper), QString());
 }
 
 void MainTab::push_write_ram() {

@@ -18,6 +18,8 @@ class ContactTestThread;
 class FamicomThread;
 class QHBoxLayout;
 class QLabel;
+class QMenu;
+class QToolButton;
 class QDragEnterEvent;
 class QDragMoveEvent;
 class QDropEvent;
@@ -46,6 +48,7 @@ public:
         CartridgeHalfWritten, // FLASH programming: the cartridge is left partly written
         SaveHalfWritten,      // Write RAM: the save RAM is left partly written
         NoFileWritten,        // Dump or Read RAM: the file is not written
+        NothingChanged,       // the chip ID read: neither a file nor the cartridge changes
     };
     StopEffect stopEffect() const;
     bool running() const;
@@ -90,6 +93,8 @@ public slots:
     void push_read_ram();
     void push_write_flash();
     void push_write_ram();
+    // Reads the software ID of the cartridge's flash chip with the selected mapper's script.
+    void push_flash_id();
     void info(QString text);
     void setProgress(int ile, int max);
     void setEnabledButtons(bool stan);
@@ -117,6 +122,8 @@ private:
     // cartridge's id window; true when the worker may start.
     // `mapper` -1: the settings panel's; an NES 2.0 file to flash may name one beyond its list.
     bool prepareThread(const QString& fileName, int mapper = -1);
+    // The worker's request from the settings panel, for `mapper`'s script and `fileName`.
+    void fillRequest(const QString& fileName, int mapper);
     void launch(int operation, const QString& logText, const QString& fileName);
     // The save-RAM operations need a size; false (with a log line) when it is NONE.
     bool checkRamSize();
@@ -137,6 +144,8 @@ private:
     QString askFile(bool save, const QString& caption, const QString& filter, const QString& kind,
                     const QString& proposedName = QString());
     void openWrittenFolder();
+    // The recent files that still exist, each with what choosing it does.
+    void fillRecentMenu();
     void followPhase(const QString& line);
     void showPhase(const QString& name);
     void cancelPressed();
@@ -166,6 +175,7 @@ private:
     QPushButton* readRamButton;
     QPushButton* flashButton;
     QPushButton* writeRamButton;
+    QPushButton* flashIdButton;
     QPushButton* contactButton;
     QLabel* contactPicture;
     ContactTestThread* contactTest;
@@ -187,6 +197,8 @@ private:
     QString lastDump;
     // Opens the folder of the file the last successful run wrote.
     QPushButton* openFolderButton;
+    QToolButton* recentButton;
+    QMenu* recentMenu;
     QString lastWritten;
     // The backup session: identify, dump ROM and save, wait for the next cartridge.
     enum class BackupState { Off, Working, Waiting };

@@ -4,6 +4,7 @@
 #include "data_folder.h"
 #include "famicom_thread.h"
 #include "mapper_names.h"
+#include "recent_files.h"
 
 #include <QBrush>
 #include <QCheckBox>
@@ -177,6 +178,7 @@ void Settings::chooseKnownGoodList() {
 void Settings::setKnownGoodList(const QString& path) {
     showKnownGoodList(path);
     QSettings().setValue(LIST_KEY, path);
+    RecentFiles::remember(path, RecentFiles::Kind::List);
 }
 
 void Settings::showKnownGoodList(const QString& path) {

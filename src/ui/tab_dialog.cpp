@@ -81,6 +81,9 @@ bool TabDialog::askToClose() {
         consequence = tr("Stopping ends the program while the save is being written. The "
                          "cartridge's save RAM is then partly written.");
         break;
+    case MainTab::StopEffect::NothingChanged:
+        consequence = tr("Stopping ends the program; neither a file nor the cartridge changes.");
+        break;
     default:
         consequence = tr("Stopping ends the program; the file is not written.");
         break;

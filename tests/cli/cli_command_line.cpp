@@ -32,6 +32,7 @@ private:
 private slots:
     void initTestCase() {
         QVERIFY(work.isValid());
+        useSourceTexts();
         // No dumper, even while other tests' simulated dumpers are mounted.
         qputenv("VEXA_DUMPER", QFile::encodeName(work.filePath(QStringLiteral("no-dumper"))));
         QVERIFY(QDir(work.path()).mkpath(QStringLiteral("empty_scripts")));
@@ -370,6 +371,35 @@ private slots:
         QCOMPARE(run.out, QString());
         QCOMPARE(run.err, errorLines.join(QLatin1Char('\n')) + QLatin1Char('\n'));
         QVERIFY(!QFile::exists(work.filePath(QStringLiteral("out.nes"))));
+    }
+
+    // With no language chosen (the C locale) the fixed source texts stand as they are; an
+    // English locale takes the English catalogue, which words them plainly.
+    void localeChoosesTheWords_data() {
+        QTest::addColumn<QString>("locale");
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<QString>("firstLine");
+        const QString scripts = work.filePath(QStringLiteral("empty_scripts"));
+        const QStringList shortFlash{"flash", "short.nes"};
+        const QStringList noScript{"dump", "out.nes", "--mapper", "5", "--scripts", scripts};
+        QTest::newRow("C, short file") << "C" << shortFlash << "ROM file length error.";
+        QTest::newRow("en_US, short file")
+            << "en_US.UTF-8" << shortFlash << "The ROM file is too short.";
+        QTest::newRow("POSIX, no script") << "POSIX" << noScript << "Not exists script file :";
+        QTest::newRow("en_US, no script")
+            << "en_US.UTF-8" << noScript << "Mapper script not found:";
+        QTest::newRow("en_GB, no script")
+            << "en_GB.UTF-8" << noScript << "Mapper script not found:";
+    }
+
+    void localeChoosesTheWords() {
+        QFETCH(QString, locale);
+        QFETCH(QStringList, arguments);
+        QFETCH(QString, firstLine);
+        const Finished run =
+            runProgram(QStringLiteral(VEXA_CLI), arguments, work.path(), 60000, locale);
+        QCOMPARE(run.status, 1);
+        QCOMPARE(run.err.section(QLatin1Char('\n'), 0, 0), firstLine);
     }
 
     // fix-header: a dump with the header a careless tool wrote (mapper 0, horizontal, no

@@ -7,6 +7,26 @@
 #include <QStringList>
 
 #include <csignal>
+#include <cstdlib>
+
+// The C locale for this process and every program it starts, whatever the test was started
+// under: with no language chosen the programs print their source texts, which the tests compare
+// word for word. LANGUAGE would name a language even then.
+inline void useSourceTexts() {
+    qputenv("LC_ALL", "C");
+    qputenv("LANG", "C");
+    qunsetenv("LC_MESSAGES");
+    qunsetenv("LANGUAGE");
+}
+
+// The environment of a program run under `locale` (e.g. "en_US.UTF-8") instead.
+inline QProcessEnvironment localeEnvironment(const QString& locale) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert(QStringLiteral("LC_ALL"), locale);
+    environment.insert(QStringLiteral("LANG"), locale);
+    environment.remove(QStringLiteral("LANGUAGE"));
+    return environment;
+}
 
 struct Finished {
     int status = -1; // -1: did not finish in time or crashed
@@ -45,9 +65,12 @@ inline Finished waitFor(QProcess& process, int timeoutMs = 60000) {
 }
 
 inline Finished runProgram(const QString& program, const QStringList& arguments,
-                           const QString& folder, int timeoutMs = 60000) {
+                           const QString& folder, int timeoutMs = 60000,
+                           const QString& locale = QString()) {
     QProcess process;
     process.setWorkingDirectory(folder);
+    if (!locale.isEmpty())
+        process.setProcessEnvironment(localeEnvironment(locale));
     process.start(program, arguments);
     return waitFor(process, timeoutMs);
 }

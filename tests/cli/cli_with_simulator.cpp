@@ -178,6 +178,7 @@ private slots:
             ::signal(number, SIG_DFL);
         if (!QFile::exists(QStringLiteral("/dev/fuse")))
             QSKIP("no /dev/fuse: the simulated dumper cannot mount here");
+        useSourceTexts();
         QVERIFY(carts.isValid());
         // Forged to the database key of Super Mario Bros. (mapper 0, 32K PRG, 8K CHR, vertical).
         QVERIFY(makeCart("smb.nes",

@@ -8,6 +8,7 @@
 #include "console.h"
 #include "famicom_thread.h"
 #include "main_tab.h"
+#include "recent_files.h"
 #include "settings.h"
 #include "sim_mount.h"
 #include "test_files.h"
@@ -19,9 +20,11 @@
 #include <QFileInfo>
 #include <QProgressBar>
 #include <QLabel>
+#include <QMenu>
 #include <QPushButton>
 #include <QSettings>
 #include <QTemporaryDir>
+#include <QToolButton>
 #include <QMimeData>
 #include <QUrl>
 #include <QtTest>
@@ -32,7 +35,7 @@ namespace {
 
 const QString RULE = QStringLiteral("<hr>");
 const QString BANNER = QStringLiteral("Korvel Driver Series for FC/NES 3.0 started.");
-const char* const OPERATION_BUTTONS[] = {"info", "dump", "readRam", "flash", "writeRam"};
+const char* const OPERATION_BUTTONS[] = {"info", "dump", "readRam", "flash", "flashId", "writeRam"};
 
 QPushButton* button(const MainTab& tab, const char* name) {
     return tab.findChild<QPushButton*>(QString::fromLatin1(name));
@@ -156,7 +159,78 @@ private slots:
             for (const char* name : OPERATION_BUTTONS)
                 QCOMPARE(button(tab, name)->isEnabled(), idle);
             QCOMPARE(button(tab, "cancel")->isEnabled(), !idle);
+            QCOMPARE(tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->isEnabled(), idle);
         }
+    }
+
+    // The files the window used, newest first and at most ten, kept across runs; a file gone
+    // since is forgotten, and choosing one does what dropping it on its target would. A list
+    // stays a list whatever it is called.
+    void recentFiles() {
+        {
+            MainTab tab;
+            QMenu* menu = tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->menu();
+            emit menu->aboutToShow();
+            QCOMPARE(menu->actions().size(), 1);
+            QCOMPARE(menu->actions().constFirst()->text(), QStringLiteral("No recent files"));
+            QVERIFY(!menu->actions().constFirst()->isEnabled());
+        }
+        using RecentFiles::Kind;
+        const struct {
+            const char* suffix;
+            Kind kind;
+            const char* use;
+        } kinds[] = {{"nes", Kind::Rom, "FLASH"},
+                     {"sav", Kind::Save, "Write RAM"},
+                     {"dat", Kind::List, "Known-good list"},
+                     {"txt", Kind::List, "Known-good list"}};
+        QStringList used;
+        for (int i = 0; i < 12; ++i) {
+            const auto& kind = kinds[i % 4];
+            used << filePath(QStringLiteral("recent %1.%2").arg(i).arg(QLatin1String(kind.suffix)));
+            QVERIFY(writeAll(used.constLast(), QByteArray(16, char(i))));
+            RecentFiles::remember(used.constLast(), kind.kind);
+        }
+        const auto paths = [] {
+            QStringList shown;
+            for (const RecentFiles::Entry& entry : RecentFiles::list())
+                shown << entry.path;
+            return shown;
+        };
+        QStringList expected;
+        for (int i = 11; i >= 12 - RecentFiles::MOST; --i)
+            expected << used[i];
+        QCOMPARE(paths(), expected);
+        // Used again: first, and only once.
+        RecentFiles::remember(used[5], kinds[5 % 4].kind);
+        expected.removeAll(used[5]);
+        expected.prepend(used[5]);
+        QCOMPARE(paths(), expected);
+        // Gone since: forgotten, in the settings the next run reads too.
+        QVERIFY(QFile::remove(used[11]));
+        expected.removeAll(used[11]);
+        QCOMPARE(paths(), expected);
+        QCOMPARE(QSettings().value(QStringLiteral("recent/files")).toStringList().size(),
+                 expected.size());
+
+        MainTab tab;
+        QMenu* menu = tab.findChild<QToolButton*>(QStringLiteral("recentFiles"))->menu();
+        emit menu->aboutToShow();
+        const QList<QAction*> entries = menu->actions();
+        QCOMPARE(entries.size(), expected.size());
+        for (int i = 0; i < entries.size(); ++i) {
+            const int made = int(used.indexOf(expected[i]));
+            QCOMPARE(entries[i]->data().toString(), expected[i]);
+            QCOMPARE(entries[i]->text(), QLatin1String(kinds[made % 4].use) + QStringLiteral(": ") +
+                                             QFileInfo(expected[i]).fileName());
+        }
+        // A list chosen again becomes the known-good list, and the newest recent file.
+        const QString list = used[7];
+        entries[int(expected.indexOf(list))]->trigger();
+        QCOMPARE(tab.findChild<Settings*>()->knownGoodList(), list);
+        QCOMPARE(paths().constFirst(), list);
+        QCOMPARE(RecentFiles::list().constFirst().kind, Kind::List);
+        tab.findChild<Settings*>()->setKnownGoodList(QString());
     }
 
     void logFollowsNewestLine() {
@@ -537,8 +611,8 @@ private slots:
         QVERIFY(!tab.worker()->isRunning());
     }
 
-    // Enter never starts an operation: no button of the tab is a default one, and each of the
-    // five has an Alt key.
+    // Enter never starts an operation: no button of the tab is a default one, and each
+    // operation has an Alt key.
     void noDefaultButtonAndMnemonics() {
         MainTab tab;
         for (QPushButton* b : tab.findChildren<QPushButton*>()) {

@@ -5,6 +5,7 @@
 #include "console.h"
 #include "dumper_lines.h"
 #include "firmware_update_tab.h"
+#include "main_tab.h"
 #include "qt_catalogue.h"
 #include "settings.h"
 #include "script_error_lines.h"
@@ -139,6 +140,7 @@ private slots:
         QTest::newRow("Chinese") << QLocale::Chinese << all << "vexa3_chs.qm";
         QTest::newRow("German takes English") << QLocale::German << all << "vexa3_en.qm";
         QTest::newRow("English") << QLocale::English << all << "vexa3_en.qm";
+        QTest::newRow("C locale: the source texts") << QLocale::C << all << "";
         QTest::newRow("Japanese without its catalogue, no fallback")
             << QLocale::Japanese << QStringList{"vexa3_en.qm", "vexa3_chs.qm"} << "";
         QTest::newRow("Chinese without its catalogue, no fallback")
@@ -157,6 +159,96 @@ private slots:
         }
         const QString expected = chosen.isEmpty() ? QString() : folder.filePath(chosen);
         QCOMPARE(chooseCatalogue(language, folder.path()), expected);
+    }
+
+    // The window chooses its words as the command line does: the source texts under the C
+    // locale, where no language was chosen; the English catalogue's plain English under an
+    // English one.
+    void localeChoosesTheWindowsWords_data() {
+        QTest::addColumn<QLocale>("locale");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("titleStart");
+        QTest::addColumn<QString>("banner");
+        const QString sourceTitle = QStringLiteral("Vexa Driver 3.0 build - ");
+        const QString sourceBanner = QStringLiteral("Korvel Driver Series for FC/NES 3.0 started.");
+        const QString plainTitle = QStringLiteral("vexa3 3.0, built ");
+        const QString plainBanner = QStringLiteral("vexa3 for FC/NES 3.0 started.");
+        QTest::newRow("C") << QLocale::c() << false << sourceTitle << sourceBanner;
+        QTest::newRow("POSIX") << QLocale(QStringLiteral("POSIX")) << false << sourceTitle
+                               << sourceBanner;
+        QTest::newRow("en_US") << QLocale(QStringLiteral("en_US")) << true << plainTitle
+                               << plainBanner;
+        QTest::newRow("en_GB") << QLocale(QStringLiteral("en_GB")) << true << plainTitle
+                               << plainBanner;
+    }
+
+    void localeChoosesTheWindowsWords() {
+        QFETCH(QLocale, locale);
+        QFETCH(bool, installed);
+        QFETCH(QString, titleStart);
+        QFETCH(QString, banner);
+        QTranslator own;
+        QTranslator qt;
+        QCOMPARE(installCatalogues(locale.language(), BIN_DIR, BIN_DIR, own, qt), installed);
+        {
+            TabDialog window;
+            QCOMPARE(window.windowTitle(), titleStart + buildDate());
+            const auto* operations = window.findChild<MainTab*>();
+            QVERIFY(operations != nullptr);
+            QCOMPARE(logLines(operations->findChild<Console*>()).value(0), banner);
+        }
+        QCoreApplication::removeTranslator(&own);
+        QCoreApplication::removeTranslator(&qt);
+    }
+
+    // LC_ALL, LC_MESSAGES and LANG naming the C locale choose the source texts on every
+    // platform; any other value leaves the choice to the system's language.
+    void cLocaleVariablesChooseNoLanguage_data() {
+        QTest::addColumn<QByteArray>("lcAll");
+        QTest::addColumn<QByteArray>("lcMessages");
+        QTest::addColumn<QByteArray>("lang");
+        QTest::addColumn<bool>("sourceTexts");
+        QTest::newRow("LC_ALL=C") << QByteArray("C") << QByteArray() << QByteArray("ja_JP.UTF-8")
+                                  << true;
+        QTest::newRow("LC_ALL=C.UTF-8")
+            << QByteArray("C.UTF-8") << QByteArray("ja_JP.UTF-8") << QByteArray() << true;
+        QTest::newRow("LC_MESSAGES=POSIX")
+            << QByteArray() << QByteArray("POSIX") << QByteArray("zh_CN.UTF-8") << true;
+        QTest::newRow("LANG=C") << QByteArray() << QByteArray() << QByteArray("C") << true;
+        QTest::newRow("LC_ALL over LANG=C")
+            << QByteArray("en_US.UTF-8") << QByteArray() << QByteArray("C") << false;
+        QTest::newRow("LC_MESSAGES over LANG=C")
+            << QByteArray() << QByteArray("de_DE.UTF-8") << QByteArray("C") << false;
+        QTest::newRow("nothing set") << QByteArray() << QByteArray() << QByteArray() << false;
+    }
+
+    void cLocaleVariablesChooseNoLanguage() {
+        QFETCH(QByteArray, lcAll);
+        QFETCH(QByteArray, lcMessages);
+        QFETCH(QByteArray, lang);
+        QFETCH(bool, sourceTexts);
+        const char* const names[] = {"LC_ALL", "LC_MESSAGES", "LANG"};
+        const QByteArray values[] = {lcAll, lcMessages, lang};
+        QByteArray before[3];
+        for (int i = 0; i < 3; ++i) {
+            before[i] = qgetenv(names[i]);
+            if (values[i].isEmpty())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], values[i]);
+        }
+        // Otherwise the program's locale speaks, here German, whatever the variables name.
+        const QLocale program;
+        QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+        const QLocale::Language chosen = interfaceLanguage();
+        QLocale::setDefault(program);
+        for (int i = 0; i < 3; ++i) {
+            if (before[i].isEmpty())
+                qunsetenv(names[i]);
+            else
+                qputenv(names[i], before[i]);
+        }
+        QCOMPARE(chosen, sourceTexts ? QLocale::C : QLocale::German);
     }
 
     void catalogueChoiceFollowsLocaleScripts() {

@@ -4,6 +4,7 @@
 #include "console.h"
 #include "famicom_thread.h"
 #include "main_tab.h"
+#include "recent_files.h"
 #include "settings.h"
 #include "sim_mount.h"
 #include "test_files.h"
@@ -16,6 +17,7 @@
 #include <QLabel>
 #include <QProgressBar>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSettings>
 #include <QTemporaryDir>
 #include <QProcess>
@@ -301,6 +303,16 @@ private slots:
         QVERIFY(!banks->isHidden());
         QVERIFY2(banks->toolTip().endsWith("\nPRG .... CHR ."), qPrintable(banks->toolTip()));
 
+        // The report beside it names the program that made it, with its version.
+        const QStringList report =
+            QString::fromUtf8(readAll(path("dumped.txt"))).split(QLatin1Char('\n'));
+        QVERIFY2(
+            !report.filter(QRegularExpression(QStringLiteral("^program: vexa3 [0-9]+\\.[0-9]+")))
+                 .isEmpty(),
+            qPrintable(report.join('|')));
+        // Offered again among the recent files, also after a restart.
+        QCOMPARE(RecentFiles::list().value(0).path, out);
+        QCOMPARE(RecentFiles::list().value(0).kind, RecentFiles::Kind::Rom);
         // The written file's folder is one click away.
         auto* openFolder = tab.findChild<QPushButton*>(QStringLiteral("openFolder"));
         QVERIFY(openFolder->isEnabled());
@@ -352,6 +364,62 @@ private slots:
         tab.findChild<QPushButton*>(QStringLiteral("dump"))->click();
         QVERIFY(cancel.seen);
         QCOMPARE(cancel.proposedName, QStringLiteral("Rad Racer II (USA).nes"));
+    }
+
+    // "Chip ID" names what answered the selected mapper's ID read, or says that nothing
+    // rewritable did; it cannot be cancelled and locks the buttons while it runs.
+    void flashIdFromTheTab_data() {
+        QTest::addColumn<QStringList>("cart");
+        QTest::addColumn<QString>("answer");
+        QTest::addColumn<QString>("verdict");
+        QTest::newRow("GTROM, 512K flash")
+            << QStringList{"--mapper", "111", "--prg", "512K", "--chr", "0", "--flash"}
+            << "Flash chip: SST39SF040, 512 KiB (manufacturer $BF, device $B7)."
+            << ">Success!";
+        QTest::newRow("UNROM 512, 256K flash")
+            << QStringList{"--mapper", "30",    "--variant", "led",    "--prg",
+                           "256K",     "--chr", "0",         "--flash"}
+            << "Flash chip: SST39SF020A, 256 KiB (manufacturer $BF, device $B6)."
+            << ">Success!";
+        QTest::newRow("UNROM 512 mask ROM")
+            << QStringList{"--mapper", "30",   "--variant", "conflicts",
+                           "--prg",    "256K", "--chr",     "0"}
+            << "This cartridge has no rewritable chip that answers: is it a ROM cartridge?"
+            << ">Operation failure.";
+        QTest::newRow("MMC3, whose script reads no ID")
+            << QStringList{"--mapper", "4", "--prg", "128K", "--chr", "128K", "--flash"}
+            << "The script of this mapper reads no flash chip ID (flash_id): no rewritable board "
+               "it knows has one."
+            << ">Operation failure.";
+    }
+
+    void flashIdFromTheTab() {
+        QFETCH(QStringList, cart);
+        QFETCH(QString, answer);
+        QFETCH(QString, verdict);
+        QVERIFY(makeCart(cart + QStringList{"-o", path("chip.nes")}));
+        SimMount dumper(path("volume"));
+        QVERIFY(dumper.start({"--cart", path("chip.nes")}));
+        MainTab tab;
+        const int mapper = cart.at(1).toInt();
+        tab.findChild<Settings*>()->selectMmcType(mapper);
+        auto* button = tab.findChild<QPushButton*>(QStringLiteral("flashId"));
+        QVERIFY(button->isEnabled());
+        button->click();
+        // Locked until the run's end is taken, with nothing to cancel.
+        QVERIFY(tab.running());
+        for (const char* name : {"flashId", "flash", "dump", "writeRam", "cancel"})
+            QVERIFY2(!tab.findChild<QPushButton*>(QLatin1String(name))->isEnabled(), name);
+        QCOMPARE(tab.stopEffect(), MainTab::StopEffect::NothingChanged);
+        QTRY_VERIFY_WITH_TIMEOUT(button->isEnabled(), 30000);
+        const QStringList lines = logLines(tab.findChild<Console*>());
+        QCOMPARE(lines.mid(2, 1), QStringList{QStringLiteral("Reading the flash chip's ID with the "
+                                                             "script of mapper %1:")
+                                                  .arg(mapper)});
+        QVERIFY2(lines.contains(answer), qPrintable(lines.join('|')));
+        QCOMPARE(lines.mid(lines.size() - 2), (QStringList{verdict, RULE}));
+        // An ID read erases nothing.
+        QVERIFY(!lines.contains(QStringLiteral("Start erase PRG...")));
     }
 
     void mapperListNamesTheShippedBoards() {

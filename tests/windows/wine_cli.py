@@ -112,8 +112,10 @@ class Bench:
         self.mounted = None
 
     # The programs.
+    # The C locale gives the source texts on both sides; LANGUAGE would name a language anyway.
     def env(self, lang):
         env = dict(os.environ)
+        env.pop("LANGUAGE", None)
         env.update(LANG=lang, LC_ALL=lang, VEXA_DUMPER=self.letter)
         return env
 
@@ -130,6 +132,7 @@ class Bench:
 
     def linux(self, *arguments, lang="C.UTF-8"):
         env = dict(os.environ)
+        env.pop("LANGUAGE", None)
         env.update(LANG=lang, LC_ALL=lang, VEXA_DUMPER=self.drive)
         done = subprocess.run([self.native_cli, *arguments], cwd=self.work, env=env,
                               capture_output=True, stdin=subprocess.DEVNULL, timeout=TIMEOUT)

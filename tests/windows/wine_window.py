@@ -20,8 +20,8 @@ from wine_cli import Failure, bench_parser, check, read, run_bench  # noqa: E402
 
 TITLES = {
     "en": ("C.UTF-8", "Vexa Driver 3.0 build - "),
-    "ja": ("ja_JP.UTF-8", "Vexa ドライバー 3.0 ビルド - "),
-    "zh": ("zh_CN.UTF-8", "Vexa 驱动程序 3.0 构建 - "),
+    "ja": ("ja_JP.UTF-8", "vexa3 3.0 ビルド - "),
+    "zh": ("zh_CN.UTF-8", "vexa3 3.0 构建 - "),
 }
 # The cartridge poses as a row of the built-in database, so Info names it and Dump proposes
 # the title as the file name.
