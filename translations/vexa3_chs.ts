@@ -583,6 +583,14 @@ Verified dumps:
         <source>The file holds %1 bytes, fewer than the %2 its header announces.</source>
         <translation>文件有 %1 字节，少于文件头声明的 %2 字节。</translation>
     </message>
+    <message>
+        <source>Nothing was saved: no .nes header can state these ROM sizes.</source>
+        <translation>未保存任何文件：没有 .nes 文件头能表示这些 ROM 大小。</translation>
+    </message>
+    <message>
+        <source>The header is NES 2.0: an iNES header cannot state this mapper or these ROM sizes.</source>
+        <translation>文件头为 NES 2.0：iNES 文件头无法表示此 Mapper 编号或这些 ROM 大小。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1434,14 +1442,6 @@ Do you want to replace it?</source>
         <translation>校验 SRAM……</translation>
     </message>
     <message>
-        <source>Read PRG a third time...</source>
-        <translation>第三次读取 PRG……</translation>
-    </message>
-    <message>
-        <source>Read CHR a third time...</source>
-        <translation>第三次读取 CHR……</translation>
-    </message>
-    <message>
         <source>Verify PRG finish.</source>
         <translation>PRG 校验完成。</translation>
     </message>
@@ -1464,10 +1464,6 @@ Do you want to replace it?</source>
     <message>
         <source>Both reads agree.</source>
         <translation>两次读取结果一致。</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
-        <translation>不稳定的 %1 存储体（每个 8 KiB），三次读取中有两次一致：%2</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -1512,18 +1508,6 @@ Do you want to replace it?</source>
     <message>
         <source>Cancelled: the script was stopped in a loop.</source>
         <translation>已取消：脚本在循环中被停止。</translation>
-    </message>
-    <message>
-        <source>Read PRG a fourth time...</source>
-        <translation>第四次读取 PRG...</translation>
-    </message>
-    <message>
-        <source>Read CHR a fourth time...</source>
-        <translation>第四次读取 CHR...</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
-        <translation>不稳定的 %1 存储体（每个 8 KiB），由第四次读取确定：%2</translation>
     </message>
     <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>

@@ -586,6 +586,14 @@ Verified dumps:
         <source>The file holds %1 bytes, fewer than the %2 its header announces.</source>
         <translation>The file holds %1 bytes, fewer than the %2 its header announces.</translation>
     </message>
+    <message>
+        <source>Nothing was saved: no .nes header can state these ROM sizes.</source>
+        <translation>Nothing was saved: no .nes header can state these ROM sizes.</translation>
+    </message>
+    <message>
+        <source>The header is NES 2.0: an iNES header cannot state this mapper or these ROM sizes.</source>
+        <translation>The header is NES 2.0: an iNES header cannot state this mapper or these ROM sizes.</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1437,14 +1445,6 @@ Do you want to replace it?</translation>
         <translation>Verify SRAM...</translation>
     </message>
     <message>
-        <source>Read PRG a third time...</source>
-        <translation>Read PRG a third time...</translation>
-    </message>
-    <message>
-        <source>Read CHR a third time...</source>
-        <translation>Read CHR a third time...</translation>
-    </message>
-    <message>
         <source>Verify PRG finish.</source>
         <translation>PRG verified.</translation>
     </message>
@@ -1467,10 +1467,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Both reads agree.</source>
         <translation>Both reads agree.</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
-        <translation>Unstable %1 banks (8 KiB each), two of three reads agree: %2</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -1515,18 +1511,6 @@ Do you want to replace it?</translation>
     <message>
         <source>Cancelled: the script was stopped in a loop.</source>
         <translation>Cancelled: the script was stopped in a loop.</translation>
-    </message>
-    <message>
-        <source>Read PRG a fourth time...</source>
-        <translation>Read PRG a fourth time...</translation>
-    </message>
-    <message>
-        <source>Read CHR a fourth time...</source>
-        <translation>Read CHR a fourth time...</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
-        <translation>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</translation>
     </message>
     <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>

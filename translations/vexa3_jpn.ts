@@ -587,6 +587,14 @@ Verified dumps:
         <source>The file holds %1 bytes, fewer than the %2 its header announces.</source>
         <translation>ファイルは %1 バイトで、ヘッダーが示す %2 バイトより短いです。</translation>
     </message>
+    <message>
+        <source>Nothing was saved: no .nes header can state these ROM sizes.</source>
+        <translation>何も保存していません: この ROM サイズを表せる .nes ヘッダーがありません。</translation>
+    </message>
+    <message>
+        <source>The header is NES 2.0: an iNES header cannot state this mapper or these ROM sizes.</source>
+        <translation>ヘッダーは NES 2.0 です: iNES ヘッダーではこのマッパー番号または ROM サイズを表せません。</translation>
+    </message>
 </context>
 <context>
     <name>FirmwareUpdateTab</name>
@@ -1438,14 +1446,6 @@ Do you want to replace it?</source>
         <translation>SRAM を検証中...</translation>
     </message>
     <message>
-        <source>Read PRG a third time...</source>
-        <translation>PRG を 3 回目の読み込み中...</translation>
-    </message>
-    <message>
-        <source>Read CHR a third time...</source>
-        <translation>CHR を 3 回目の読み込み中...</translation>
-    </message>
-    <message>
         <source>Verify PRG finish.</source>
         <translation>PRG の検証完了。</translation>
     </message>
@@ -1468,10 +1468,6 @@ Do you want to replace it?</source>
     <message>
         <source>Both reads agree.</source>
         <translation>2 回の読み込みが一致しました。</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), two of three reads agree: %2</source>
-        <translation>不安定な %1 バンク（各 8 KiB）、3 回中 2 回の読み込みが一致: %2</translation>
     </message>
     <message>
         <source>The save RAM does not hold what was written: it differs from offset 0x%1.</source>
@@ -1516,18 +1512,6 @@ Do you want to replace it?</source>
     <message>
         <source>Cancelled: the script was stopped in a loop.</source>
         <translation>キャンセル：ループ中のスクリプトを停止しました。</translation>
-    </message>
-    <message>
-        <source>Read PRG a fourth time...</source>
-        <translation>PRG を 4 回目に読み込み中...</translation>
-    </message>
-    <message>
-        <source>Read CHR a fourth time...</source>
-        <translation>CHR を 4 回目に読み込み中...</translation>
-    </message>
-    <message>
-        <source>Unstable %1 banks (8 KiB each), settled by a fourth read: %2</source>
-        <translation>不安定な %1 バンク（各 8 KiB）、4 回目の読み込みで確定: %2</translation>
     </message>
     <message>
         <source>It reads as the byte 0x%1 throughout: no cartridge, or bad contact.</source>

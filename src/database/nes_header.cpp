@@ -33,7 +33,40 @@ int64_t romSize(uint8_t low, uint8_t highNibble, int unit) {
     return int64_t((highNibble << 8) | low) * unit;
 }
 
+// How NES 2.0 counts a ROM of `bytes`: units with a high nibble up to $E, or else the exponent
+// form. False when neither can say it.
+bool nes2RomSize(int64_t bytes, int unit, uint8_t* low, uint8_t* highNibble) {
+    const int64_t units = bytes / unit;
+    if (bytes % unit == 0 && units <= 0xEFF) {
+        *low = uint8_t(units);
+        *highNibble = uint8_t(units >> 8);
+        return true;
+    }
+    for (int multiplier = 0; multiplier < 4; ++multiplier) {
+        const int64_t odd = multiplier * 2 + 1;
+        if (bytes % odd != 0)
+            continue;
+        const int64_t power = bytes / odd;
+        if (power <= 0 || (power & (power - 1)) != 0)
+            continue;
+        int exponent = 0;
+        while ((int64_t(1) << exponent) < power)
+            ++exponent;
+        *low = uint8_t((exponent << 2) | multiplier);
+        *highNibble = 0x0F;
+        return true;
+    }
+    return false;
+}
+
 } // namespace
+
+bool nes2CanHold(const NesHeaderFields& fields) {
+    uint8_t low = 0, high = 0;
+    return fields.mapper >= 0 && fields.mapper <= 0xFFF && fields.submapper <= 15 &&
+           nes2RomSize(fields.prgSize, NES_PRG_UNIT, &low, &high) &&
+           nes2RomSize(fields.chrSize, NES_CHR_UNIT, &low, &high);
+}
 
 void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     std::memset(header, 0, NES_HEADER_BYTES);
@@ -61,7 +94,10 @@ void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
         return;
     header[7] |= 0x08;
     header[8] = uint8_t(((fields.mapper >> 8) & 0x0F) | ((fields.submapper & 0x0F) << 4));
-    header[9] = uint8_t(((prgUnits >> 8) & 0x0F) | (((chrUnits >> 8) & 0x0F) << 4));
+    uint8_t prgHigh = 0, chrHigh = 0;
+    nes2RomSize(fields.prgSize, NES_PRG_UNIT, &header[4], &prgHigh);
+    nes2RomSize(fields.chrSize, NES_CHR_UNIT, &header[5], &chrHigh);
+    header[9] = uint8_t(prgHigh | (chrHigh << 4));
     header[10] = uint8_t((sizeShift(fields.ramSize) << 4) | sizeShift(fields.prgRam));
     const int chrRam = fields.chrRam >= 0 ? fields.chrRam : fields.chrSize == 0 ? NES_CHR_UNIT : 0;
     header[11] = uint8_t((sizeShift(fields.chrNvram) << 4) | sizeShift(chrRam));

@@ -34,6 +34,10 @@ void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2);
 // timing) come back as -1; so does a NES 2.0 size in the exponent form.
 NesHeaderFields readNesHeader(const uint8_t* header);
 
+// True when a NES 2.0 header holds the mapper, submapper and ROM sizes of `fields` (sizes in its
+// units, or of the form 2^E * 1, 3, 5 or 7 bytes).
+bool nes2CanHold(const NesHeaderFields& fields);
+
 // True when an iNES header holds `fields` without loss: mapper up to 255, no submapper, ROM sizes
 // it can count and a console type it has bits for. RAM sizes and timing have no place there.
 bool inesCanHold(const NesHeaderFields& fields);

@@ -58,17 +58,25 @@ void addDigests(QStringList& lines, const QString& what, const QByteArray& bytes
 // them in; empty when the line is another.
 QStringList lineArguments(const char* source, const QString& line) {
     const QString translated = hostText(source);
-    QStringList pieces = translated.split(QRegularExpression(QStringLiteral("%[12]")));
+    static const QRegularExpression marker(QStringLiteral("%([1-9])"));
+    QStringList pieces = translated.split(marker);
     for (QString& piece : pieces)
         piece = QRegularExpression::escape(piece);
-    const QString pattern = pieces.join(QStringLiteral("(.+)"));
     const QRegularExpressionMatch match =
-        QRegularExpression(QRegularExpression::anchoredPattern(pattern)).match(line);
+        QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral("(.+)"))))
+            .match(line);
     if (!match.hasMatch())
         return {};
-    if (translated.indexOf(QLatin1String("%2")) < translated.indexOf(QLatin1String("%1")))
-        return {match.captured(2), match.captured(1)};
-    return {match.captured(1), match.captured(2)};
+    // A translation may put the arguments in another order than the source.
+    QStringList arguments;
+    QRegularExpressionMatchIterator markers = marker.globalMatch(translated);
+    for (int group = 1; markers.hasNext(); ++group) {
+        const int number = markers.next().captured(1).toInt();
+        while (arguments.size() < number)
+            arguments << QString();
+        arguments[number - 1] = match.captured(group);
+    }
+    return arguments;
 }
 
 } // namespace
@@ -115,9 +123,9 @@ QString dumpReportText(const DumpReport& report, const QByteArray& nesFile) {
             lines << QStringLiteral("list name: %1").arg(report.listName);
     }
     lines << QStringLiteral("reads: %1").arg(report.passes);
-    if (!report.thirdReadBanks.isEmpty())
-        lines << QStringLiteral("banks read a third time: %1")
-                     .arg(report.thirdReadBanks.join(QStringLiteral("; ")));
+    if (!report.rereadBanks.isEmpty())
+        lines << QStringLiteral("banks read again: %1")
+                     .arg(report.rereadBanks.join(QStringLiteral("; ")));
     if (!report.bankPicture.isEmpty())
         lines << QStringLiteral("banks: %1").arg(report.bankPicture);
     const double seconds = report.elapsedMs / 1000.0;
@@ -156,29 +164,25 @@ QString saveDumpReport(DumpReport report, const QByteArray& nesPath, bool* ok) {
 }
 
 void DumpReadFacts::takeLogLine(const QString& line) {
-    static const struct {
-        const char* text;
-        int pass;
-    } passStarts[] = {
-        {QT_TRANSLATE_NOOP("QObject", "Verify PRG..."), 2},
-        {QT_TRANSLATE_NOOP("QObject", "Read PRG a third time..."), 3},
-        {QT_TRANSLATE_NOOP("QObject", "Read CHR a third time..."), 3},
-        {QT_TRANSLATE_NOOP("QObject", "Read PRG a fourth time..."), 4},
-        {QT_TRANSLATE_NOOP("QObject", "Read CHR a fourth time..."), 4},
+    if (line == hostText(QT_TRANSLATE_NOOP("QObject", "Verify PRG...")))
+        passes_ = qMax(passes_, 2);
+    // Reads past the second go to the banks the earlier ones did not settle.
+    static const char* const repeatStarts[] = {
+        QT_TRANSLATE_NOOP("QObject",
+                          "Read the unsettled PRG banks again, read %1 of at most %2..."),
+        QT_TRANSLATE_NOOP("QObject",
+                          "Read the unsettled CHR banks again, read %1 of at most %2..."),
     };
-    for (const auto& start : passStarts) {
-        if (line == hostText(start.text))
-            passes_ = qMax(passes_, start.pass);
-    }
-    // The banks that differed between the first two reads, however the later reads settled
-    // them (a bank that could not be settled fails the dump, which then has no report).
-    static const char* const bankLines[] = {
-        QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), two of three reads agree: %2"),
-        QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by a fourth read: %2"),
-    };
-    for (const char* text : bankLines) {
+    for (const char* text : repeatStarts) {
         const QStringList found = lineArguments(text, line);
         if (!found.isEmpty())
-            thirdReadBanks_ << found.join(QLatin1Char(' '));
+            passes_ = qMax(passes_, found.at(0).toInt());
     }
+    // A bank that could not be settled fails the dump, which then has no report.
+    const QStringList settled = lineArguments(
+        QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by read %3: %2"),
+        line);
+    if (settled.size() == 3)
+        rereadBanks_ << QStringLiteral("%1 %2 (read %3)").arg(settled.at(0), settled.at(1),
+                                                              settled.at(2));
 }

@@ -32,7 +32,7 @@ struct DumpReport {
     QString listName;
     // Reads of the cartridge: 1 without Verify, 2 when both agreed, more when banks differed.
     int passes = 1;
-    QStringList thirdReadBanks; // "PRG 3, 7", "CHR 12", as the verify log names them
+    QStringList rereadBanks; // "PRG 3, 7 (read 3)": banks settled only by a later read
     // One line picturing the banks, when the verify path gives one.
     QString bankPicture;
     qint64 elapsedMs = 0;
@@ -56,11 +56,11 @@ class DumpReadFacts {
 public:
     void takeLogLine(const QString& line);
     int passes() const { return passes_; }
-    const QStringList& thirdReadBanks() const { return thirdReadBanks_; }
+    const QStringList& rereadBanks() const { return rereadBanks_; }
 
 private:
     int passes_ = 1;
-    QStringList thirdReadBanks_;
+    QStringList rereadBanks_;
 };
 
 // The report of a dump `worker` (the operation worker; a template so that this library needs
@@ -86,7 +86,7 @@ DumpReport dumpReportOf(const Worker& worker, const QString& program, const QStr
     report.listFound = verdict.found;
     report.listName = verdict.entry.name;
     report.passes = facts.passes();
-    report.thirdReadBanks = facts.thirdReadBanks();
+    report.rereadBanks = facts.rereadBanks();
     report.elapsedMs = elapsedMs;
     return report;
 }

@@ -272,6 +272,19 @@ bool finishImage(FamicomThread& w) {
         fields.mirType = w.mirType;
         fields.prgRam = std::max(w.boardPrgRam, 0);
         fields.chrRam = w.boardChrRam;
+        if (!nes2CanHold(fields)) {
+            logLine(w, QT_TRANSLATE_NOOP("FamicomThread",
+                                         "Nothing was saved: no .nes header can state these "
+                                         "ROM sizes."));
+            return false;
+        }
+        if (!w.nes2Header && !inesCanHold(fields)) {
+            // An iNES header would cut the mapper number or the sizes: the file would lie.
+            w.nes2Header = true;
+            logLine(w, QT_TRANSLATE_NOOP("FamicomThread",
+                                         "The header is NES 2.0: an iNES header cannot state "
+                                         "this mapper or these ROM sizes."));
+        }
         writeNesHeader(image, fields, w.nes2Header);
         const uint32_t prgCrc = crc32(image + NES_HEADER_BYTES, uint32_t(w.prgSize));
         const uint32_t chrCrc = crc32(image + NES_HEADER_BYTES + w.prgSize, uint32_t(w.chrSize));

@@ -40,23 +40,31 @@ QString crcOf(const QByteArray& bytes) {
                                     QLatin1Char('0'));
 }
 
-// The worker's lines of a verified dump whose PRG banks 1 and 3 differed once.
-const char* const VERIFY_LINES[] = {
-    "Start dump PRG...",
-    "Dump PRG finish.",
-    "Verify PRG...",
-    "Verify PRG finish.",
-    "Read PRG a third time...",
-    "Third read of PRG finish.",
-    "Unstable %1 banks (8 KiB each), two of three reads agree: %2",
+// The worker's lines of a verified dump whose PRG banks 1 and 3 differed between the first two
+// reads; bank 1 settled at the third read, bank 3 at the fourth.
+struct LogLine {
+    const char* text;
+    QStringList arguments;
+};
+const LogLine VERIFY_LINES[] = {
+    {"Start dump PRG...", {}},
+    {"Dump PRG finish.", {}},
+    {"Verify PRG...", {}},
+    {"Verify PRG finish.", {}},
+    {"Read the unsettled PRG banks again, read %1 of at most %2...", {"3", "5"}},
+    {"Read %1 of PRG finish.", {"3"}},
+    {"Unstable %1 banks (8 KiB each), settled by read %3: %2", {"PRG", "1", "3"}},
+    {"Read the unsettled PRG banks again, read %1 of at most %2...", {"4", "5"}},
+    {"Read %1 of PRG finish.", {"4"}},
+    {"Unstable %1 banks (8 KiB each), settled by read %3: %2", {"PRG", "3", "4"}},
 };
 
 DumpReadFacts followVerify() {
     DumpReadFacts facts;
-    for (const char* line : VERIFY_LINES) {
-        QString shown = QCoreApplication::translate("QObject", line);
-        if (shown.contains(QLatin1String("%2")))
-            shown = shown.arg(QStringLiteral("PRG"), QStringLiteral("1, 3"));
+    for (const LogLine& line : VERIFY_LINES) {
+        QString shown = QCoreApplication::translate("QObject", line.text);
+        for (const QString& argument : line.arguments)
+            shown = shown.arg(argument);
         facts.takeLogLine(shown);
     }
     return facts;
@@ -77,7 +85,7 @@ DumpReport sampleReport(const DumpReadFacts& facts) {
     report.listFound = true;
     report.listName = QStringLiteral("Sample (Japan)");
     report.passes = facts.passes();
-    report.thirdReadBanks = facts.thirdReadBanks();
+    report.rereadBanks = facts.rereadBanks();
     report.elapsedMs = 2000;
     return report;
 }
@@ -109,8 +117,8 @@ private slots:
         QCOMPARE(values.value("chr crc32"), crcOf(rom.mid(16384)));
         QCOMPARE(values.value("list verdict"), QStringLiteral("known good"));
         QCOMPARE(values.value("list name"), QStringLiteral("Sample (Japan)"));
-        QCOMPARE(values.value("reads"), QStringLiteral("3"));
-        QCOMPARE(values.value("banks read a third time"), QStringLiteral("PRG 1, 3"));
+        QCOMPARE(values.value("reads"), QStringLiteral("4"));
+        QCOMPARE(values.value("banks read again"), QStringLiteral("PRG 1 (read 3); PRG 3 (read 4)"));
         QCOMPARE(values.value("elapsed"), QStringLiteral("2.0 s"));
         QCOMPARE(values.value("rate"), QStringLiteral("12.0 KiB/s"));
         QVERIFY(!values.contains("banks")); // the bank picture is the verify path's to give
@@ -122,8 +130,12 @@ private slots:
         QTranslator japanese;
         QVERIFY(japanese.load(QStringLiteral(VEXA_BIN_DIR "/vexa3_jpn.qm")));
         QCoreApplication::installTranslator(&japanese);
-        QVERIFY(QCoreApplication::translate("QObject", VERIFY_LINES[2]) !=
-                QLatin1String(VERIFY_LINES[2]));
+        for (const LogLine& line : VERIFY_LINES) {
+            if (!line.arguments.isEmpty())
+                QVERIFY2(QCoreApplication::translate("QObject", line.text) !=
+                             QLatin1String(line.text),
+                         line.text);
+        }
         const QString shown = dumpReportText(sampleReport(followVerify()), sampleDump());
         QCoreApplication::removeTranslator(&japanese);
         QCOMPARE(shown, english);

@@ -8,6 +8,7 @@
 #include <QtTest>
 
 #include "database.h"
+#include "nes_header.h"
 #include "famicom_thread.h"
 #include "script.h"
 #include "sim_mount.h"
@@ -395,9 +396,14 @@ void TestBoardsSim::runBoard(const Row& row) {
         WorkerOutcome outcome = runWorker(worker);
         QVERIFY2(endedProperly(outcome) && outcome.result == 1,
                  qPrintable("power-on seed " + seed + ": " + describe(outcome)));
-        // The header differs (the image may be NES 2.0); the contents may not.
-        QVERIFY2(readAll(path("dump.nes")).mid(16) == readAll(cart).mid(16, prg + chr),
+        // The header may be of the other kind than the cartridge file's, but must say the same.
+        const QByteArray dumped = readAll(path("dump.nes"));
+        QVERIFY2(dumped.mid(16) == readAll(cart).mid(16, prg + chr),
                  qPrintable("power-on seed " + seed + ": the dump differs"));
+        const auto* header = reinterpret_cast<const uint8_t*>(dumped.constData());
+        QCOMPARE(headerMapper(header), row.mapper);
+        QCOMPARE(headerPrgSize(header), int64_t(prg));
+        QCOMPARE(headerChrSize(header), int64_t(chr));
 
         if (row.saveBytes) {
             request(worker, read_ram, path("read1.sav"), row.mapper, prg, chr, row.saveBytes);
