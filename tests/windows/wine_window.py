@@ -98,7 +98,7 @@ def run_language(bench, lang, shots):
     app = subprocess.Popen(["wine", exe], cwd=bench.work, env=env, stdin=subprocess.DEVNULL,
                            stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
-        window = wait_window("^Vexa ", exclude=before)
+        window = wait_window("^(Vexa|vexa3) ", exclude=before)
         time.sleep(2)
         name = xdotool("getwindowname", window)
         check(name.startswith(title), "%s: the title is %r, not %r..." % (lang, name, title))
