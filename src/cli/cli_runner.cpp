@@ -230,7 +230,7 @@ KnownGoodVerdict CliRunner::checkDump() {
 }
 
 void CliRunner::learn(const KnownGoodVerdict& verdict) {
-    if (request.verify && readFacts.passes() < 2)
+    if (request.verify && readsTaken(worker->prgBankReads, worker->chrBankReads) < 2)
         return;
     // The key must be the window Info will read: the same after a reset as before the dump.
     uint32_t window = 0;
@@ -259,7 +259,7 @@ void CliRunner::learn(const KnownGoodVerdict& verdict) {
 void CliRunner::writeReport(const KnownGoodVerdict& verdict) {
     DumpReport report = dumpReportOf(
         *worker, QStringLiteral("vexa3-cli %1").arg(QCoreApplication::applicationVersion()),
-        request.datFile, verdict, readFacts, clock.elapsed());
+        request.datFile, verdict, clock.elapsed());
     report.bankPicture = QString::fromStdString(
         bankPictureLine(worker->prgBankReads, worker->chrBankReads, worker->verify));
     bool ok = false;
@@ -504,7 +504,6 @@ void CliRunner::onLog(const QString& text) {
     else if (text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase PRG finish.")) ||
              text == hostText(QT_TRANSLATE_NOOP("QObject", "Erase CHR finish.")))
         erasing = false;
-    readFacts.takeLogLine(text);
     if (request.quiet)
         quietLog << text;
     else

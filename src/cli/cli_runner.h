@@ -85,7 +85,6 @@ private:
     bool erasing = false;
     bool cartridgeChanging = false; // a FLASH has begun to erase: stopping now leaves it changed
     int interrupts = 0;
-    DumpReadFacts readFacts;
     QElapsedTimer clock; // from the worker's start
     QStringList quietLog;        // worker lines kept back by --quiet, shown on failure
     QStringList leftoversBefore; // temporary save files that were there before the run

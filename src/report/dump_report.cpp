@@ -8,13 +8,11 @@
 #include <QCoreApplication>
 #include <QCryptographicHash>
 #include <QFile>
-#include <QRegularExpression>
+
+#include <algorithm>
 
 namespace {
 
-QString hostText(const char* source) {
-    return QCoreApplication::translate("QObject", source);
-}
 
 QString hex32(uint32_t value) {
     return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
@@ -52,31 +50,6 @@ void addDigests(QStringList& lines, const QString& what, const QByteArray& bytes
         lines << QStringLiteral("%1 %2: %3")
                      .arg(what, QLatin1String(hash.name),
                           QString::fromLatin1(QCryptographicHash::hash(bytes, hash.algorithm).toHex()));
-}
-
-// %1 and %2 of a translated line as logged, in that order whatever order the language put
-// them in; empty when the line is another.
-QStringList lineArguments(const char* source, const QString& line) {
-    const QString translated = hostText(source);
-    static const QRegularExpression marker(QStringLiteral("%([1-9])"));
-    QStringList pieces = translated.split(marker);
-    for (QString& piece : pieces)
-        piece = QRegularExpression::escape(piece);
-    const QRegularExpressionMatch match =
-        QRegularExpression(QRegularExpression::anchoredPattern(pieces.join(QStringLiteral("(.+)"))))
-            .match(line);
-    if (!match.hasMatch())
-        return {};
-    // A translation may put the arguments in another order than the source.
-    QStringList arguments;
-    QRegularExpressionMatchIterator markers = marker.globalMatch(translated);
-    for (int group = 1; markers.hasNext(); ++group) {
-        const int number = markers.next().captured(1).toInt();
-        while (arguments.size() < number)
-            arguments << QString();
-        arguments[number - 1] = match.captured(group);
-    }
-    return arguments;
 }
 
 } // namespace
@@ -163,26 +136,33 @@ QString saveDumpReport(DumpReport report, const QByteArray& nesPath, bool* ok) {
     return QCoreApplication::translate("DumpReport", "Report: %1").arg(QFile::decodeName(path));
 }
 
-void DumpReadFacts::takeLogLine(const QString& line) {
-    if (line == hostText(QT_TRANSLATE_NOOP("QObject", "Verify PRG...")))
-        passes_ = qMax(passes_, 2);
-    // Reads past the second go to the banks the earlier ones did not settle.
-    static const char* const repeatStarts[] = {
-        QT_TRANSLATE_NOOP("QObject",
-                          "Read the unsettled PRG banks again, read %1 of at most %2..."),
-        QT_TRANSLATE_NOOP("QObject",
-                          "Read the unsettled CHR banks again, read %1 of at most %2..."),
-    };
-    for (const char* text : repeatStarts) {
-        const QStringList found = lineArguments(text, line);
-        if (!found.isEmpty())
-            passes_ = qMax(passes_, found.at(0).toInt());
+int readsTaken(const std::vector<int>& prgBankReads, const std::vector<int>& chrBankReads) {
+    int most = 0;
+    for (const std::vector<int>* area : {&prgBankReads, &chrBankReads})
+        for (int reads : *area)
+            most = std::max(most, reads);
+    return most;
+}
+
+QStringList rereadBanks(const std::vector<int>& prgBankReads,
+                        const std::vector<int>& chrBankReads) {
+    const struct {
+        const char* name;
+        const std::vector<int>& reads;
+    } areas[] = {{"PRG", prgBankReads}, {"CHR", chrBankReads}};
+    QStringList found;
+    // In the order the reads settled them, as the log told it.
+    for (int read = 3; read <= readsTaken(prgBankReads, chrBankReads); ++read) {
+        for (const auto& area : areas) {
+            QStringList banks;
+            for (size_t bank = 0; bank < area.reads.size(); ++bank)
+                if (area.reads[bank] == read)
+                    banks << QString::number(bank);
+            if (!banks.isEmpty())
+                found << QStringLiteral("%1 %2 (read %3)")
+                             .arg(QLatin1String(area.name), banks.join(QStringLiteral(", ")))
+                             .arg(read);
+        }
     }
-    // A bank that could not be settled fails the dump, which then has no report.
-    const QStringList settled = lineArguments(
-        QT_TRANSLATE_NOOP("QObject", "Unstable %1 banks (8 KiB each), settled by read %3: %2"),
-        line);
-    if (settled.size() == 3)
-        rereadBanks_ << QStringLiteral("%1 %2 (read %3)").arg(settled.at(0), settled.at(1),
-                                                              settled.at(2));
+    return found;
 }

@@ -10,6 +10,9 @@
 #include <QString>
 #include <QStringList>
 
+#include <algorithm>
+#include <vector>
+
 struct DumpReport {
     QString program; // "vexa3-cli 3.0"
     QDateTime finished;
@@ -50,25 +53,17 @@ QByteArray dumpReportPath(const QByteArray& nesPath);
 // is complete. Returns a translated line naming the report, or saying why it failed (`ok` false).
 QString saveDumpReport(DumpReport report, const QByteArray& nesPath, bool* ok);
 
-// Follows the worker's log lines (translated, in the interface language) of a dump and keeps
-// what the report tells of its reads.
-class DumpReadFacts {
-public:
-    void takeLogLine(const QString& line);
-    int passes() const { return passes_; }
-    const QStringList& rereadBanks() const { return rereadBanks_; }
-
-private:
-    int passes_ = 1;
-    QStringList rereadBanks_;
-};
+// What a dump's reads took, from the reads each 8 KiB bank needed to settle (-1: not read): the
+// most any bank had (1 without Verify, 2 when both reads agreed), and the banks that only a third
+// read or a later one settled, "PRG 3, 7 (read 3)".
+int readsTaken(const std::vector<int>& prgBankReads, const std::vector<int>& chrBankReads);
+QStringList rereadBanks(const std::vector<int>& prgBankReads, const std::vector<int>& chrBankReads);
 
 // The report of a dump `worker` (the operation worker; a template so that this library needs
-// none) has just finished: its settings, the list's verdict and what its log told of the reads.
+// none) has just finished: its settings, the list's verdict and what its reads took.
 template <typename Worker>
 DumpReport dumpReportOf(const Worker& worker, const QString& program, const QString& list,
-                        const KnownGoodVerdict& verdict, const DumpReadFacts& facts,
-                        qint64 elapsedMs) {
+                        const KnownGoodVerdict& verdict, qint64 elapsedMs) {
     DumpReport report;
     report.program = program;
     report.finished = QDateTime::currentDateTimeUtc();
@@ -85,8 +80,8 @@ DumpReport dumpReportOf(const Worker& worker, const QString& program, const QStr
     report.list = list;
     report.listFound = verdict.found;
     report.listName = verdict.entry.name;
-    report.passes = facts.passes();
-    report.rereadBanks = facts.rereadBanks();
+    report.passes = std::max(1, readsTaken(worker.prgBankReads, worker.chrBankReads));
+    report.rereadBanks = rereadBanks(worker.prgBankReads, worker.chrBankReads);
     report.elapsedMs = elapsedMs;
     return report;
 }

@@ -282,8 +282,6 @@ void MainTab::createWorker() {
     connect(thread, &FamicomThread::log, this, &MainTab::workerLine);
     connect(cancelButton, &QPushButton::clicked, thread, &FamicomThread::canceled);
     connect(thread, &FamicomThread::log, this, &MainTab::followPhase);
-    connect(thread, &FamicomThread::log, this,
-            [this](const QString& line) { readFacts.takeLogLine(line); });
     connect(cancelButton, &QPushButton::clicked, this, &MainTab::cancelPressed);
     contactTest = new ContactTestThread(this);
     connect(contactTest, &ContactTestThread::picture, contactPicture, &QLabel::setText);
@@ -565,7 +563,7 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     const bool locked = lock.acquire();
     uint32_t window = 0;
     QStringList unused;
-    if (locked && verdict.found && (!thread->verify || readFacts.passes() >= 2) &&
+    if (locked && verdict.found && (!thread->verify || readsTaken(thread->prgBankReads, thread->chrBankReads) >= 2) &&
         readStableWindow(thread->checkType, &window, &unused) && window == thread->idCRC) {
         QByteArray image;
         QString error;
@@ -577,7 +575,7 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
         return;
     DumpReport report =
         dumpReportOf(*thread, QStringLiteral("vexa3 " VEXA_VERSION), settings->knownGoodList(),
-                     verdict, readFacts, runClock.elapsed());
+                     verdict, runClock.elapsed());
     report.bankPicture = QString::fromStdString(
         bankPictureLine(thread->prgBankReads, thread->chrBankReads, thread->verify));
     bool ok = false;
@@ -781,7 +779,6 @@ void MainTab::launch(int operation, const QString& logText, const QString& fileN
     progress->setFormat(QStringLiteral("%p%"));
     setProgress(0, 1);
     setEnabledButtons(false);
-    readFacts = DumpReadFacts();
     runClock.start();
     thread->start(QThread::NormalPriority);
     // Only a FLASH erase can be stopped.

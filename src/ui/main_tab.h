@@ -230,5 +230,4 @@ private:
     int phaseStartValue = -1;
     QElapsedTimer phaseClock;
     QElapsedTimer runClock;
-    DumpReadFacts readFacts;
 };

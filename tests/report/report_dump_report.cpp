@@ -1,5 +1,5 @@
-// The report beside a dump: its keys, its checksums, and that it reads the same whatever the
-// interface language, while the worker's translated lines still tell it how the reads went.
+// The report beside a dump: its keys, its checksums, what it says of the reads, and that it reads
+// the same whatever the interface language.
 
 #include "dump_report.h"
 
@@ -40,37 +40,12 @@ QString crcOf(const QByteArray& bytes) {
                                     QLatin1Char('0'));
 }
 
-// The worker's lines of a verified dump whose PRG banks 1 and 3 differed between the first two
-// reads; bank 1 settled at the third read, bank 3 at the fourth.
-struct LogLine {
-    const char* text;
-    QStringList arguments;
-};
-const LogLine VERIFY_LINES[] = {
-    {"Start dump PRG...", {}},
-    {"Dump PRG finish.", {}},
-    {"Verify PRG...", {}},
-    {"Verify PRG finish.", {}},
-    {"Read the unsettled PRG banks again, read %1 of at most %2...", {"3", "5"}},
-    {"Read %1 of PRG finish.", {"3"}},
-    {"Unstable %1 banks (8 KiB each), settled by read %3: %2", {"PRG", "1", "3"}},
-    {"Read the unsettled PRG banks again, read %1 of at most %2...", {"4", "5"}},
-    {"Read %1 of PRG finish.", {"4"}},
-    {"Unstable %1 banks (8 KiB each), settled by read %3: %2", {"PRG", "3", "4"}},
-};
+// A verified dump of the sample: its PRG bank 0 and its CHR differed between the first two reads
+// and settled at the third, PRG bank 1 only at the fourth.
+const std::vector<int> PRG_READS{3, 4};
+const std::vector<int> CHR_READS{3};
 
-DumpReadFacts followVerify() {
-    DumpReadFacts facts;
-    for (const LogLine& line : VERIFY_LINES) {
-        QString shown = QCoreApplication::translate("QObject", line.text);
-        for (const QString& argument : line.arguments)
-            shown = shown.arg(argument);
-        facts.takeLogLine(shown);
-    }
-    return facts;
-}
-
-DumpReport sampleReport(const DumpReadFacts& facts) {
+DumpReport sampleReport() {
     DumpReport report;
     report.program = QStringLiteral("vexa3-cli 3.0");
     report.finished = QDateTime(QDate(2026, 12, 17), QTime(21, 0), Qt::UTC);
@@ -84,8 +59,8 @@ DumpReport sampleReport(const DumpReadFacts& facts) {
     report.list = QStringLiteral("nes20db.xml");
     report.listFound = true;
     report.listName = QStringLiteral("Sample (Japan)");
-    report.passes = facts.passes();
-    report.rereadBanks = facts.rereadBanks();
+    report.passes = readsTaken(PRG_READS, CHR_READS);
+    report.rereadBanks = rereadBanks(PRG_READS, CHR_READS);
     report.elapsedMs = 2000;
     return report;
 }
@@ -98,7 +73,7 @@ class DumpReportTest : public QObject {
 private slots:
     void keysAndChecksums() {
         const QByteArray dump = sampleDump();
-        const QString text = dumpReportText(sampleReport(followVerify()), dump);
+        const QString text = dumpReportText(sampleReport(), dump);
         const QMap<QString, QString> values = keys(text);
         // One key a line, none twice.
         QCOMPARE(values.size(), text.count(QLatin1Char('\n')));
@@ -118,27 +93,33 @@ private slots:
         QCOMPARE(values.value("list verdict"), QStringLiteral("known good"));
         QCOMPARE(values.value("list name"), QStringLiteral("Sample (Japan)"));
         QCOMPARE(values.value("reads"), QStringLiteral("4"));
-        QCOMPARE(values.value("banks read again"), QStringLiteral("PRG 1 (read 3); PRG 3 (read 4)"));
+        QCOMPARE(values.value("banks read again"),
+                 QStringLiteral("PRG 0 (read 3); CHR 0 (read 3); PRG 1 (read 4)"));
         QCOMPARE(values.value("elapsed"), QStringLiteral("2.0 s"));
         QCOMPARE(values.value("rate"), QStringLiteral("12.0 KiB/s"));
         QVERIFY(!values.contains("banks")); // the bank picture is the verify path's to give
     }
 
-    // A Japanese window logs Japanese lines; the report they give is the English one.
+    // A Japanese window gives the same English report.
     void sameInEveryLanguage() {
-        const QString english = dumpReportText(sampleReport(followVerify()), sampleDump());
+        const QString english = dumpReportText(sampleReport(), sampleDump());
         QTranslator japanese;
         QVERIFY(japanese.load(QStringLiteral(VEXA_BIN_DIR "/vexa3_jpn.qm")));
         QCoreApplication::installTranslator(&japanese);
-        for (const LogLine& line : VERIFY_LINES) {
-            if (!line.arguments.isEmpty())
-                QVERIFY2(QCoreApplication::translate("QObject", line.text) !=
-                             QLatin1String(line.text),
-                         line.text);
-        }
-        const QString shown = dumpReportText(sampleReport(followVerify()), sampleDump());
+        QVERIFY(QCoreApplication::translate("QObject", "Verify PRG...") !=
+                QLatin1String("Verify PRG..."));
+        const QString shown = dumpReportText(sampleReport(), sampleDump());
         QCoreApplication::removeTranslator(&japanese);
         QCOMPARE(shown, english);
+    }
+
+    // Without Verify every bank is read once; a bank the dump did not read (-1) counts for nothing.
+    void readsOfEveryKindOfDump() {
+        QCOMPARE(readsTaken({1, 1, 1}, {1}), 1);
+        QVERIFY(rereadBanks({1, 1, 1}, {1}).isEmpty());
+        QCOMPARE(readsTaken({2, 2}, {-1}), 2);
+        QVERIFY(rereadBanks({2, 2}, {-1}).isEmpty());
+        QCOMPARE(rereadBanks({2, 3, 3}, {}), QStringList{QStringLiteral("PRG 1, 2 (read 3)")});
     }
 
     void reportPath_data() {
