@@ -71,10 +71,8 @@ bool nes2CanHold(const NesHeaderFields& fields) {
 void writeNesHeader(uint8_t* header, const NesHeaderFields& fields, bool nes2) {
     std::memset(header, 0, NES_HEADER_BYTES);
     std::memcpy(header, "NES\x1A", 4);
-    const int prgUnits = fields.prgSize / NES_PRG_UNIT;
-    const int chrUnits = fields.chrSize / NES_CHR_UNIT;
-    header[4] = uint8_t(prgUnits);
-    header[5] = uint8_t(chrUnits);
+    header[4] = uint8_t(fields.prgSize / NES_PRG_UNIT); // NES 2.0 may restate these below
+    header[5] = uint8_t(fields.chrSize / NES_CHR_UNIT);
     header[6] = uint8_t((fields.mapper & 0x0F) << 4);
     if (fields.mirType == MIR_4SCREEN)
         header[6] |= 0x08;
