@@ -102,10 +102,9 @@ private:
     uint8_t reg_ = 0;
 };
 
-// Mapper 150 (Sachen SA-015 / SA-630): index at $4100, data at $4101 (mask $C101, readable),
-// eight 3-bit registers: R4.0 CHR A15, R5 the 32 KiB PRG bank, R6 CHR A14-A13, R7 bits 2-1
-// mirroring (0: pages 0, 0, 0, 1; H; V; one-screen page 1).
-class Mapper150Board final : public Board {
+// The Sachen index/data register file of 141 and 150: index at $4100, data at $4101 (mask
+// $C101), eight 3-bit registers, power-on values undefined.
+class SachenRegisterFileBoard : public Board {
 public:
     using Board::Board;
 
@@ -124,6 +123,19 @@ protected:
             return false;
         return true;
     }
+
+    uint8_t index_ = 0;
+    uint8_t regs_[8] = {};
+};
+
+// Mapper 150 (Sachen SA-015 / SA-630): index at $4100, data at $4101 (mask $C101, readable),
+// eight 3-bit registers: R4.0 CHR A15, R5 the 32 KiB PRG bank, R6 CHR A14-A13, R7 bits 2-1
+// mirroring (0: pages 0, 0, 0, 1; H; V; one-screen page 1).
+class Mapper150Board final : public SachenRegisterFileBoard {
+public:
+    using SachenRegisterFileBoard::SachenRegisterFileBoard;
+
+protected:
     bool readLow(uint16_t address, uint8_t& value) override {
         if ((address & 0xC101) != 0x4101)
             return false;
@@ -149,10 +161,6 @@ protected:
             return 1;
         }
     }
-
-private:
-    uint8_t index_ = 0;
-    uint8_t regs_[8] = {};
 };
 
 // Mapper 15 (K-1029 / K-1030P): a write to $8000-$FFFF latches the mode from A1-A0 (0 NROM-256,
@@ -503,25 +511,11 @@ private:
 // the six bits are CHR A17-A12 with PPU A11-A0 passing straight, so a slot shows one half of a
 // 4 KiB bank. R5 the 32 KiB PRG bank. R7 bit 0 simple mode (every slot from R0, vertical),
 // bits 2-1 mirroring (V, H, pages 0, 1, 1, 1, one-screen page 0). Power-on values undefined.
-class Mapper141Board final : public Board {
+class Mapper141Board final : public SachenRegisterFileBoard {
 public:
-    using Board::Board;
+    using SachenRegisterFileBoard::SachenRegisterFileBoard;
 
 protected:
-    void resetRegisters() override {
-        index_ = undefinedValue() & 7;
-        for (uint8_t& r : regs_)
-            r = undefinedValue() & 7;
-    }
-    bool writeLow(uint16_t address, uint8_t value) override {
-        if ((address & 0xC101) == 0x4100)
-            index_ = value & 7;
-        else if ((address & 0xC101) == 0x4101)
-            regs_[index_] = value & 7;
-        else
-            return false;
-        return true;
-    }
     uint32_t prgOffset(uint16_t address) const override {
         return window(regs_[5], 32 * KIB, address);
     }
@@ -544,10 +538,6 @@ protected:
             return 0;
         }
     }
-
-private:
-    uint8_t index_ = 0;
-    uint8_t regs_[8] = {};
 };
 
 // Mapper 83 (Cony/Yoko) and NES 2.0 mapper 264 (Yoko): $8000 (addr & $8300) the 16 KiB PRG
