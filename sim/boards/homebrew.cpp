@@ -204,14 +204,16 @@ private:
 } // namespace
 
 void addHomebrewFlashBoards(std::vector<BoardType>& table) {
+    // 30 and 111 have their 32 KiB of RAM even under an image that brings CHR ROM: their
+    // nametables live in it.
     table.push_back({28, "Action 53", makeBoard<Action53Board>, 0, 32 * KIB, 0, {}});
     table.push_back({30,
                      "UNROM 512",
                      makeBoard<Unrom512Board>,
                      0,
                      32 * KIB,
-                     0,
+                     32 * KIB,
                      {{"noconflicts", 1}, {"conflicts", 2}, {"hv", 3}, {"led", 4}},
                      true});
-    table.push_back({111, "GTROM", makeBoard<GtromBoard>, 0, 32 * KIB, 0, {}, true});
+    table.push_back({111, "GTROM", makeBoard<GtromBoard>, 0, 32 * KIB, 32 * KIB, {}, true});
 }

@@ -31,10 +31,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::unique_ptr<Board> board = createBoard(cart, clock, EraseTiming{});
     if (!board)
         return 0;
-    // A few register writes taken from the image's own bytes, then a read of each region.
-    for (size_t i = 0; i + 2 < size && i < 48; i += 3) {
-        const uint16_t address = uint16_t(0x8000 | data[i] << 8 | data[i + 1]);
-        board->cpuWrite(address, data[i + 2]);
+    // A few writes taken from the image's own bytes (CPU from $4020, PPU below), then a read
+    // of each region.
+    for (size_t i = 0; i + 2 < size && i < 96; i += 3) {
+        const uint16_t address = uint16_t(data[i] << 8 | data[i + 1]);
+        if (address < 0x4020)
+            board->ppuWrite(uint16_t(address & 0x3FFF), data[i + 2]);
+        else
+            board->cpuWrite(address, data[i + 2]);
     }
     unsigned sum = 0;
     for (uint32_t at = 0; at < 0x4000; at += 0x3FF)

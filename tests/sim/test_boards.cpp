@@ -519,6 +519,20 @@ TEST_CASE("nametable RAM follows the board's mirroring") {
     }
 }
 
+// Their nametables live in the board's own RAM, which an image with CHR ROM must not take away.
+TEST_CASE("UNROM 512 four-screen and GTROM keep their nametable RAM under a CHR ROM image") {
+    for (int mapper : {30, 111}) {
+        FakeClock clock;
+        auto board = createBoard(makeCart(mapper, 64, 8, false, false, Mirroring::FourScreen),
+                                 clock, EraseTiming{});
+        for (int t = 0; t < 8; ++t)
+            board->ppuWrite(uint16_t(0x2000 + 0x3E0 * t + 5), uint8_t(0x40 + t));
+        for (int t = 0; t < 8; ++t)
+            CHECK_ROW("mapper " + std::to_string(mapper),
+                      board->ppuRead(uint16_t(0x2000 + 0x3E0 * t + 5)) == 0x40 + t);
+    }
+}
+
 TEST_CASE("AxROM bit 4 picks one of the two nametable pages") {
     FakeClock clock;
     auto board = createBoard(makeCart(7, 128, 0), clock, EraseTiming{});
