@@ -13,7 +13,6 @@
 
 namespace {
 
-
 QString hex32(uint32_t value) {
     return QStringLiteral("%1").arg(value, 8, 16, QLatin1Char('0'));
 }
@@ -151,8 +150,9 @@ QStringList rereadBanks(const std::vector<int>& prgBankReads,
         const std::vector<int>& reads;
     } areas[] = {{"PRG", prgBankReads}, {"CHR", chrBankReads}};
     QStringList found;
+    const int most = readsTaken(prgBankReads, chrBankReads);
     // In the order the reads settled them, as the log told it.
-    for (int read = 3; read <= readsTaken(prgBankReads, chrBankReads); ++read) {
+    for (int read = 3; read <= most; ++read) {
         for (const auto& area : areas) {
             QStringList banks;
             for (size_t bank = 0; bank < area.reads.size(); ++bank)

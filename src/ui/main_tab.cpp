@@ -563,7 +563,8 @@ void MainTab::afterDump(const KnownGoodVerdict& verdict) {
     const bool locked = lock.acquire();
     uint32_t window = 0;
     QStringList unused;
-    if (locked && verdict.found && (!thread->verify || readsTaken(thread->prgBankReads, thread->chrBankReads) >= 2) &&
+    if (locked && verdict.found &&
+        (!thread->verify || readsTaken(thread->prgBankReads, thread->chrBankReads) >= 2) &&
         readStableWindow(thread->checkType, &window, &unused) && window == thread->idCRC) {
         QByteArray image;
         QString error;
